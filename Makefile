@@ -1,0 +1,41 @@
+# The front door. Every target installs the Debian packages it needs first.
+#   make          build the native core, tests and tools, and the Win32 DLL and test host
+#   make test     run every test: native GoogleTest, then the Windows side under Wine
+#   make demo     the main job: score the bundled sample log with the DLL under Wine
+# BUILD=dir puts the build elsewhere (default: build).
+
+BUILD ?= build
+NATIVE := $(BUILD)/native
+WIN32 := $(BUILD)/win32
+JOBS ?= $(shell nproc)
+export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
+
+.PHONY: all deps native win32 test test-native test-win32 demo clean
+
+all: native win32
+
+deps:
+	@scripts/install-deps.sh
+
+native: deps
+	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(NATIVE) -j$(JOBS)
+
+win32: deps
+	@cmake -S . -B $(WIN32) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchain-mingw-i686.cmake >/dev/null
+	@cmake --build $(WIN32) -j$(JOBS)
+
+test: test-native test-win32
+
+test-native: native
+	@cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
+
+test-win32: win32
+	@scripts/with-display.sh ctest --test-dir $(WIN32) --output-on-failure -j$(JOBS)
+
+demo: all
+	@scripts/demo.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

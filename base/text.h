@@ -1,0 +1,17 @@
+// Small text helpers over 8-bit strings in the host's ANSI code page.
+// Letter case is folded for ASCII letters only, as the host's own checks do.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+std::string ToUpperAscii(std::string_view text);
+// Drops leading and trailing blanks, tabs, CR, LF, VT and FF.
+std::string TrimWhiteSpace(std::string_view text);
+// A null pointer from the host is an empty text.
+inline std::string FromHost(const char* text) { return text ? std::string(text) : std::string(); }
+// Decimal conversion of the C library's atoi: leading white space, an
+// optional sign and digits; anything else stops it; no digits gives 0.
+// Values beyond 32 bits saturate instead of overflowing.
+int ParseAtoi(std::string_view text);

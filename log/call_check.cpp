@@ -1,0 +1,44 @@
+#include "log/call_check.h"
+
+#include "base/text.h"
+
+CallCheckResult CheckCall(const SessionState& s, const std::string& call, const std::string& mode,
+                          const std::string& prefix, const std::string& band, const std::string& band2) {
+    CallCheckResult result;
+    if (!EqualsIgnoreCase(band, band2) || !s.ValidBands.Contains(band) || !s.ValidModes.Contains(mode)) {
+        result.code = kNotCheckable;
+        return result;
+    }
+    result.copyExchange = true;
+    if (prefix.empty()) {
+        result.code = kNewCall;
+        result.copyExchange = false;
+        return result;
+    }
+    // The last earlier QSO with the call gives the exchange to suggest; one
+    // on this very band means the call is already worked here.
+    for (size_t i : s.QsoLog.RecordsWithCall(call)) {
+        const CInfo& r = s.QsoLog[i];
+        if (r.m_band == band) {
+            result.code = kWorkedOnBand;
+            result.copyExchange = false;
+            result.previousExchange.clear();
+            return result;
+        }
+        result.previousExchange = r.m_exchRcvd;
+    }
+    result.code = (s.QsoLog.HasBand(band) && !s.QsoLog.BandHasPrefix(band, prefix)) ? kNewPrefixOnBand : kNewCall;
+    return result;
+}
+
+bool IsValidExchange(const std::string& exchange, const std::string& prefix) {
+    auto isLetter = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    bool okOm = prefix == "OK" || prefix == "OM";
+    size_t minLength = okOm ? 3 : 1, maxLength = okOm ? 3 : 4;
+    if (exchange.size() < minLength || exchange.size() > maxLength) return false;
+    for (unsigned char c : exchange) {
+        if (okOm ? !isLetter(c) : !isDigit(c)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#include "log/district_codes.h"
+
+const char* const g_DistrictCodes[kDistrictCount] = {
+    // Czech OK/OL districts
+    "APA", "APB", "APC", "APD", "APE", "APF", "APG", "APH", "API", "APJ", "BBE", "BBN", "BKD",
+    "BKO", "BKH", "BMB", "BME", "BNY", "BPB", "BPV", "BPZ", "BRA", "CBU", "CCK", "CJH", "CPE",
+    "CPI", "CPR", "CST", "CTA", "DDO", "DCH", "DKL", "DKV", "DPJ", "DPM", "DPS", "DRO", "DSO",
+    "DTA", "ECH", "ECL", "EDE", "EJA", "ELI", "ELO", "ELT", "EMO", "ETE", "EUL", "FCR", "FJI",
+    "FHB", "FHK", "FNA", "FPA", "FRK", "FSE", "FSV", "FTR", "FUO", "GBL", "GBM", "GBR", "GBV",
+    "GJI", "GHO", "GKR", "GPR", "GTR", "GUH", "GYV", "GZL", "GZN", "GZS", "HBR", "HFM", "HJE",
+    "HKA", "HNJ", "HOL", "HOP", "HOS", "HPR", "HSU", "HVS",
+    // Slovak OM districts
+    "BAA", "BAB", "BAC", "BAD", "BAE", "MAL", "PEZ", "SEN", "DST", "GAL", "HLO", "PIE", "SEA",
+    "SKA", "TRN", "BAN", "ILA", "MYJ", "NMV", "PAR", "PBY", "PRI", "PUC", "TNC", "KOM", "LVC",
+    "NIT", "NZA", "SAL", "TOP", "ZMO", "BYT", "CAD", "DKU", "KNM", "LMI", "MAR", "NAM", "RUZ",
+    "TTE", "TVR", "ZIL", "BBY", "BRE", "BST", "DET", "KRU", "LUC", "POL", "REV", "RSO", "VKR",
+    "ZAR", "ZIH", "ZVO", "KEA", "KEB", "KEC", "KED", "KEO", "GEL", "MIC", "ROZ", "SOB", "SNV",
+    "TRE", "BAR", "HUM", "KEZ", "LEV", "MED", "POP", "PRE", "SAB", "SLU", "SNI", "STR", "SVI",
+    "VRT",
+};
+
+bool IsDistrictCode(std::string_view code) {
+    if (code.size() != 3) return false;
+    for (const char* entry : g_DistrictCodes) {
+        if (code == entry) return true;
+    }
+    return false;
+}

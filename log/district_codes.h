@@ -1,0 +1,14 @@
+// The 165 OK/OM district codes the contest accepts: first the 86 Czech
+// OK/OL districts, then the 79 Slovak OM districts.
+#pragma once
+
+#include <string_view>
+
+constexpr int kOkDistrictCount = 86;
+constexpr int kOmDistrictCount = 79;
+constexpr int kDistrictCount = kOkDistrictCount + kOmDistrictCount;
+
+extern const char* const g_DistrictCodes[kDistrictCount];
+
+// Exact comparison: the intake upper-cases and trims before asking.
+bool IsDistrictCode(std::string_view code);

@@ -1,0 +1,108 @@
+#include "log/qso_intake.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "log/district_codes.h"
+#include "log/journal.h"
+
+namespace {
+
+CInfo BuildRecord(const QsoInput& q) {
+    CInfo r;
+    r.m_call = q.call;
+    r.m_band = q.band;
+    r.m_mode = q.mode;
+    r.m_continent = q.continent;
+    r.m_rstRcvd = q.rstRcvd;
+    r.m_rstSent = q.rstSent;
+    r.m_exchRcvd = q.exchRcvd;
+    r.m_exchSent = q.exchSent;
+    r.m_prefix = q.prefix;
+    r.m_freqKhz = static_cast<int32_t>(q.freqHz / 1000);
+    r.m_time = q.time.Days();
+    r.m_status = q.time.Status();
+    r.m_ownCall = q.ownCall;
+    return r;
+}
+
+bool PassesBasicChecks(const CInfo& r, const SessionState& s) {
+    return s.ValidBands.Contains(r.m_band) && s.ValidModes.Contains(r.m_mode) && !r.m_exchRcvd.empty() &&
+           !r.m_exchSent.empty();
+}
+
+void WriteDefects(JournalFile& journal, const CInfo& r, const SessionState& s) {
+    for (QsoDefect defect : DefectsOf(r, s.ValidBands.Contains(r.m_band), s.ValidModes.Contains(r.m_mode))) {
+        journal.WriteLine(JournalLine(r, defect));
+    }
+}
+
+}  // namespace
+
+void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
+    CInfo r = BuildRecord(q);
+    const bool bandValid = s.ValidBands.Contains(r.m_band);
+    const bool modeValid = s.ValidModes.Contains(r.m_mode);
+    const bool numbers = !r.m_exchRcvd.empty() && !r.m_exchSent.empty();
+    if (!bandValid || !modeValid || !numbers) r.m_bad = r.m_excluded = 1;
+
+    if (std::find(s.WorkedBands.begin(), s.WorkedBands.end(), r.m_band) == s.WorkedBands.end()) {
+        s.WorkedBands.push_back(r.m_band);
+    }
+
+    const bool passed = bandValid && modeValid && numbers;
+    if (r.m_prefix == "OK" || r.m_prefix == "OM") {
+        std::string code = TrimWhiteSpace(ToUpperAscii(r.m_exchRcvd));
+        if (IsDistrictCode(code)) {
+            r.m_district = code;
+        } else if (passed) {
+            r.m_bad = r.m_excluded = 1;
+        }
+    }
+    // Earlier entries count whatever their own flags are.
+    if (passed && s.QsoLog.HasCallBandMode(r.m_call, r.m_band, r.m_mode)) r.m_dupe = r.m_excluded = 1;
+
+    s.QsoLog.Append(r);
+
+    if (r.m_excluded && !s.BadQsoFileName.empty()) {
+        JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Append);
+        WriteDefects(journal, r, s);
+        if (!journal.Close()) diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written");
+    }
+}
+
+bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
+    size_t index = s.QsoLog.FindForRemoval(q.call, q.mode, q.band, q.time);
+    if (index >= s.QsoLog.size()) return false;
+    CInfo removed = s.QsoLog[index];
+    s.QsoLog.RemoveAt(index);
+
+    // Only records of the same call, band and mode can change their
+    // duplicate status: the first of them is original, every later one that
+    // passed the basic checks is a duplicate.
+    bool first = true;
+    for (size_t i : s.QsoLog.RecordsWithCallBandMode(removed.m_call, removed.m_band, removed.m_mode)) {
+        CInfo& r = s.QsoLog.Mutable(i);
+        r.m_dupe = (!first && PassesBasicChecks(r, s)) ? 1 : 0;
+        r.m_excluded = (r.m_bad || r.m_dupe) ? 1 : 0;
+        first = false;
+    }
+
+    RewriteJournal(s, diagnostics);
+    if (s.QsoLog.empty()) {
+        s.WorkedBands.clear();
+        for (auto& list : s.WorkedDxccByBand) list.clear();
+        for (auto& list : s.WorkedDistrictsByBand) list.clear();
+    }
+    return true;
+}
+
+void RewriteJournal(const SessionState& s, Diagnostics& diagnostics) {
+    if (s.BadQsoFileName.empty()) return;
+    JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Truncate);
+    journal.WriteLine(kJournalHeader);
+    for (const CInfo& r : s.QsoLog.Records()) {
+        if (r.m_excluded) WriteDefects(journal, r, s);
+    }
+    if (!journal.Close()) diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written");
+}

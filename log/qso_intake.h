@@ -1,0 +1,19 @@
+// Intake and removal of QSOs: the checks of every QSO, its journal lines,
+// and the log kept as a fresh session fed the same QSOs would have it.
+#pragma once
+
+#include "log/qso_input.h"
+#include "plugin/platform.h"
+#include "plugin/session_state.h"
+
+// Builds the record, checks it, journals its defects and appends it.
+void IntakeQso(SessionState& state, const QsoInput& qso, Diagnostics& diagnostics);
+
+// Removes the first record with the QSO's call, mode, band and date-time.
+// The remaining records get the duplicate flags a fresh intake would give
+// them and the journal is written again from them. True when one was found.
+bool RemoveQso(SessionState& state, const QsoInput& qso, Diagnostics& diagnostics);
+
+// Creates the journal anew with its header line and the lines of every
+// defective record in log order.
+void RewriteJournal(const SessionState& state, Diagnostics& diagnostics);

@@ -1,0 +1,182 @@
+#include "plugin/session.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "cabrillo/cabrillo_writer.h"
+#include "cabrillo/header_dialog.h"
+#include "log/call_check.h"
+#include "log/journal.h"
+#include "log/qso_intake.h"
+#include "scoring/result_page.h"
+#include "scoring/score_walk.h"
+
+namespace {
+using Guard = std::lock_guard<std::mutex>;
+
+bool IsRussianPrefix(const std::string& prefix) {
+    for (const char* p : {"UA", "UA2", "UA2/f", "UA9", "UN", "UR", "EU"}) {
+        if (prefix == p) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool HostVersionWithoutLiveWindows(const std::string& version) {
+    for (const char* v : {"2.18", "2.17", "2.16", "2.15", "2.14", "2.14R"}) {
+        if (version == v) return true;
+    }
+    return false;
+}
+
+unsigned long Session::SetVersion() {
+    Guard guard(m_lock);
+    m_state.HtmlResult = 1;
+    return 0;
+}
+
+void Session::ShowSetupMessage() {
+    m_platform.ui.ShowMessage(std::string(), "No additional setup for this contest", MessageIcon::None);
+}
+
+void Session::ReadHostVersion(const std::string& searchPrefix) {
+    m_state.HostVersion = "Quor";
+    bool hostIniFound = false;
+    for (const std::string& name : m_platform.files.FindFiles(searchPrefix + "*.ini")) {
+        if (name.find("Quor2.ini") != std::string::npos) hostIniFound = true;
+    }
+    if (!hostIniFound) return;
+    std::ifstream ini("Quor2.ini", std::ios::binary);
+    std::string line;
+    while (std::getline(ini, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        if (line.find("Quor=") != std::string::npos) {
+            m_state.HostVersion = line.size() > 5 ? line.substr(5) : std::string();
+            return;
+        }
+    }
+}
+
+void Session::ResetPrevQsoTable() {
+    for (int k = 0; k < kBandCount; ++k) {
+        m_state.PrevQsoTable[k] = {m_state.ValidBands.Items()[k], "-", "-", "-", "-"};
+    }
+}
+
+void Session::StartLiveWindowsOnce() {
+    // The "Start" toggle: found set, it is cleared and nothing starts; found
+    // clear, the windows start (unless this host version has none) and it is
+    // set. Two session starts in a row start the windows at most once.
+    SettingsStore& settings = m_platform.settings;
+    if (settings.ReadInt("Start") != 0) {
+        if (!settings.WriteText("Start", "0")) m_platform.diagnostics.Report("settings: Start not written");
+        return;
+    }
+    std::string version;
+    {
+        Guard guard(m_lock);
+        version = m_state.HostVersion;
+    }
+    if (!m_platform.windows.SetupWindowExists() && !HostVersionWithoutLiveWindows(version)) {
+        m_platform.windows.StartUiThread();
+    }
+    if (!settings.WriteText("Start", "1")) m_platform.diagnostics.Report("settings: Start not written");
+}
+
+void Session::StartJournal() {
+    std::string name;
+    {
+        Guard guard(m_lock);
+        name = m_state.BadQsoFileName;
+    }
+    JournalFile journal(name, JournalFile::Mode::Truncate);
+    journal.WriteLine(kJournalHeader);
+    if (!journal.Close()) m_platform.diagnostics.Report("bad-QSO journal " + name + " could not be created");
+}
+
+int Session::Reset(const ResetInput& in) {
+    {
+        Guard guard(m_lock);
+        SessionState& s = m_state;
+        s.OwnCall = in.ownCall;
+        s.StartDayMonth = in.start.Format("%d.%m");
+        s.ContestYear = in.start.Format("%Y");
+        s.EndDate = in.end.Format("%d.%m.%Y");
+        ReadHostVersion(in.iniSearchPrefix);
+        s.OwnPrefix = in.ownPrefix;
+        // Each session start decides the station's country anew, so a DL
+        // session after an OK one scores with the foreign table.
+        s.OwnStationOkOm = (in.ownPrefix == "OK" || in.ownPrefix == "OM") ? 1 : 0;
+        s.RussianText = IsRussianPrefix(in.ownPrefix) ? 1 : 0;
+        s.OwnContinent = in.ownContinent;
+        s.QsoLog.Clear();
+        s.WorkedBands.clear();
+        ResetPrevQsoTable();
+        s.ExportRequested = in.exportRequested;
+        s.BadQsoFileName = "BadQSO_DoverARUZOZE_" + in.end.Format("%d_%m_%Y") + ".txt";
+    }
+    if (in.exportRequested != 0) {
+        // The dialog runs a modal loop on this thread: no lock is held.
+        if (RunHeaderDialog(m_state.Cabrillo, in.ownCall, m_platform.settings, m_platform.ui) == 0) {
+            Guard guard(m_lock);
+            m_state.ExportRequested = 0;
+        }
+        if (!m_platform.settings.WriteText("Start", "1")) m_platform.diagnostics.Report("settings: Start not written");
+    }
+    StartLiveWindowsOnce();
+    StartJournal();
+    return 1;
+}
+
+int Session::AddQso(const QsoInput& qso) {
+    Guard guard(m_lock);
+    IntakeQso(m_state, qso, m_platform.diagnostics);
+    return 1;
+}
+
+int Session::RemoveQso(const QsoInput& qso) {
+    Guard guard(m_lock);
+    ::RemoveQso(m_state, qso, m_platform.diagnostics);
+    m_state.RefreshArmed = 1;
+    if (m_platform.windows.SetupWindowExists()) m_platform.windows.PostRefresh();
+    return 1;
+}
+
+int Session::CheckCall(const CallCheckInput& in, char* buffer) {
+    Guard guard(m_lock);
+    if (m_platform.windows.SetupWindowExists() && m_state.RefreshArmed == 1) {
+        m_state.RefreshArmed = 0;
+        m_platform.windows.PostRefresh();
+    }
+    CallCheckResult result = ::CheckCall(m_state, in.call, in.mode, in.prefix, in.band, in.band2);
+    if (result.copyExchange && buffer) {
+        size_t n = std::min<size_t>(result.previousExchange.size(), 9);
+        std::memcpy(buffer, result.previousExchange.data(), n);
+        buffer[n] = '\0';
+    }
+    return result.code;
+}
+
+int Session::IsValidExchg(const std::string& exchange, const std::string& prefix) {
+    return IsValidExchange(exchange, prefix) ? 1 : 0;
+}
+
+const char* Session::GetResult(int* out) {
+    size_t qsoCount = 0;
+    int32_t score = 0;
+    bool exportSession = false;
+    {
+        Guard guard(m_lock);
+        qsoCount = m_state.QsoLog.size();
+        ScoreSummary summary = RunScoringWalk(m_state);
+        m_state.ResultText = RenderResultPage(summary, m_state);
+        m_state.Score = score = summary.score;
+        exportSession = m_state.ExportRequested != 0;
+    }
+    if (!m_platform.settings.WriteInt("Claimed", score)) m_platform.diagnostics.Report("settings: Claimed not written");
+    // The host thread is the only writer of the log, so the pass may read it
+    // without the lock while the "Output" box waits for the user.
+    if (exportSession) RunExportPass(m_state, qsoCount, m_platform);
+    if (out) *out = -1;
+    return m_state.ResultText.c_str();
+}

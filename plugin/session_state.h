@@ -1,0 +1,45 @@
+// Everything one loaded plug-in remembers during a contest session. It is
+// shared by the host's thread (the exports) and the UI thread (the live
+// windows) and guarded by the session lock in Session.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cabrillo/cabrillo_header.h"
+#include "log/contest_log.h"
+#include "log/contest_rules.h"
+
+using BandLists = std::array<std::vector<std::string>, kBandCount>;
+
+struct SessionState {
+    ContestLog QsoLog;
+    const CContestRules ValidBands = MakeValidBands();
+    const CContestRules ValidModes = MakeValidModes();
+    // Every band text the intake has seen, once, in order of first sight
+    // (the scoring walk sorts it).
+    std::vector<std::string> WorkedBands;
+    // Per contest band: band text, mode, time, exchange received, spare.
+    std::array<std::vector<std::string>, kBandCount> PrevQsoTable;
+    BandLists WorkedDxccByBand;
+    BandLists WorkedDistrictsByBand;
+
+    int32_t HtmlResult = 0;
+    int32_t ExportRequested = 0;
+    std::string OwnCall;
+    std::string OwnPrefix;
+    std::string OwnContinent;
+    int32_t OwnStationOkOm = 0;
+    int32_t RussianText = 0;
+    std::string StartDayMonth;
+    std::string ContestYear;
+    std::string EndDate;
+    std::string BadQsoFileName;
+    std::string HostVersion;
+    int32_t RefreshArmed = 1;
+    int32_t Score = 0;
+    std::string ResultText;
+    CabrilloHeader Cabrillo;
+};

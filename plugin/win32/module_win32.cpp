@@ -1,0 +1,56 @@
+// The DLL's module: its handle, its one session and the Win32 services the
+// session runs on.
+#include <windows.h>
+
+#include <string>
+
+#include "plugin/module_session.h"
+#include "plugin/win32/file_system_win32.h"
+#include "plugin/win32/host_ui_win32.h"
+#include "plugin/win32/module_handle.h"
+#include "plugin/win32/settings_win32.h"
+#include "windows/live_windows_win32.h"
+
+namespace {
+
+HINSTANCE g_moduleHandle = nullptr;
+
+class DebugDiagnostics : public Diagnostics {
+public:
+    void Report(const std::string& problem) override {
+        std::string line = "Stats: " + problem + "\n";
+        OutputDebugStringA(line.c_str());
+    }
+};
+
+const char g_IniPath[] = "Plugins\\OK-OM-DX-SSB.ini";
+const char g_IniSection[] = "Settings";
+
+struct Win32Services {
+    ProfileSettingsStore settings{g_IniPath, g_IniSection};
+    Win32HostUi ui;
+    Win32LiveWindows windows;
+    Win32FileSystem files;
+    DebugDiagnostics diagnostics;
+    Platform platform{settings, ui, windows, files, diagnostics};
+};
+
+}  // namespace
+
+HINSTANCE ModuleHandle() { return g_moduleHandle; }
+
+Session& ModuleSession() {
+    static Win32Services services;
+    static Session session(services.platform);
+    return session;
+}
+
+// Only records the module handle: no waits and no library loads under the
+// loader lock.
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        g_moduleHandle = instance;
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
+}
