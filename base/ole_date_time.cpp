@@ -1,5 +1,6 @@
 #include "base/ole_date_time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,7 +9,8 @@ namespace {
 // Valid range of automation dates: 1 January 100 to 31 December 9999.
 constexpr double kMinDate = -657434.0;
 constexpr double kMaxDate = 2958465.999999;
-constexpr double kHalfSecond = 1.0 / 172800.0;
+// 31 December 9999, 23:59:59, in seconds from the epoch.
+constexpr long long kLastSecond = 2958465LL * 86400 + 86399;
 
 // Days from the civil date to 1970-01-01 (proleptic Gregorian calendar).
 long long DaysFromCivil(long long y, unsigned m, unsigned d) {
@@ -42,15 +44,18 @@ const long long kEpochOffset = DaysFromCivil(1899, 12, 30);
 
 bool BreakDownAutomationDate(double days, CivilTime& out) {
     if (!std::isfinite(days) || days < kMinDate || days > kMaxDate) return false;
-    // Round to the nearest second away from the epoch, as the framework does.
-    days += days >= 0 ? kHalfSecond : -kHalfSecond;
     // Negative dates count whole days back but the fraction still runs
-    // forward from midnight: -1.25 is 29 December 1899, 06:00.
-    double whole = std::trunc(days);
-    double fraction = std::fabs(days - whole);
-    long long secondsOfDay = static_cast<long long>(fraction * 86400.0);
-    if (secondsOfDay >= 86400) secondsOfDay = 86399;
-    CivilFromDays(static_cast<long long>(whole) + kEpochOffset, out.year, out.month, out.day);
+    // forward from midnight: -1.25 is 29 December 1899, 06:00. Put the value
+    // on a straight time line first, so that rounding to the nearest second
+    // may carry into the next day on either side of the epoch.
+    const double whole = std::trunc(days);
+    const double linear = days >= 0 ? days : whole + (whole - days);
+    long long seconds = std::llround(linear * 86400.0);
+    // The last valid moment must not round into the year 10000.
+    seconds = std::min(seconds, kLastSecond);
+    long long day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    long long secondsOfDay = seconds - day * 86400;
+    CivilFromDays(day + kEpochOffset, out.year, out.month, out.day);
     out.hour = static_cast<int>(secondsOfDay / 3600);
     out.minute = static_cast<int>(secondsOfDay / 60 % 60);
     out.second = static_cast<int>(secondsOfDay % 60);

@@ -29,6 +29,8 @@ public:
     int32_t m_status = valid;
 };
 
+static_assert(sizeof(COleDateTime) == 16, "the host passes 8 bytes of date, a status and padding");
+
 // Broken-down date of a valid automation date; false when out of range.
 struct CivilTime {
     int year, month, day, hour, minute, second, dayOfYear;
