@@ -10,7 +10,7 @@ WIN32 := $(BUILD)/win32
 JOBS ?= $(shell nproc)
 export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 
-.PHONY: all deps native win32 test test-native test-win32 demo clean
+.PHONY: all deps native win32 test test-native test-win32 test-sanitize demo clean
 
 all: native win32
 
@@ -33,6 +33,16 @@ test-native: native
 
 test-win32: win32
 	@scripts/with-display.sh ctest --test-dir $(WIN32) --output-on-failure -j$(JOBS)
+
+# The native core and its tests under AddressSanitizer and UBSan, and the
+# concurrency tests under ThreadSanitizer.
+test-sanitize: deps
+	@cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DSTATS_SANITIZE=address,undefined >/dev/null
+	@cmake --build $(BUILD)/asan -j$(JOBS)
+	@cd $(BUILD)/asan && ctest --output-on-failure -j$(JOBS)
+	@cmake -S . -B $(BUILD)/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_SANITIZE=thread >/dev/null
+	@cmake --build $(BUILD)/tsan -j$(JOBS) --target reliability_tests
+	@cd $(BUILD)/tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -R Concurrency
 
 demo: all
 	@scripts/demo.sh $(BUILD)
