@@ -1,0 +1,121 @@
+// stats-host.exe: a test host for Stats.dll. It loads the plug-in from its
+// own folder, changes into the work folder and runs a script of host calls,
+// printing one result line per call (see Usage).
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/script_interpreter.h"
+#include "host/win32/dialog_watcher.h"
+#include "host/win32/stats_module.h"
+#include "host/win32/stdio_sink.h"
+#include "host/win32/window_verbs.h"
+
+namespace {
+
+const char kUsageHead[] =
+    "usage: stats-host.exe [--dir DIR] SCRIPT\n"
+    "\n"
+    "Loads Stats.dll from the folder of stats-host.exe, changes into DIR (where\n"
+    "the journal, Plugins\\OK-OM-DX-SSB.ini, Quor2.ini and .cbr files are) and\n"
+    "makes one host call per line of SCRIPT, printing one result line per call.\n"
+    "\n"
+    "Script lines: fields separated by TAB; lines starting with # and blank\n"
+    "lines are skipped; a trailing CR is dropped. In a field \\t \\r \\n \\\\ and\n"
+    "\\xHH stand for those bytes; a field that is exactly \\N passes a null\n"
+    "pointer. Printed fields are escaped the same way (and \\xHH for control\n"
+    "bytes and bytes from 127 up).\n"
+    "Dates: YYYY-MM-DD HH:MM[:SS], invalid (status 1), null (status 2),\n"
+    "days:VALUE[:STATUS] with any C double text (nan, inf, 1e300, -5.25), or \\N.\n"
+    "\n"
+    "Verbs:\n";
+
+const char kUsageTail[] =
+    "\n"
+    "A message box of the plug-in is answered with OK and printed as\n"
+    "  message CAPTION TEXT\n"
+    "when it appears. The Cabrillo header dialog is printed as\n"
+    "  dialog CAPTION KEY=VALUE... (all 22 fields as they opened)\n"
+    "then filled and closed with the answer queued by \"dialog\"; with none\n"
+    "queued it is cancelled and a line dialog-unanswered follows.\n"
+    "\n"
+    "A script that runs to its end prints \"end\" and exits 0. Exit 2: a script\n"
+    "mistake (reported as SCRIPT:LINE: reason), a missing Stats.dll or export,\n"
+    "or a bad DIR. Exit 3: the plug-in broke the calling contract.\n";
+
+// Lets a COM object on this thread, and timers, be served between lines.
+void PumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    bytes = content.str();
+    return !file.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    StdioSink out(stdout), errors(stderr);
+    HostContext host(out, errors);
+    StatsModule module("Stats.dll");
+    host.loader = &module;
+    ScriptInterpreter interpreter(host);
+    RegisterExportVerbs(interpreter);
+    RegisterWindowVerbs(interpreter, host);
+
+    std::string dir, scriptPath;
+    bool help = argc < 2;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--dir" && i + 1 < argc) {
+            dir = argv[++i];
+        } else if (scriptPath.empty() && (arg.empty() || arg[0] != '-')) {
+            scriptPath = arg;
+        } else {
+            errors.Write("stats-host: unexpected argument '" + arg + "'\n");
+            return kScriptMistake;
+        }
+    }
+    if (help || scriptPath.empty()) {
+        std::string usage = kUsageHead + interpreter.VerbUsage() + kUsageTail;
+        (help && argc >= 2 ? out : errors).Write(usage);
+        return help && argc >= 2 ? kScriptCompleted : kScriptMistake;
+    }
+
+    std::string script;
+    if (!ReadWholeFile(scriptPath, script)) {
+        errors.Write("stats-host: cannot read " + scriptPath + "\n");
+        return kScriptMistake;
+    }
+    if (!dir.empty() && !SetCurrentDirectoryA(dir.c_str())) {
+        errors.Write("stats-host: cannot change into " + dir + "\n");
+        return kScriptMistake;
+    }
+    std::string error;
+    if (!module.Load(host.exports, error)) {
+        errors.Write("stats-host: " + error + "\n");
+        return kScriptMistake;
+    }
+
+    DialogWatcher watcher(host);
+    if (!watcher.Installed()) {
+        errors.Write("stats-host: cannot watch for dialogs\n");
+        return kScriptMistake;
+    }
+    interpreter.afterEachLine = PumpMessages;
+    return interpreter.Run(scriptPath, script);
+}
