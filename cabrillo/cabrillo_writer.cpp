@@ -1,6 +1,166 @@
 #include "cabrillo/cabrillo_writer.h"
-void AppendQsoLine(CabrilloHeader&, const std::string&, int, const std::string&, const COleDateTime&,
-                   const std::string&, const std::string&) {}
-std::string CabrilloFileText(const CabrilloHeader&, int32_t, const std::string&) { return std::string(); }
-std::string WriteLog(const CabrilloHeader&, int32_t, const std::string&, FileSystem&) { return std::string(); }
-void RunExportPass(SessionState&, size_t, Platform&) {}
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+// A host value may hold any byte; a CR, LF or other control character in it
+// would break the file's one-tag-per-line layout, so it is written as a blank.
+std::string OneLine(std::string value) {
+    for (char& c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return value;
+}
+
+// The soapbox in output form carries its own breaks, each CR LF followed by
+// the next "SOAPBOX: " tag; only the text between them is cleaned.
+std::string SoapboxLines(const std::string& soapbox) {
+    std::string out;
+    size_t from = 0;
+    for (size_t br = soapbox.find("\r\n"); br != std::string::npos; br = soapbox.find("\r\n", from)) {
+        out += OneLine(soapbox.substr(from, br - from)) + "\r\n";
+        from = br + 2;
+    }
+    return out + OneLine(soapbox.substr(from));
+}
+
+template <typename... Args>
+std::string Printf(const char* format, Args... args) {
+    const int length = std::snprintf(nullptr, 0, format, args...);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::snprintf(&text[0], text.size(), format, args...);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+class OutputFile {
+public:
+    explicit OutputFile(const std::string& name) : m_file(std::fopen(name.c_str(), "wb")) {
+        if (!m_file) m_error = errno;
+    }
+    ~OutputFile() {
+        if (m_file) std::fclose(m_file);
+    }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    bool IsOpen() const { return m_file != nullptr; }
+    bool Write(const std::string& text) {
+        if (std::fwrite(text.data(), 1, text.size(), m_file) == text.size()) return true;
+        m_error = errno;
+        return false;
+    }
+    // Flushes and closes; false when the data may not have reached the disk.
+    bool Close() {
+        std::FILE* file = std::exchange(m_file, nullptr);
+        if (!file) return false;
+        const bool flushed = std::fflush(file) == 0;
+        const int flushError = errno;
+        const bool closed = std::fclose(file) == 0;
+        if (flushed && closed) return true;
+        m_error = flushed ? errno : flushError;
+        return false;
+    }
+    std::string Error() const { return m_error ? std::strerror(m_error) : "write failed"; }
+
+private:
+    std::FILE* m_file;
+    int m_error = 0;
+};
+}  // namespace
+
+std::string CabrilloModeCode(const std::string& mode) {
+    if (mode == "CW") return "CW";
+    if (mode == "SSB") return "PH";
+    return "??";
+}
+
+void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz, const std::string& modeCode,
+                   const COleDateTime& time, const std::string& exchSent, const std::string& exchRcvd) {
+    // Format gives "" for a null time and "Invalid DateTime" for a bad one.
+    const std::string when = time.Format("%Y-%m-%d %H%M");
+    header.m_qsoLines.push_back(Printf("QSO: %5i %2s %s %-13s 59  %-5s  %-12s  59  %s\r\n", freqKhz,
+                                       OneLine(modeCode).c_str(), when.c_str(), OneLine(header.m_callsign).c_str(),
+                                       OneLine(exchSent).c_str(), OneLine(call).c_str(),
+                                       OneLine(exchRcvd).c_str()));
+}
+
+std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::string& hostVersion) {
+    std::string text;
+    auto line = [&text](const char* tag, const std::string& value) {
+        text += tag;
+        text += OneLine(value);
+        text += "\r\n";
+    };
+    text += "START-OF-LOG: 3.0\r\n";
+    line("CALLSIGN: ", h.m_callsign);
+    text += "CONTEST: OK-OM-DX\r\n";  // fixed: the CONTEST box is saved, not printed
+    line("CATEGORY-OPERATOR: ", h.m_categoryOperator);
+    line("CATEGORY-ASSISTED: ", h.m_categoryAssisted);
+    line("CATEGORY-BAND: ", h.m_categoryBand);
+    line("CATEGORY-MODE: ", h.m_categoryMode);
+    line("CATEGORY-POWER: ", h.m_categoryPower);
+    line("CATEGORY-STATION: ", h.m_categoryStation);
+    line("CATEGORY-TRANSMITTER: ", h.m_categoryTransmitter);
+    line("CLAIMED-SCORE: ", std::to_string(score));
+    line("CLUB: ", h.m_club);
+    line("CREATED-BY: Quor ", hostVersion);
+    line("LOCATION: ", h.m_location);
+    line("EMAIL: ", h.m_email);
+    line("NAME: ", h.m_name);
+    line("ADDRESS: ", h.m_address);
+    line("ADDRESS-CITY: ", h.m_addressCity);
+    line("ADDRESS-STATE-PROVINCE: ", h.m_addressStateProvince);
+    line("ADDRESS-POSTALCODE: ", h.m_addressPostalCode);
+    line("ADDRESS-COUNTRY: ", h.m_addressCountry);
+    line("OPERATORS: ", h.m_operators);
+    text += "SOAPBOX: " + SoapboxLines(h.m_soapbox) + "\r\n";
+    for (const std::string& qso : h.m_qsoLines) text += qso;
+    text += "END-OF-LOG:\r\n";
+    return text;
+}
+
+std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::string& hostVersion,
+                     FileSystem& files, Diagnostics& diagnostics) {
+    const std::string target = header.m_fileStem + ".cbr";
+    const std::string temporary = target + ".tmp";
+    auto notProduced = [&](const std::string& reason) {
+        diagnostics.Report("Cabrillo file " + target + " not written: " + reason);
+        return "File not produced: " + target + " (" + reason + ")";
+    };
+
+    std::string reason;
+    {
+        OutputFile file(temporary);
+        if (!file.IsOpen()) return notProduced(file.Error());
+        if (!file.Write(CabrilloFileText(header, score, hostVersion)) || !file.Close()) {
+            reason = file.Error();
+        }
+    }
+    if (reason.empty() && files.MoveFileOver(temporary, target, reason)) return "File produced: " + target;
+    std::remove(temporary.c_str());
+    return notProduced(reason.empty() ? "the file could not be replaced" : reason);
+}
+
+void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform) {
+    CabrilloHeader& header = state.Cabrillo;
+    // Each pass lists the log as it is now; lines of an earlier pass of the
+    // same session would otherwise be written a second time.
+    header.m_qsoLines.clear();
+    const size_t count = std::min(qsoCount, state.QsoLog.size());
+    for (size_t i = 0; i < count; ++i) {
+        const CInfo& qso = state.QsoLog[i];
+        if (qso.m_bad) continue;  // duplicates stay: the log checker scores them itself
+        AppendQsoLine(header, qso.m_call, qso.m_freqKhz, CabrilloModeCode(qso.m_mode), qso.Time(), qso.m_exchSent,
+                      qso.m_exchRcvd);
+    }
+    const std::string message = WriteLog(header, state.Score, state.HostVersion, platform.files, platform.diagnostics);
+    platform.ui.ShowMessage("Output", message, MessageIcon::Information);
+}

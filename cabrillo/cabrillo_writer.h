@@ -1,12 +1,17 @@
 // The Cabrillo 3.0 log file of an export session.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "base/ole_date_time.h"
 #include "cabrillo/cabrillo_header.h"
 #include "plugin/platform.h"
 #include "plugin/session_state.h"
+
+// "CW" for CW, "PH" for SSB, "??" for anything else (letter case counts).
+std::string CabrilloModeCode(const std::string& mode);
 
 // Formats one QSO line and appends it to the header's m_qsoLines.
 void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz, const std::string& modeCode,
@@ -15,10 +20,13 @@ void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz,
 // The whole file text: 23 header lines, the QSO lines, END-OF-LOG.
 std::string CabrilloFileText(const CabrilloHeader& header, int32_t score, const std::string& hostVersion);
 
-// Writes the file and returns the message for the "Output" box.
+// Writes the file "<stem>.cbr" through a temporary file in the same folder
+// moved over the old one, so a failed export leaves the previous file whole.
+// Returns the message for the "Output" box; failures also go to diagnostics.
 std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::string& hostVersion,
-                     FileSystem& files);
+                     FileSystem& files, Diagnostics& diagnostics);
 
-// The export pass of a result computation: lines for the first qsoCount
-// records, the file, and the "Output" box.
+// The export pass of a result computation: lines for the good QSOs among the
+// first qsoCount records (duplicates included), the file, and the "Output"
+// box. Every pass starts from an empty line list.
 void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform);
