@@ -1,0 +1,93 @@
+#!/bin/bash
+# Runs one script case through the test host under Wine and checks it.
+#   run_script_test.sh HOST_EXE CASE      (CASE: the case's path without .script)
+# The case's files beside CASE.script:
+#   CASE.expected   stdout, byte for byte
+#   CASE.setup/     copied into the fresh work folder before the run
+#   CASE.files/     every file in it must equal the work folder's file of the
+#                   same relative path, byte for byte (journal, settings file)
+#   CASE.absent     one path (or glob) per line that must not exist afterwards
+#   CASE.status     the expected exit status (default 0)
+#   CASE.stderr     stderr, byte for byte (default: not checked)
+#   CASE.noplugins  present: the work folder gets no "Plugins" sub-folder
+# STATS_REGENERATE=1 writes CASE.expected (and CASE.status, and the files
+# already listed in CASE.files/) from this run instead of checking them.
+# Regenerated expectations are only a draft: check every byte by hand.
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+host="$1"
+case="$2"
+name="$(basename "$case")"
+
+tmp="$(mktemp -d "${TMPDIR:-/tmp}/stats-case.XXXXXX")"
+trap 'rm -rf "$tmp"' EXIT
+work="$tmp/work"
+mkdir "$work"
+[ -e "$case.noplugins" ] || mkdir "$work/Plugins"
+[ -d "$case.setup" ] && cp -R "$case.setup/." "$work/"
+
+# Wine sees the Unix root as drive Z:.
+winpath() { local p="${1//\//\\}"; printf 'Z:%s' "$p"; }
+
+"$here/../../cmake/wine-run.sh" "$host" --dir "$(winpath "$work")" "$(winpath "$case.script")" \
+  >"$tmp/stdout" 2>"$tmp/stderr"
+status=$?
+
+expected_status=0
+[ -f "$case.status" ] && expected_status="$(tr -d ' \r\n' <"$case.status")"
+
+if [ -n "${STATS_REGENERATE:-}" ]; then
+  cp "$tmp/stdout" "$case.expected"
+  if [ "$status" -ne 0 ]; then echo "$status" >"$case.status"; else rm -f "$case.status"; fi
+  if [ -d "$case.files" ]; then
+    (cd "$case.files" && find . -type f) | while read -r rel; do
+      if [ -f "$work/$rel" ]; then cp "$work/$rel" "$case.files/$rel"; else echo "$name: $rel was not written"; fi
+    done
+  fi
+  echo "$name: expectations regenerated (exit $status); review them by hand before committing"
+  cat "$tmp/stderr" >&2
+  exit 0
+fi
+
+failed=0
+fail() { echo "$name: $*"; failed=1; }
+# Shows line ends and other control bytes, so a CR or a blank is visible.
+show_diff() { diff -u --label "expected $3" --label "actual $3" <(cat -A "$1") <(cat -A "$2") | head -n 80; }
+
+if [ "$status" != "$expected_status" ]; then
+  fail "exit status $status, expected $expected_status"
+fi
+if ! cmp -s "$case.expected" "$tmp/stdout"; then
+  fail "stdout differs"
+  show_diff "$case.expected" "$tmp/stdout" stdout
+fi
+if [ -f "$case.stderr" ] && ! cmp -s "$case.stderr" "$tmp/stderr"; then
+  fail "stderr differs"
+  show_diff "$case.stderr" "$tmp/stderr" stderr
+fi
+if [ -d "$case.files" ]; then
+  while read -r rel; do
+    rel="${rel#./}"
+    if [ ! -f "$work/$rel" ]; then
+      fail "$rel was not written"
+    elif ! cmp -s "$case.files/$rel" "$work/$rel"; then
+      fail "$rel differs"
+      show_diff "$case.files/$rel" "$work/$rel" "$rel"
+    fi
+  done < <(cd "$case.files" && find . -type f | sort)
+fi
+if [ -f "$case.absent" ]; then
+  while read -r pattern; do
+    [ -z "$pattern" ] || [ "${pattern:0:1}" = "#" ] && continue
+    if compgen -G "$work/$pattern" >/dev/null; then fail "$pattern exists"; fi
+  done <"$case.absent"
+fi
+
+if [ "$failed" -ne 0 ]; then
+  echo "--- stderr"
+  head -n 20 "$tmp/stderr"
+  echo "--- work folder"
+  (cd "$work" && find . | sort)
+  exit 1
+fi
+exit 0
