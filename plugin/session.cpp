@@ -1,5 +1,6 @@
 #include "plugin/session.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -77,9 +78,9 @@ void Session::StartLiveWindowsOnce() {
         Guard guard(m_lock);
         version = m_state.HostVersion;
     }
-    if (!m_platform.windows.SetupWindowExists() && !HostVersionWithoutLiveWindows(version)) {
-        m_platform.windows.StartUiThread();
-    }
+    // A setup window that still runs keeps the toggle as it is.
+    if (m_platform.windows.SetupWindowExists()) return;
+    if (!HostVersionWithoutLiveWindows(version)) m_platform.windows.StartUiThread();
     if (!settings.WriteText("Start", "1")) m_platform.diagnostics.Report("settings: Start not written");
 }
 
@@ -117,7 +118,8 @@ int Session::Reset(const ResetInput& in) {
     }
     if (in.exportRequested != 0) {
         // The dialog runs a modal loop on this thread: no lock is held.
-        if (RunHeaderDialog(m_state.Cabrillo, in.ownCall, m_platform.settings, m_platform.ui) == 0) {
+        if (RunHeaderDialog(m_state.Cabrillo, in.ownCall, m_platform.settings, m_platform.ui,
+                            &m_platform.diagnostics) == 0) {
             Guard guard(m_lock);
             m_state.ExportRequested = 0;
         }
