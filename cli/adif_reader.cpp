@@ -1,0 +1,184 @@
+#include "cli/adif_reader.h"
+
+#include <cctype>
+#include <map>
+
+#include "base/text.h"
+#include "cli/band_plan.h"
+#include "cli/log_fields.h"
+
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+
+// Walks the text field by field, counting lines as it goes.
+class AdifScanner {
+public:
+    explicit AdifScanner(std::string_view text) : m_text(text) {}
+
+    enum class Token { Field, End, Damaged };
+    // The next field or marker from the current position. Text between
+    // fields is skipped.
+    Token Next(std::string& name, std::string& data) {
+        size_t open = m_text.find('<', m_pos);
+        if (open == std::string_view::npos) {
+            Advance(m_text.size());
+            return Token::End;
+        }
+        Advance(open);
+        m_tagLine = m_line;
+        size_t close = m_text.find('>', open);
+        if (close == std::string_view::npos) {
+            Advance(m_text.size());
+            return Token::Damaged;
+        }
+        std::string_view inside = m_text.substr(open + 1, close - open - 1);
+        size_t colon = inside.find(':');
+        name = ToUpperAscii(TrimWhiteSpace(inside.substr(0, colon)));
+        data.clear();
+        if (colon == std::string_view::npos) {
+            Advance(close + 1);
+            return name.empty() ? Token::Damaged : Token::Field;
+        }
+        std::string_view length = inside.substr(colon + 1);
+        length = length.substr(0, length.find(':'));  // a data type may follow
+        size_t bytes = 0;
+        bool digits = !length.empty();
+        for (char c : length) {
+            if (!std::isdigit(static_cast<unsigned char>(c)) || bytes > m_text.size()) digits = false;
+            else bytes = bytes * 10 + static_cast<size_t>(c - '0');
+        }
+        if (!digits || name.empty()) {
+            Advance(close + 1);
+            return Token::Damaged;
+        }
+        size_t start = close + 1;
+        if (bytes > m_text.size() - start) {
+            Advance(m_text.size());
+            return Token::Damaged;
+        }
+        data.assign(m_text.substr(start, bytes));
+        Advance(start + bytes);
+        return Token::Field;
+    }
+
+    // Line on which the last tag began.
+    int TagLine() const { return m_tagLine; }
+
+private:
+    void Advance(size_t to) {
+        for (; m_pos < to; ++m_pos) {
+            char c = m_text[m_pos];
+            if (c == '\n' || (c == '\r' && (m_pos + 1 >= m_text.size() || m_text[m_pos + 1] != '\n'))) ++m_line;
+        }
+    }
+
+    std::string_view m_text;
+    size_t m_pos = 0;
+    int m_line = 1;
+    int m_tagLine = 1;
+};
+
+std::string Value(const Fields& f, const char* name) {
+    auto it = f.find(name);
+    return it == f.end() ? std::string() : TrimWhiteSpace(it->second);
+}
+
+// The first of the fields that holds a value.
+std::string FirstValue(const Fields& f, std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+        std::string v = Value(f, n);
+        if (!v.empty()) return v;
+    }
+    return std::string();
+}
+
+bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
+    qso.line = line;
+    qso.call = ToUpperAscii(Value(f, "CALL"));
+    if (qso.call.empty()) {
+        reason = "record without CALL";
+        return false;
+    }
+    std::string date = Value(f, "QSO_DATE"), time = Value(f, "TIME_ON");
+    if (date.empty() || time.empty()) {
+        reason = "record without QSO_DATE or TIME_ON";
+        return false;
+    }
+    qso.time = ParseDateTime(date, time);
+    if (qso.time.Status() != COleDateTime::valid) {
+        reason = "QSO_DATE and TIME_ON \"" + date + " " + time + "\" not readable";
+        return false;
+    }
+    std::string freq = Value(f, "FREQ"), band = Value(f, "BAND");
+    if (!freq.empty()) {
+        if (!ParseFrequencyHz(freq, 1000000, qso.freqHz)) {
+            reason = "FREQ \"" + freq + "\" not readable";
+            return false;
+        }
+    } else if (!band.empty()) {
+        // Without a frequency the band's edge stands for it.
+        qso.freqHz = BandLowerEdgeHz(band);
+        if (qso.freqHz == 0) {
+            reason = "BAND \"" + band + "\" not known and no FREQ";
+            return false;
+        }
+    } else {
+        reason = "record without FREQ or BAND";
+        return false;
+    }
+    // Old logs put USB or LSB in MODE, newer ones SSB with a SUBMODE.
+    qso.mode = HostMode(FirstValue(f, {"MODE", "SUBMODE"}));
+    qso.ownCall = ToUpperAscii(FirstValue(f, {"STATION_CALLSIGN", "OPERATOR", "MY_CALL"}));
+    qso.rstSent = FirstValue(f, {"RST_SENT"});
+    qso.rstRcvd = FirstValue(f, {"RST_RCVD"});
+    if (qso.rstSent.empty()) qso.rstSent = "59";
+    if (qso.rstRcvd.empty()) qso.rstRcvd = "59";
+    qso.exchSent = FirstValue(f, {"STX_STRING", "STX"});
+    qso.exchRcvd = FirstValue(f, {"SRX_STRING", "SRX"});
+    return true;
+}
+
+}  // namespace
+
+LogFile ReadAdif(std::string_view text) {
+    LogFile log;
+    log.format = LogFormat::Adif;
+    AdifScanner scanner(text);
+    // A file that does not begin with a tag has a header up to <EOH>.
+    size_t firstNonBlank = text.find_first_not_of(" \t\r\n");
+    bool inHeader = firstNonBlank != std::string_view::npos && text[firstNonBlank] != '<';
+    Fields record;
+    int recordLine = 0;
+    bool damaged = false;
+    std::string name, data;
+    auto finish = [&](bool closed) {
+        if (record.empty() && !damaged) return;
+        LoggedQso qso;
+        std::string reason;
+        if (damaged) log.problems.push_back({recordLine, "record with a damaged field tag"});
+        else if (MakeQso(record, recordLine, qso, reason)) log.qsos.push_back(std::move(qso));
+        else log.problems.push_back({recordLine, closed ? reason : reason + " (not closed by <EOR>)"});
+        record.clear();
+        damaged = false;
+    };
+    for (;;) {
+        AdifScanner::Token token = scanner.Next(name, data);
+        if (token == AdifScanner::Token::End) break;
+        if (inHeader) {
+            if (token == AdifScanner::Token::Field && name == "EOH") inHeader = false;
+            else if (token == AdifScanner::Token::Field) log.header.emplace_back(name, TrimWhiteSpace(data));
+            continue;
+        }
+        if (record.empty() && !damaged) recordLine = scanner.TagLine();
+        if (token == AdifScanner::Token::Damaged) {
+            damaged = true;
+            continue;
+        }
+        if (name == "EOR") finish(true);
+        else if (name != "EOH") record[name] = data;
+    }
+    if (inHeader) log.problems.push_back({1, "header not closed by <EOH>"});
+    finish(false);
+    return log;
+}

@@ -1,0 +1,16 @@
+// Which band a logged frequency lies on, as the host names it. Only the six
+// contest bands pass the intake; every other frequency keeps a text of its
+// own so the intake rejects it as a wrong band instead of losing it.
+#pragma once
+
+#include <string>
+
+// "160m" for 1800-2000 kHz, "80m", "40m", "20m", "15m", "10m" for their
+// contest segments, the name of any other amateur band ("30m", "17m", ...)
+// and otherwise the frequency in kHz followed by "kHz". Edges belong to the
+// band.
+std::string BandForFrequency(unsigned int freqHz);
+
+// The lowest frequency of a band named in a log without a frequency
+// ("20m", "20M", "160M"); 0 when the name is not a band.
+unsigned int BandLowerEdgeHz(const std::string& band);

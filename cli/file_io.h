@@ -1,0 +1,12 @@
+// Whole-file reads and writes whose failures are told, not ignored.
+#pragma once
+
+#include <istream>
+#include <string>
+
+// False with the system's reason when the file cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& content, std::string& error);
+bool ReadWholeStream(std::istream& in, std::string& content, std::string& error);
+// Writes the bytes as they are; false with the reason when the file cannot
+// be created or a write or the close fails.
+bool WriteWholeFile(const std::string& path, const std::string& content, std::string& error);

@@ -1,0 +1,95 @@
+#include "cli/log_fields.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "base/text.h"
+
+namespace {
+bool Digits(std::string_view s, size_t count) {
+    if (s.size() != count) return false;
+    for (char c : s) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+int Number(std::string_view s) {
+    int n = 0;
+    for (char c : s) n = n * 10 + (c - '0');
+    return n;
+}
+}  // namespace
+
+bool ParseFrequencyHz(std::string_view text, unsigned int hzPerUnit, unsigned int& hz) {
+    uint64_t whole = 0;
+    uint64_t fraction = 0;
+    uint64_t fractionScale = 1;
+    bool point = false;
+    bool anyDigit = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        anyDigit = true;
+        if (!point) {
+            whole = whole * 10 + static_cast<uint64_t>(c - '0');
+            if (whole > UINT32_MAX) return false;
+        } else if (fractionScale < hzPerUnit) {
+            // Digits below one Hz are dropped, as the host's integer Hz does.
+            fraction = fraction * 10 + static_cast<uint64_t>(c - '0');
+            fractionScale *= 10;
+        }
+    }
+    if (!anyDigit) return false;
+    uint64_t total = whole * hzPerUnit + fraction * hzPerUnit / fractionScale;
+    if (total > UINT32_MAX) return false;
+    hz = static_cast<unsigned int>(total);
+    return true;
+}
+
+COleDateTime ParseDateTime(std::string_view date, std::string_view time) {
+    const COleDateTime bad(0.0, COleDateTime::invalid);
+    int year, month, day;
+    if (Digits(date, 8)) {
+        year = Number(date.substr(0, 4)), month = Number(date.substr(4, 2)), day = Number(date.substr(6, 2));
+    } else if (date.size() == 10 && date[4] == '-' && date[7] == '-' && Digits(date.substr(0, 4), 4) &&
+               Digits(date.substr(5, 2), 2) && Digits(date.substr(8, 2), 2)) {
+        year = Number(date.substr(0, 4)), month = Number(date.substr(5, 2)), day = Number(date.substr(8, 2));
+    } else {
+        return bad;
+    }
+    int hour, minute, second = 0;
+    if (Digits(time, 4) || Digits(time, 6)) {
+        hour = Number(time.substr(0, 2)), minute = Number(time.substr(2, 2));
+        if (time.size() == 6) second = Number(time.substr(4, 2));
+    } else if ((time.size() == 5 || (time.size() == 8 && time[5] == ':' && Digits(time.substr(6, 2), 2))) &&
+               time[2] == ':' && Digits(time.substr(0, 2), 2) && Digits(time.substr(3, 2), 2)) {
+        hour = Number(time.substr(0, 2)), minute = Number(time.substr(3, 2));
+        if (time.size() == 8) second = Number(time.substr(6, 2));
+    } else {
+        return bad;
+    }
+    return COleDateTime::FromParts(year, month, day, hour, minute, second);
+}
+
+std::string HostMode(std::string_view logged) {
+    std::string mode = ToUpperAscii(TrimWhiteSpace(logged));
+    if (mode == "PH" || mode == "USB" || mode == "LSB") return "SSB";
+    return mode;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}

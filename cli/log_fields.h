@@ -1,0 +1,27 @@
+// Field conversions both log formats share.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ole_date_time.h"
+
+// A decimal frequency ("14250", "14250.5", "14.2505") in Hz, given how many
+// Hz one unit is (1000 for kHz, 1000000 for MHz). False when the text is not
+// a plain decimal number or the frequency does not fit.
+bool ParseFrequencyHz(std::string_view text, unsigned int hzPerUnit, unsigned int& hz);
+
+// Date as YYYY-MM-DD or YYYYMMDD and time as HHMM, HHMMSS, HH:MM or
+// HH:MM:SS.
+// The result's status is invalid when either cannot be read or does not
+// exist on the calendar.
+COleDateTime ParseDateTime(std::string_view date, std::string_view time);
+
+// The mode text the host hands over: PH, USB and LSB are "SSB"; others are
+// kept in upper case.
+std::string HostMode(std::string_view logged);
+
+// The lines of a text whose lines end in CR LF, LF or a lone CR, without
+// their ends. A text that ends in a line end has no empty last line.
+std::vector<std::string_view> SplitLines(std::string_view text);

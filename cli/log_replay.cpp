@@ -1,0 +1,153 @@
+#include "cli/log_replay.h"
+
+#include <algorithm>
+
+#include "cli/band_plan.h"
+#include "cli/file_io.h"
+#include "cli/scoped_work_directory.h"
+#include "plugin/native/native_platform.h"
+#include "scoring/score_walk.h"
+
+StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty, const std::vector<LoggedQso>& qsos,
+                              const COleDateTime& start, const COleDateTime& end) {
+    StationSetup s;
+    s.ownCall = ownCall;
+    CallCountry own = cty.Lookup(ownCall);
+    s.ownPrefix = own.prefix;
+    s.ownContinent = own.continent;
+    s.start = start;
+    s.end = end;
+    if (!qsos.empty()) {
+        auto [first, last] = std::minmax_element(qsos.begin(), qsos.end(), [](const LoggedQso& a, const LoggedQso& b) {
+            return a.time.Days() < b.time.Days();
+        });
+        if (s.start.Status() == COleDateTime::null) s.start = first->time;
+        if (s.end.Status() == COleDateTime::null) s.end = last->time;
+    }
+    return s;
+}
+
+QsoInput HostQso(const LoggedQso& q, const std::string& ownCall, const CtyDatabase& cty) {
+    QsoInput in;
+    in.ownCall = q.ownCall.empty() ? ownCall : q.ownCall;
+    in.call = q.call;
+    in.time = q.time;
+    in.freqHz = q.freqHz;
+    in.mode = q.mode;
+    in.rstSent = q.rstSent;
+    in.rstRcvd = q.rstRcvd;
+    in.exchSent = q.exchSent;
+    in.exchRcvd = q.exchRcvd;
+    CallCountry country = cty.Lookup(q.call);
+    in.prefix = country.prefix;
+    in.continent = country.continent;
+    in.band = BandForFrequency(q.freqHz);
+    return in;
+}
+
+ResetInput MakeResetInput(const StationSetup& station, bool exportRequested) {
+    ResetInput r;
+    r.exportRequested = exportRequested ? 1 : 0;
+    r.ownCall = station.ownCall;
+    r.start = station.start;
+    r.end = station.end;
+    r.ownPrefix = station.ownPrefix;
+    r.ownContinent = station.ownContinent;
+    return r;
+}
+
+std::vector<QsoVerdict> JudgeLog(const SessionState& state) {
+    std::vector<QsoVerdict> verdicts;
+    verdicts.reserve(state.QsoLog.size());
+    BandLists dxcc, districts;
+    auto firstOnBand = [](std::vector<std::string>& seen, const std::string& value) {
+        if (std::find(seen.begin(), seen.end(), value) != seen.end()) return false;
+        seen.push_back(value);
+        return true;
+    };
+    for (const CInfo& r : state.QsoLog.Records()) {
+        QsoVerdict v;
+        v.district = r.m_district;
+        v.defects = DefectsOf(r, state.ValidBands.Contains(r.m_band), state.ValidModes.Contains(r.m_mode));
+        if (!r.m_call.empty() && !r.m_excluded) {
+            v.points = QsoPoints(r, state);
+            int k = ContestBandIndex(r.m_band);
+            if (k >= 0) {
+                v.newDxcc = firstOnBand(dxcc[k], r.m_prefix);
+                v.newDistrict = !r.m_district.empty() && firstOnBand(districts[k], r.m_district);
+            }
+        }
+        verdicts.push_back(std::move(v));
+    }
+    return verdicts;
+}
+
+namespace {
+void Feed(Session& session, const std::vector<QsoInput>& qsos) {
+    for (const QsoInput& q : qsos) session.AddQso(q);
+}
+}  // namespace
+
+ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html) {
+    ReplayResult result;
+    ScopedWorkDirectory work;
+    if (!work.Ok()) {
+        result.error = work.Error();
+        return result;
+    }
+    NativePlatform platform;
+    Session session(platform.platform);
+    if (html) session.SetVersion();
+    session.Reset(MakeResetInput(station, false));
+    Feed(session, qsos);
+    {
+        std::lock_guard<std::mutex> guard(session.Lock());
+        result.verdicts = JudgeLog(session.State());
+    }
+    result.page = session.GetResult(nullptr);
+    std::string journalName, ignored;
+    {
+        std::lock_guard<std::mutex> guard(session.Lock());
+        journalName = session.State().BadQsoFileName;
+    }
+    if (!ReadWholeFile(journalName, result.journal, ignored)) {
+        result.diagnostics.push_back("bad-QSO journal " + journalName + " not found after the replay");
+    }
+    result.diagnostics.insert(result.diagnostics.end(), platform.diagnostics.problems.begin(),
+                              platform.diagnostics.problems.end());
+    return result;
+}
+
+bool ExportCabrillo(const StationSetup& station, const std::vector<QsoInput>& qsos,
+                    const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
+                    std::string& error) {
+    ScopedWorkDirectory work;
+    if (!work.Ok()) {
+        error = work.Error();
+        return false;
+    }
+    NativePlatform platform;
+    platform.ui.onHeaderDialog = [&](CabrilloHeader& header) {
+        fillHeader(header);
+        return true;
+    };
+    std::string produced;
+    platform.ui.onMessage = [&](const std::string& caption, const std::string& text) {
+        if (caption == "Output") produced = text;
+    };
+    Session session(platform.platform);
+    session.Reset(MakeResetInput(station, true));
+    Feed(session, qsos);
+    session.GetResult(nullptr);
+    std::string stem;
+    {
+        std::lock_guard<std::mutex> guard(session.Lock());
+        stem = session.State().Cabrillo.m_fileStem;
+    }
+    if (!ReadWholeFile(stem + ".cbr", cabrillo, error)) {
+        error = "the export produced no Cabrillo file (" + error + ")" + (produced.empty() ? "" : "; it said: " + produced);
+        for (const std::string& p : platform.diagnostics.problems) error += "; " + p;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,64 @@
+// Replays a log through the plug-in's own session, QSO by QSO, the way the
+// host would feed it, and collects what the plug-in produces.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/cty_database.h"
+#include "cli/logged_qso.h"
+#include "log/journal.h"
+#include "log/qso_input.h"
+#include "plugin/session.h"
+
+// The station and contest data of a session start.
+struct StationSetup {
+    std::string ownCall;
+    std::string ownPrefix;
+    std::string ownContinent;
+    COleDateTime start;
+    COleDateTime end;
+};
+
+// Own prefix and continent from the country file; start and end as given,
+// or (when their status is null) the earliest and latest QSO.
+StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty, const std::vector<LoggedQso>& qsos,
+                              const COleDateTime& start, const COleDateTime& end);
+
+// Exactly what the host hands AddData0 for a logged QSO: the worked
+// station's country and continent from the country file, the band from the
+// frequency, the log's own call where the QSO names none.
+QsoInput HostQso(const LoggedQso& qso, const std::string& ownCall, const CtyDatabase& cty);
+
+ResetInput MakeResetInput(const StationSetup& station, bool exportRequested);
+
+// What one QSO earned, as the scoring walk counts it.
+struct QsoVerdict {
+    std::string district;      // the accepted district code, if any
+    int points = 0;            // 0 for a QSO that is not counted
+    bool newDxcc = false;      // first counted QSO of its prefix on its band
+    bool newDistrict = false;  // first counted QSO of its district on its band
+    std::vector<QsoDefect> defects;
+};
+
+struct ReplayResult {
+    std::string page;
+    std::string journal;                   // the bad-QSO journal file
+    std::vector<QsoVerdict> verdicts;      // one per QSO, in log order
+    std::vector<std::string> diagnostics;  // failures the host is not told of
+    std::string error;                     // set when the replay could not run
+};
+
+// One session: start, one intake per QSO, one result.
+ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html);
+
+// An export session: the header dialog is answered by fillHeader, the
+// result computation writes the Cabrillo file, whose text is returned.
+// False with a reason when the file was not produced.
+bool ExportCabrillo(const StationSetup& station, const std::vector<QsoInput>& qsos,
+                    const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
+                    std::string& error);
+
+// The verdicts of every record of a session's log after its intake.
+std::vector<QsoVerdict> JudgeLog(const SessionState& state);

@@ -1,0 +1,42 @@
+// A log file as the readers hand it on: its header values, the QSOs it
+// could read and the lines it could not.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/ole_date_time.h"
+
+struct LoggedQso {
+    int line = 0;          // where the QSO starts in the file, from 1
+    std::string ownCall;   // empty when the line or record names none
+    std::string call;
+    COleDateTime time;
+    unsigned int freqHz = 0;
+    std::string mode;      // as the host names it: "SSB" for PH
+    std::string rstSent;
+    std::string rstRcvd;
+    std::string exchSent;
+    std::string exchRcvd;
+};
+
+struct LogProblem {
+    int line = 0;
+    std::string reason;
+};
+
+enum class LogFormat { Cabrillo, Adif };
+
+struct LogFile {
+    LogFormat format = LogFormat::Cabrillo;
+    // Header tags in upper case with their values, in file order; a tag
+    // given on several lines (ADDRESS, SOAPBOX) appears once per line.
+    std::vector<std::pair<std::string, std::string>> header;
+    std::vector<LoggedQso> qsos;
+    std::vector<LogProblem> problems;
+
+    // The first value of a tag, or "" when the header has none.
+    std::string HeaderValue(const std::string& tag) const;
+    std::vector<std::string> HeaderValues(const std::string& tag) const;
+};

@@ -1,0 +1,29 @@
+#include "cli/qso_table.h"
+
+const char* DefectName(QsoDefect defect) {
+    switch (defect) {
+        case QsoDefect::WrongBand: return "WRONG-BAND";
+        case QsoDefect::WrongMode: return "WRONG-MODE";
+        case QsoDefect::NoNumber: return "NO-NUMBER";
+        case QsoDefect::District: return "DISTRICT";
+        case QsoDefect::Dupe: return "DUPE";
+    }
+    return "?";
+}
+
+std::string QsoTable(const std::vector<LoggedQso>& logged, const std::vector<QsoInput>& handed,
+                     const std::vector<QsoVerdict>& verdicts) {
+    std::string out = "QSO\tLINE\tCALL\tBAND\tPREFIX\tDISTRICT\tPOINTS\tNEW-DXCC\tNEW-DISTRICT\tDEFECT\n";
+    for (size_t i = 0; i < verdicts.size() && i < logged.size() && i < handed.size(); ++i) {
+        const QsoVerdict& v = verdicts[i];
+        const QsoInput& q = handed[i];
+        std::string defects;
+        for (QsoDefect d : v.defects) defects += (defects.empty() ? "" : ",") + std::string(DefectName(d));
+        auto shown = [](const std::string& s) { return s.empty() ? std::string("-") : s; };
+        out += std::to_string(i + 1) + '\t' + std::to_string(logged[i].line) + '\t' + q.call + '\t' + q.band + '\t' +
+               shown(q.prefix) + '\t' + shown(v.district) + '\t' + std::to_string(v.points) + '\t' +
+               (v.newDxcc ? "1" : "0") + '\t' + (v.newDistrict ? "1" : "0") + '\t' +
+               (defects.empty() ? "-" : defects) + '\n';
+    }
+    return out;
+}
