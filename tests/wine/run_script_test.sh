@@ -29,8 +29,9 @@ mkdir "$work"
 # Wine sees the Unix root as drive Z:.
 winpath() { local p="${1//\//\\}"; printf 'Z:%s' "$p"; }
 
-"$here/../../cmake/wine-run.sh" "$host" --dir "$(winpath "$work")" "$(winpath "$case.script")" \
-  >"$tmp/stdout" 2>"$tmp/stderr"
+# From the case's folder, so messages name the script as SCRIPT:LINE.
+(cd "$(dirname "$case")" &&
+  "$here/../../cmake/wine-run.sh" "$host" --dir "$(winpath "$work")" "$name.script") >"$tmp/stdout" 2>"$tmp/stderr"
 status=$?
 
 expected_status=0
