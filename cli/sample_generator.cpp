@@ -1,0 +1,335 @@
+// okom-samplegen: writes realistic, reproducible logs of the OK-OM DX
+// Contest (SSB) for the demo, the tests and the benchmarks. Calls come from
+// MASTER.SCP, countries from cty.dat; the same seed gives the same log on
+// every machine (the generator has its own random numbers for that).
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/ole_date_time.h"
+#include "base/text.h"
+#include "cli/cty_database.h"
+#include "cli/file_io.h"
+#include "log/district_codes.h"
+
+namespace {
+
+// SplitMix64: small, fast and the same everywhere, unlike the standard
+// library's distributions.
+class Random {
+public:
+    explicit Random(uint64_t seed) : m_state(seed) {}
+    uint64_t Next() {
+        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // 0 .. n-1
+    size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(Next() % n); }
+    bool Chance(unsigned percent) { return Below(100) < percent; }
+
+private:
+    uint64_t m_state;
+};
+
+struct Band {
+    const char* name;
+    unsigned lowKhz, highKhz;  // the phone segment
+};
+const Band kBands[] = {{"160m", 1840, 1990}, {"80m", 3600, 3790},   {"40m", 7060, 7195},
+                       {"20m", 14125, 14345}, {"15m", 21200, 21445}, {"10m", 28400, 28990}};
+
+// Which bands are open at an hour (UTC) of a December weekend, most used
+// first, and how busy the hour is (QSOs per hour for a typical station).
+struct HourPlan {
+    std::vector<int> bands;
+    unsigned weight;
+};
+HourPlan PlanFor(int hourUtc) {
+    if (hourUtc >= 9 && hourUtc < 14) return {{3, 4, 5, 2}, 90};
+    if (hourUtc >= 14 && hourUtc < 16) return {{3, 2, 4}, 80};
+    if (hourUtc >= 16 && hourUtc < 20) return {{2, 1, 3}, 100};
+    if (hourUtc >= 20 && hourUtc < 23) return {{1, 2, 0}, 70};
+    if (hourUtc >= 23 || hourUtc < 2) return {{1, 0, 2}, 40};
+    if (hourUtc >= 2 && hourUtc < 5) return {{0, 1}, 8};  // the operator sleeps, mostly
+    return {{2, 1, 3}, 50};                               // 5-9 UTC: grey line, then 40m and 20m
+}
+
+struct Station {
+    std::string call;
+    std::string prefix;
+    std::string continent;
+};
+
+struct Options {
+    std::string station = "OK";  // OK: an OK/OM station works everyone; DX: a foreign station works OK/OM
+    std::string ownCall;
+    size_t qsos = 600;
+    uint64_t seed = 20241214;
+    bool adif = false;
+    bool defects = true;
+    std::string out;
+    std::string scp = "/usr/share/hamradio-files/MASTER.SCP";
+    std::string cty = "/usr/share/hamradio-files/cty.dat";
+};
+
+struct Qso {
+    double time;
+    unsigned khz;
+    int band;
+    std::string call, exchSent, exchRcvd;
+    std::string rstSent = "59", rstRcvd = "59";
+};
+
+void Usage() {
+    std::puts(
+        "usage: okom-samplegen [options]\n"
+        "Writes a reproducible OK-OM DX Contest SSB log (2024-12-14 12:00 to\n"
+        "2024-12-15 12:00 UTC) with calls from MASTER.SCP.\n"
+        "  --station OK|DX   an OK station working everyone (default), or a\n"
+        "                    foreign station working mostly OK and OM\n"
+        "  --call CALL       own call (default: picked from MASTER.SCP)\n"
+        "  --qsos N          number of QSOs (default 600)\n"
+        "  --seed N          random seed (default 20241214)\n"
+        "  --adif            write ADIF instead of Cabrillo 3.0\n"
+        "  --clean           no planted defects (dupes, a wrong band, a missing\n"
+        "                    number, a bad district)\n"
+        "  --out FILE        output file (default: standard output)\n"
+        "  --scp FILE, --cty FILE  the call list and country file");
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--adif") o.adif = true;
+        else if (a == "--clean") o.defects = false;
+        else if (a == "--station" && value(v) && (v == "OK" || v == "DX")) o.station = v;
+        else if (a == "--call" && value(v)) o.ownCall = ToUpperAscii(v);
+        else if (a == "--qsos" && value(v) && !v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.qsos = std::stoul(v);
+        else if (a == "--seed" && value(v) && !v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.seed = std::stoull(v);
+        else if (a == "--out" && value(o.out)) {}
+        else if (a == "--scp" && value(o.scp)) {}
+        else if (a == "--cty" && value(o.cty)) {}
+        else return false;
+    }
+    return true;
+}
+
+std::string Serial(unsigned n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%03u", n);
+    return text;
+}
+
+const char* DistrictOf(const Station& s, Random& random) {
+    if (s.prefix == "OM") return g_DistrictCodes[kOkDistrictCount + random.Below(kOmDistrictCount)];
+    return g_DistrictCodes[random.Below(kOkDistrictCount)];
+}
+
+// A code one letter away from a real one that is itself not a district.
+std::string MisheardDistrict(const std::string& code) {
+    for (char c = 'Z'; c >= 'A'; --c) {
+        std::string wrong = code.substr(0, 2) + c;
+        if (!IsDistrictCode(wrong)) return wrong;
+    }
+    return "XYZ";
+}
+
+std::string Format(double time, const char* pattern) { return COleDateTime(time, 0).Format(pattern); }
+
+std::string AdifField(const char* name, const std::string& value) {
+    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value + " ";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseArgs(argc, argv, o)) {
+        Usage();
+        return 2;
+    }
+    std::ifstream ctyFile(o.cty, std::ios::binary);
+    CtyDatabase cty;
+    std::string error;
+    if (!ctyFile || !cty.Load(ctyFile, error)) {
+        std::fprintf(stderr, "okom-samplegen: cannot read %s %s\n", o.cty.c_str(), error.c_str());
+        return 2;
+    }
+    std::string scp;
+    if (!ReadWholeFile(o.scp, scp, error)) {
+        std::fprintf(stderr, "okom-samplegen: cannot read %s: %s\n", o.scp.c_str(), error.c_str());
+        return 2;
+    }
+
+    // The calls, by where they are: OK and OM, the rest of Europe, DX.
+    std::vector<Station> okom, europe, dx;
+    size_t from = 0;
+    while (from < scp.size()) {
+        size_t end = scp.find('\n', from);
+        if (end == std::string::npos) end = scp.size();
+        std::string call = TrimWhiteSpace(std::string_view(scp).substr(from, end - from));
+        from = end + 1;
+        if (call.empty() || call[0] == '#' || call.find('/') != std::string::npos) continue;
+        CallCountry c = cty.Lookup(call);
+        if (!c.found) continue;
+        Station s{call, c.prefix, c.continent};
+        (c.prefix == "OK" || c.prefix == "OM" ? okom : c.continent == "EU" ? europe : dx).push_back(s);
+    }
+    if (okom.empty() || europe.empty() || dx.empty()) {
+        std::fprintf(stderr, "okom-samplegen: %s holds too few calls\n", o.scp.c_str());
+        return 2;
+    }
+
+    Random random(o.seed);
+    bool okStation = o.station == "OK";
+    Station own;
+    if (!o.ownCall.empty()) {
+        CallCountry c = cty.Lookup(o.ownCall);
+        own = {o.ownCall, c.prefix, c.continent};
+    } else {
+        const std::vector<Station>& pool = okStation ? okom : europe;
+        own = pool[random.Below(pool.size())];
+    }
+    std::string ownDistrict = okStation ? DistrictOf(own, random) : std::string();
+
+    // QSO times: each minute of the 24 hours weighted by its hour's activity.
+    std::vector<uint64_t> cumulative(1440);
+    uint64_t total = 0;
+    for (int m = 0; m < 1440; ++m) {
+        total += PlanFor((12 + m / 60) % 24).weight;
+        cumulative[m] = total;
+    }
+    std::vector<int> minutes(o.qsos);
+    for (int& m : minutes) {
+        uint64_t u = random.Next() % total;
+        m = static_cast<int>(std::upper_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin());
+    }
+    std::sort(minutes.begin(), minutes.end());
+
+    std::vector<Qso> log;
+    std::set<std::pair<std::string, int>> worked;  // call and band
+    std::map<std::string, std::string> districtOf;  // an OK/OM station keeps its district
+    int band = 3;
+    unsigned runKhz = 14200;
+    for (size_t i = 0; i < minutes.size(); ++i) {
+        int m = minutes[i];
+        HourPlan plan = PlanFor((12 + m / 60) % 24);
+        // Stay on the band for a while; move now and then to another open one.
+        if (std::find(plan.bands.begin(), plan.bands.end(), band) == plan.bands.end() || random.Chance(4)) {
+            // The best band of the hour half the time, the second a third.
+            unsigned roll = static_cast<unsigned>(random.Below(100));
+            size_t choice = roll < 50 ? 0 : roll < 80 ? 1 : 2 + random.Below(plan.bands.size());
+            band = plan.bands[std::min(choice, plan.bands.size() - 1)];
+            const Band& b = kBands[band];
+            runKhz = b.lowKhz + static_cast<unsigned>(random.Below(b.highKhz - b.lowKhz + 1));
+        }
+        const std::vector<Station>* pool;
+        unsigned pick = static_cast<unsigned>(random.Below(100));
+        if (okStation) pool = pick < 25 ? &okom : pick < 85 ? &europe : &dx;
+        else pool = pick < 92 ? &okom : pick < 97 ? &europe : &dx;
+        Station s;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            s = (*pool)[random.Below(pool->size())];
+            if (s.call != own.call && !worked.count({s.call, band})) break;
+        }
+        worked.insert({s.call, band});
+        Qso q;
+        // Whole minutes: Cabrillo has no seconds.
+        q.time = COleDateTime::FromParts(2024, 12, 14 + (12 + m / 60) / 24, (12 + m / 60) % 24, m % 60, 0).Days();
+        // Running on one frequency, or tuning the band to answer others.
+        const Band& b = kBands[band];
+        q.khz = random.Chance(70) ? runKhz : b.lowKhz + static_cast<unsigned>(random.Below(b.highKhz - b.lowKhz + 1));
+        q.band = band;
+        q.call = s.call;
+        q.exchSent = okStation ? ownDistrict : Serial(static_cast<unsigned>(i + 1));
+        if (s.prefix == "OK" || s.prefix == "OM") {
+            auto it = districtOf.find(s.call);
+            if (it == districtOf.end()) it = districtOf.emplace(s.call, DistrictOf(s, random)).first;
+            q.exchRcvd = it->second;
+        } else {
+            // Their serial: how far into the contest they are, at their rate.
+            unsigned rate = 20 + static_cast<unsigned>(random.Below(60));
+            q.exchRcvd = Serial(1 + static_cast<unsigned>(m * rate / 60));
+        }
+        if (random.Chance(6)) q.rstRcvd = random.Chance(50) ? "57" : "58";
+        log.push_back(q);
+    }
+
+    if (o.defects && log.size() >= 20) {
+        size_t n = log.size();
+        // Three dupes: a station worked again on the same band later on.
+        for (size_t k : {n / 5, n / 2, 4 * n / 5}) {
+            Qso again = log[k / 2];
+            again.time = log[k].time;
+            again.exchSent = okStation ? ownDistrict : log[k].exchSent;
+            log.insert(log.begin() + static_cast<long>(k), again);
+        }
+        // A slip to 17 m, a number not logged, a district misheard.
+        log[n / 3].khz = 18130;
+        log[2 * n / 3].exchRcvd.clear();
+        for (size_t k = 3 * n / 4; k < log.size(); ++k) {
+            if (districtOf.count(log[k].call)) {
+                log[k].exchRcvd = MisheardDistrict(log[k].exchRcvd);
+                break;
+            }
+        }
+        // Renumber the serials sent, which follow the log's order.
+        if (!okStation) {
+            for (size_t k = 0; k < log.size(); ++k) log[k].exchSent = Serial(static_cast<unsigned>(k + 1));
+        }
+    }
+
+    std::string text;
+    if (o.adif) {
+        text = "OK-OM DX Contest SSB log of " + own.call + ", written by okom-samplegen\r\n" +
+               AdifField("ADIF_VER", "3.1.4") + AdifField("PROGRAMID", "okom-samplegen") + "<EOH>\r\n";
+        for (const Qso& q : log) {
+            char freq[32];
+            std::snprintf(freq, sizeof freq, "%u.%03u", q.khz / 1000, q.khz % 1000);
+            text += AdifField("CALL", q.call) + AdifField("QSO_DATE", Format(q.time, "%Y%m%d")) +
+                    AdifField("TIME_ON", Format(q.time, "%H%M%S")) + AdifField("BAND", kBands[q.band].name) +
+                    AdifField("FREQ", freq) + AdifField("MODE", "SSB") +
+                    AdifField("SUBMODE", q.khz < 10000 ? "LSB" : "USB") + AdifField("RST_SENT", q.rstSent) +
+                    AdifField("RST_RCVD", q.rstRcvd) + AdifField("STX_STRING", q.exchSent);
+            if (!q.exchRcvd.empty()) text += AdifField("SRX_STRING", q.exchRcvd);
+            text += AdifField("STATION_CALLSIGN", own.call) + "<EOR>\r\n";
+        }
+    } else {
+        text = "START-OF-LOG: 3.0\r\nCONTEST: OK-OM-DX\r\nCALLSIGN: " + own.call +
+               "\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-ASSISTED: NON-ASSISTED\r\nCATEGORY-BAND: ALL\r\n"
+               "CATEGORY-MODE: SSB\r\nCATEGORY-POWER: LOW\r\nCATEGORY-STATION: FIXED\r\n"
+               "CATEGORY-TRANSMITTER: ONE\r\nCREATED-BY: okom-samplegen\r\nLOCATION: DX\r\nNAME: Jan Novak\r\n"
+               "ADDRESS: Hlavni 12\r\nADDRESS-CITY: Brno\r\nADDRESS-COUNTRY: Czech Republic\r\nOPERATORS: " +
+               own.call + "\r\nSOAPBOX: Sample log, not a real contest entry.\r\n";
+        for (const Qso& q : log) {
+            char line[160];
+            std::snprintf(line, sizeof line, "QSO: %5u PH %s %-13s %-3s %-6s %-13s %-3s %s\r\n", q.khz,
+                          Format(q.time, "%Y-%m-%d %H%M").c_str(), own.call.c_str(), q.rstSent.c_str(),
+                          q.exchSent.c_str(), q.call.c_str(), q.rstRcvd.c_str(), q.exchRcvd.c_str());
+            text += line;
+        }
+        text += "END-OF-LOG:\r\n";
+    }
+    if (o.out.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 2;
+    }
+    if (!WriteWholeFile(o.out, text, error)) {
+        std::fprintf(stderr, "okom-samplegen: cannot write %s: %s\n", o.out.c_str(), error.c_str());
+        return 2;
+    }
+    return 0;
+}
