@@ -10,7 +10,7 @@ WIN32 := $(BUILD)/win32
 JOBS ?= $(shell nproc)
 export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 
-.PHONY: all deps native win32 test test-native test-win32 test-sanitize demo clean
+.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz demo clean
 
 all: native win32
 
@@ -43,6 +43,15 @@ test-sanitize: deps
 	@cmake -S . -B $(BUILD)/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_SANITIZE=thread >/dev/null
 	@cmake --build $(BUILD)/tsan -j$(JOBS) --target reliability_tests
 	@cd $(BUILD)/tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -R Concurrency
+
+# libFuzzer over the host script interpreter, seeded with the script cases
+# of the tests. Non-zero when it finds a crash; the input is kept in
+# $(BUILD)/fuzz/findings.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)/fuzz -j$(JOBS) --target host_script_fuzzer
+	@scripts/run-fuzzer.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 demo: all
 	@scripts/demo.sh $(BUILD)

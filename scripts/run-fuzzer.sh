@@ -1,0 +1,22 @@
+#!/bin/bash
+# Runs the host script fuzzer for a number of seconds over a corpus seeded
+# with every script case of the tests and the kept regression inputs.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+seconds="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+corpus="$build/corpus"
+findings="$build/findings"
+mkdir -p "$corpus" "$findings"
+find "$here/tests/wine" "$here/samples" -name '*.script' -o -name 'demo-session.txt' 2>/dev/null |
+  while read -r f; do cp "$f" "$corpus/$(basename "$(dirname "$f")")-$(basename "$f")"; done
+# Inputs that once crashed it must stay fixed.
+for f in "$here"/fuzz/regressions/*; do
+  [ -f "$f" ] || continue
+  if ! "$build/host_script_fuzzer" "$f" >/dev/null 2>&1; then
+    echo "regression input $f crashes again" >&2
+    exit 1
+  fi
+done
+"$build/host_script_fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=20 \
+  -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" "$here/fuzz/corpus"
