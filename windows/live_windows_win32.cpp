@@ -1,8 +1,15 @@
 #include "windows/live_windows_win32.h"
 
-// The UI thread and its windows are not built yet: until they are, no setup
-// window ever exists and nothing is posted.
-bool Win32LiveWindows::SetupWindowExists() { return false; }
-void Win32LiveWindows::StartUiThread() {}
-void Win32LiveWindows::CloseLiveWindows() {}
-void Win32LiveWindows::PostRefresh() {}
+#include "windows/live_windows_module.h"
+#include "windows/ui_thread_win32.h"
+
+bool Win32LiveWindows::SetupWindowExists() { return LiveModule().setupExists.load(); }
+
+void Win32LiveWindows::StartUiThread() { ::StartUiThread(); }
+
+void Win32LiveWindows::CloseLiveWindows() { ::CloseLiveWindows(); }
+
+void Win32LiveWindows::PostRefresh() {
+    // A post to a window that has just closed fails without effect.
+    if (HWND setup = LiveModule().setupHandle.load()) PostMessageA(setup, WM_STATS_REFRESH, 0, 0);
+}

@@ -1,0 +1,60 @@
+#include "windows/data_windows.h"
+
+#include <memory>
+
+#include "windows/district_window.h"
+#include "windows/dxcc_window.h"
+#include "windows/live_windows_module.h"
+
+namespace {
+template <typename Window>
+void Open(std::unique_ptr<Window>& slot) {
+    slot = std::make_unique<Window>();
+    if (HWND hwnd = slot->CreateModeless(nullptr)) ShowWindow(hwnd, SW_SHOW);
+}
+
+template <typename Window>
+void Close(std::unique_ptr<Window>& slot) {
+    if (!slot) return;
+    // Gone already when the user closed the window by itself.
+    if (HWND hwnd = slot->Hwnd()) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    slot.reset();
+}
+}  // namespace
+
+bool IsDataWindowOpen(DataWindow which) {
+    UiThreadState& ui = LiveModule().ui;
+    switch (which) {
+    case DataWindow::Dxcc: return ui.dxccWindow != nullptr;
+    case DataWindow::OkOl: return ui.okOlWindow != nullptr;
+    case DataWindow::Om: return ui.omWindow != nullptr;
+    }
+    return false;
+}
+
+void OpenDataWindow(DataWindow which) {
+    UiThreadState& ui = LiveModule().ui;
+    switch (which) {
+    case DataWindow::Dxcc: Open(ui.dxccWindow); break;
+    case DataWindow::OkOl: Open(ui.okOlWindow); break;
+    case DataWindow::Om: Open(ui.omWindow); break;
+    }
+}
+
+void CloseDataWindow(DataWindow which) {
+    UiThreadState& ui = LiveModule().ui;
+    switch (which) {
+    case DataWindow::Dxcc: Close(ui.dxccWindow); break;
+    case DataWindow::OkOl: Close(ui.okOlWindow); break;
+    case DataWindow::Om: Close(ui.omWindow); break;
+    }
+}
+
+const char* ViewKey(DataWindow which) {
+    switch (which) {
+    case DataWindow::Dxcc: return "setup_view_multiplier";
+    case DataWindow::OkOl: return "setup_view_ok_d";
+    case DataWindow::Om: return "setup_view_om_d";
+    }
+    return "";
+}

@@ -1,0 +1,24 @@
+// The two district windows' walls of check boxes: which box shows which
+// district code, and which boxes a band's worked list ticks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DistrictBox {
+    const char* code;
+    int controlId;
+};
+
+struct DistrictWall {
+    const DistrictBox* boxes;
+    int count;
+};
+
+const DistrictWall& OkOlWall();  // the 86 Czech districts
+const DistrictWall& OmWall();    // the 79 Slovak districts
+
+// One mark per box of the wall, 1 where the code equals an entry of the
+// worked list exactly (the intake stores codes upper-cased and trimmed).
+std::vector<int32_t> MarkDistricts(const DistrictWall& wall, const std::vector<std::string>& worked);

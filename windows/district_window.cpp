@@ -1,0 +1,57 @@
+#include "windows/district_window.h"
+
+#include "resources/resource_ids.h"
+#include "windows/live_windows_module.h"
+
+namespace {
+const PositionKeys kOkOlKeys{"ok_ol_x", "ok_ol_y", 10, 600};
+const PositionKeys kOmKeys{"om_x", "om_y", 10, 600};
+// The captions sit on a slightly deeper shade than the window.
+constexpr COLORREF kCaptionBackground = RGB(255, 240, 198);
+}  // namespace
+
+DistrictWindow::DistrictWindow(int templateId, const PositionKeys& keys, const DistrictWall& wall)
+    : LiveDialog(templateId, keys), DistrictMarks(wall.count, 0), m_wall(wall) {}
+
+OK_OL::OK_OL() : DistrictWindow(IDD_OK_OL, kOkOlKeys, OkOlWall()) {}
+
+OM::OM() : DistrictWindow(IDD_OM, kOmKeys, OmWall()) {}
+
+bool DistrictWindow::OnInitDialog() {
+    MoveToStoredPosition();
+    if (LiveModule().ui.windowsOnTop) MakeTopmost();
+    SetLargeIcon();
+    // The close box stays: a district window may be closed by itself.
+    return true;
+}
+
+void DistrictWindow::Mark(const std::wstring& title, const std::vector<std::string>& workedDistricts) {
+    SetTitle(title);
+    DistrictMarks = MarkDistricts(m_wall, workedDistricts);
+    MoveMarksToBoxes();
+}
+
+void DistrictWindow::MoveMarksToBoxes() {
+    if (!Hwnd()) return;
+    for (int i = 0; i < m_wall.count; ++i) {
+        CheckDlgButton(Hwnd(), m_wall.boxes[i].controlId, DistrictMarks[i] ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+bool DistrictWindow::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    switch (message) {
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+        result = PaintControlColours(reinterpret_cast<HDC>(wParam), kCaptionBackground);
+        return true;
+    case WM_SETCURSOR:
+        SavePosition();
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,41 @@
+// The district windows, OK/OL (dialog 104) and OM (dialog 124): a wall of
+// check boxes, one per district code, ticked for the districts worked on
+// the band the last refresh found.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/district_walls.h"
+#include "windows/live_dialog.h"
+
+class DistrictWindow : public LiveDialog {
+public:
+    // Sets the title, marks the codes of this wall found in the band's
+    // worked list and moves the marks into the boxes.
+    void Mark(const std::wstring& title, const std::vector<std::string>& workedDistricts);
+
+    std::vector<int32_t> DistrictMarks;
+
+protected:
+    DistrictWindow(int templateId, const PositionKeys& keys, const DistrictWall& wall);
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnInitDialog() override;
+    void OnOK() override {}
+
+private:
+    void MoveMarksToBoxes();
+
+    const DistrictWall& m_wall;
+};
+
+class OK_OL : public DistrictWindow {
+public:
+    OK_OL();
+};
+
+class OM : public DistrictWindow {
+public:
+    OM();
+};

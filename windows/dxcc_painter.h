@@ -1,0 +1,21 @@
+// The picture of the DXCC window's table control: the sorted block of DXCC
+// prefixes worked on the current band, or, while a call is typed, the
+// earlier QSOs with that call per band. Draws into any DC.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "windows/live_update_rules.h"
+
+struct DxccPicture {
+    std::string typedCall;
+    int currentBand = -1;                // 0..5, or -1 outside the bands
+    std::vector<std::string> dxccBlock;  // the band's prefixes, sorted
+    PrevQsoRows prevQsoRows;
+};
+
+// W and H are the rectangle's right and bottom edges.
+void PaintDxccContent(HDC dc, const RECT& rect, const DxccPicture& picture);

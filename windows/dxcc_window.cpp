@@ -1,0 +1,84 @@
+#include "windows/dxcc_window.h"
+
+#include <mutex>
+
+#include "plugin/module_session.h"
+#include "resources/resource_ids.h"
+#include "windows/dxcc_painter.h"
+#include "windows/live_windows_module.h"
+#include "windows/mem_dc.h"
+
+namespace {
+const PositionKeys kDxccKeys{"dxcc_x", "dxcc_y", 10, 400};
+
+DxccPicture TakePicture() {
+    const UiThreadState& ui = LiveModule().ui;
+    DxccPicture picture;
+    picture.typedCall = ui.typedCall;
+    picture.currentBand = ui.currentBand;
+    Session& session = ModuleSession();
+    std::lock_guard<std::mutex> guard(session.Lock());
+    SessionState& state = session.State();
+    if (picture.typedCall.empty()) {
+        if (picture.currentBand >= 0 && picture.currentBand < kBandCount) {
+            // Sorted where it lies, as the window always did; the scoring
+            // walk rebuilds the list anyway.
+            std::vector<std::string>& block = state.WorkedDxccByBand[picture.currentBand];
+            SortDxccBlock(block);
+            picture.dxccBlock = block;
+        }
+    } else {
+        picture.prevQsoRows = state.PrevQsoTable;
+    }
+    return picture;
+}
+}  // namespace
+
+void CCqWwInfoButton::DrawItem(const DRAWITEMSTRUCT& item) {
+    const DxccPicture picture = TakePicture();
+    CMemDC buffer(item.hDC);
+    PaintDxccContent(buffer.Get(), item.rcItem, picture);
+}
+
+Multiplier::Multiplier() : LiveDialog(IDD_DXCC, kDxccKeys) {}
+
+bool Multiplier::OnInitDialog() {
+    MoveToStoredPosition();
+    if (LiveModule().ui.windowsOnTop) MakeTopmost();
+    SetLargeIcon();
+    DisableCloseItem();
+    return true;
+}
+
+void Multiplier::RepaintTable() {
+    if (HWND table = Item(IDC_DXCC_TABLE)) InvalidateRect(table, nullptr, FALSE);
+}
+
+bool Multiplier::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_SETCURSOR:
+        SavePosition();
+        return false;
+    case WM_SIZE:
+        FitTableControl(Hwnd());
+        return false;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (wParam != IDC_DXCC_TABLE || !item) return false;
+        CCqWwInfoButton::DrawItem(*item);
+        result = TRUE;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void FitTableControl(HWND window) {
+    HWND table = GetDlgItem(window, IDC_DXCC_TABLE);
+    if (!table) return;
+    RECT client;
+    GetClientRect(window, &client);
+    MoveWindow(table, 1, 1, client.right - 4, client.bottom - 4, TRUE);
+    InvalidateRect(table, nullptr, FALSE);
+}

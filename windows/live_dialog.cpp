@@ -1,0 +1,70 @@
+#include "windows/live_dialog.h"
+
+#include <string>
+
+#include "plugin/module_session.h"
+#include "plugin/win32/module_handle.h"
+#include "resources/resource_ids.h"
+#include "windows/live_windows_module.h"
+
+LiveDialog::LiveDialog(int templateId, const PositionKeys& keys)
+    : DialogBase(ModuleHandle(), templateId), m_keys(keys), m_background(CreateSolidBrush(kCream)) {}
+
+void LiveDialog::MoveToStoredPosition() {
+    SettingsStore& settings = ModuleSession().GetPlatform().settings;
+    ScreenPoint& last = LiveModule().ui.lastWindowPos;
+    last.x = settings.ReadInt(m_keys.xKey);
+    last.y = settings.ReadInt(m_keys.yKey);
+    // A window at the screen's very left or top edge is not restored there:
+    // 0 is also what a missing key reads as.
+    if (last.x == 0) last.x = m_keys.defaultX;
+    if (last.y == 0) last.y = m_keys.defaultY;
+    SetWindowPos(Hwnd(), nullptr, last.x, last.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void LiveDialog::MakeTopmost() {
+    SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void LiveDialog::SetLargeIcon() {
+    // A resource icon is shared and never destroyed.
+    HICON icon = LoadIconA(Module(), MAKEINTRESOURCEA(IDI_STATS));
+    SendMessageA(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+}
+
+void LiveDialog::DisableCloseItem() {
+    if (HMENU menu = GetSystemMenu(Hwnd(), FALSE)) EnableMenuItem(menu, SC_CLOSE, MF_BYCOMMAND | MF_DISABLED);
+}
+
+void LiveDialog::SavePosition() {
+    RECT rect;
+    if (!GetWindowRect(Hwnd(), &rect)) return;
+    ScreenPoint& last = LiveModule().ui.lastWindowPos;
+    if (rect.left != last.x) {
+        last.x = rect.left;
+        WriteKey(m_keys.xKey, rect.left);
+    }
+    if (rect.top != last.y) {
+        last.y = rect.top;
+        WriteKey(m_keys.yKey, rect.top);
+    }
+}
+
+LRESULT LiveDialog::PaintControlColours(HDC dc, COLORREF textBackground) {
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, textBackground);
+    return reinterpret_cast<LRESULT>(m_background.Get());
+}
+
+void LiveDialog::SetTitle(const std::wstring& text) { SetWindowTextW(Hwnd(), text.c_str()); }
+
+void LiveDialog::SetItemText(int id, const std::wstring& text) { SetDlgItemTextW(Hwnd(), id, text.c_str()); }
+
+void LiveDialog::WriteKey(const char* key, int value) { WriteLiveSetting(key, value); }
+
+void WriteLiveSetting(const char* key, int value) {
+    Platform& platform = ModuleSession().GetPlatform();
+    if (!platform.settings.WriteInt(key, value)) {
+        platform.diagnostics.Report(std::string("settings: ") + key + " not written");
+    }
+}

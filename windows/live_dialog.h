@@ -1,0 +1,53 @@
+// What the four live windows share: they run on the UI thread, reopen where
+// they were last seen and save their position whenever the mouse is over
+// them, through the one remembered position all four share.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "windows/dialog_base.h"
+#include "windows/unique_handle.h"
+
+struct PositionKeys {
+    const char* xKey;
+    const char* yKey;
+    int defaultX;  // a stored 0 or a missing key means the default
+    int defaultY;
+};
+
+class LiveDialog : public DialogBase {
+public:
+    void SetTitle(const std::wstring& text);
+
+protected:
+    LiveDialog(int templateId, const PositionKeys& keys);
+
+    // Loads the stored position into the shared pair and moves the window
+    // there, keeping its size and z-order.
+    void MoveToStoredPosition();
+    // Topmost without moving, sizing or activating.
+    void MakeTopmost();
+    void SetLargeIcon();
+    // Disables (without greying) the system menu's Close item, so that the
+    // title-bar close box does nothing.
+    void DisableCloseItem();
+    // Position saving on a set-cursor message; the message then goes on to
+    // the default handling.
+    void SavePosition();
+    // The colours of the windows: black text on the given background, the
+    // window's cream brush behind.
+    LRESULT PaintControlColours(HDC dc, COLORREF textBackground);
+    void SetItemText(int id, const std::wstring& text);
+    void WriteKey(const char* key, int value);
+
+private:
+    PositionKeys m_keys;
+    UniqueHbrush m_background;
+};
+
+// Writes one of the live windows' keys; a failed write is reported.
+void WriteLiveSetting(const char* key, int value);
+
+constexpr COLORREF kCream = RGB(255, 250, 198);

@@ -1,0 +1,157 @@
+#include "windows/live_refresh.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "plugin/module_session.h"
+#include "windows/code_pages_win32.h"
+#include "windows/data_windows.h"
+#include "windows/district_window.h"
+#include "windows/dxcc_window.h"
+#include "windows/live_texts.h"
+#include "windows/live_update_rules.h"
+#include "windows/live_windows_module.h"
+#include "windows/setup_window.h"
+
+namespace {
+using Guard = std::lock_guard<std::mutex>;
+
+// Every way out of a refresh arms the next one, also after a failed host
+// call, so the windows never stop following the host.
+void ArmNextRefresh() {
+    Session& session = ModuleSession();
+    Guard guard(session.Lock());
+    session.State().RefreshArmed = 1;
+}
+
+void OpenAskedForWindows(const Setup_CQ_WW& setup, bool ownStationOkOm) {
+    struct Asked {
+        DataWindow which;
+        int32_t view;
+    };
+    // An OK or OM station's district windows open only by hand.
+    const Asked asked[] = {{DataWindow::Dxcc, setup.ViewDxcc},
+                           {DataWindow::OkOl, ownStationOkOm ? 0 : setup.ViewOkDistricts},
+                           {DataWindow::Om, ownStationOkOm ? 0 : setup.ViewOmDistricts}};
+    for (const Asked& a : asked) {
+        if (a.view && !IsDataWindowOpen(a.which)) {
+            OpenDataWindow(a.which);
+            WriteLiveSetting(ViewKey(a.which), 1);
+        }
+    }
+}
+
+// The UI thread's refresh, cut into the steps that may end it early. The
+// window objects are looked up afresh after every call to the host: a close
+// message may have been handled while the call waited.
+class Refresh {
+public:
+    explicit Refresh(Setup_CQ_WW& setup) : m_setup(setup), m_ui(LiveModule().ui) {}
+
+    void Run() {
+        if (!m_ui.host.Linked()) return;
+        ReadSession();
+        OpenAskedForWindows(m_setup, m_ownStationOkOm);
+        if (!ReadTypedCall()) return;
+        RebuildTable();
+        double hz = 0.0;
+        if (!ReadFrequency(hz)) return;
+        const int row = BandRowForFrequency(hz);
+        if (row < 0) {
+            ShowNoBand();
+            return;
+        }
+        ShowBand(row);
+    }
+
+private:
+    void ReadSession() {
+        Session& session = ModuleSession();
+        Guard guard(session.Lock());
+        m_ownStationOkOm = session.State().OwnStationOkOm != 0;
+        m_texts = &TextsFor(session.State().RussianText != 0);
+        m_year = session.State().ContestYear;
+    }
+
+    // One or two characters are a call still being typed: nothing changes.
+    bool ReadTypedCall() {
+        m_ui.typedCall.clear();
+        std::string call;
+        if (!ReportHostCall(m_ui.host.EntryText(call))) return false;
+        m_ui.typedCall = call;
+        return call.size() != 1 && call.size() != 2;
+    }
+
+    void RebuildTable() {
+        {
+            Session& session = ModuleSession();
+            Guard guard(session.Lock());
+            SessionState& state = session.State();
+            RebuildPrevQsoRows(state.PrevQsoTable, state.QsoLog, m_ui.typedCall);
+        }
+        if (!m_ui.typedCall.empty() && m_ui.dxccWindow) {
+            m_ui.dxccWindow->SetTitle(FormatLiveText(m_texts->prevQsoTitle, {m_year, m_ui.typedCall}));
+        }
+    }
+
+    bool ReadFrequency(double& hz) {
+        if (!ReportHostCall(m_ui.host.FrequencyHz(hz))) return false;
+        if (MovedForSp1(hz, m_ui.lastSp1Frequency)) {
+            if (!ReportHostCall(m_ui.host.SendCommand(L"<SP1>"))) return false;
+            m_ui.lastSp1Frequency = hz;
+        }
+        return true;
+    }
+
+    // The district windows keep the marks and titles of the last band.
+    void ShowNoBand() {
+        m_ui.currentBand = -1;
+        if (m_ui.dxccWindow) {
+            m_ui.dxccWindow->SetTitle(FormatLiveText(m_texts->noBandTitle, {m_year}));
+            m_ui.dxccWindow->RepaintTable();
+        }
+    }
+
+    void ShowBand(int row) {
+        m_ui.currentBand = row;
+        size_t dxccCount = 0;
+        std::vector<std::string> districts;
+        {
+            Session& session = ModuleSession();
+            Guard guard(session.Lock());
+            dxccCount = session.State().WorkedDxccByBand[row].size();
+            districts = session.State().WorkedDistrictsByBand[row];
+        }
+        const std::string band = static_cast<size_t>(row) < m_ui.uiBands.size() ? m_ui.uiBands[row] : std::string();
+        if (m_ui.typedCall.empty() && m_ui.dxccWindow) {
+            m_ui.dxccWindow->SetTitle(
+                FormatLiveText(m_texts->dxccCountTitle, {m_year, band, std::to_string(dxccCount)}));
+        }
+        if (m_ui.okOlWindow) m_ui.okOlWindow->Mark(FormatLiveText(m_texts->okOlTitle, {m_year}), districts);
+        if (m_ui.omWindow) m_ui.omWindow->Mark(FormatLiveText(m_texts->omTitle, {m_year}), districts);
+        if (m_ui.dxccWindow) m_ui.dxccWindow->RepaintTable();
+    }
+
+    Setup_CQ_WW& m_setup;
+    UiThreadState& m_ui;
+    bool m_ownStationOkOm = false;
+    const LiveTexts* m_texts = &EnglishTexts();
+    std::string m_year;
+};
+}  // namespace
+
+void RunLiveRefresh(Setup_CQ_WW& setup) {
+    Refresh(setup).Run();
+    ArmNextRefresh();
+}
+
+bool ReportHostCall(const HostCall& call) {
+    if (call.ok) return true;
+    UiThreadState& ui = LiveModule().ui;
+    if (!ui.hostErrorShown) {
+        ui.hostErrorShown = true;
+        MessageBoxW(LiveModule().setupHandle.load(), call.error.c_str(), L"Stats", MB_OK | MB_ICONEXCLAMATION);
+    }
+    return false;
+}

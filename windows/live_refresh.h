@@ -1,0 +1,14 @@
+// The setup window's answer to WM_STATS_REFRESH: read the typed call and the
+// frequency from the host, rebuild the previous-QSO table, pick the band and
+// bring the data windows' titles, marks and picture up to date.
+#pragma once
+
+#include "windows/host_link_win32.h"
+
+class Setup_CQ_WW;
+
+void RunLiveRefresh(Setup_CQ_WW& setup);
+
+// A failed call to the host is shown once per UI thread, not at every
+// refresh. True when the call went through.
+bool ReportHostCall(const HostCall& call);

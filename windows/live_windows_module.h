@@ -1,0 +1,63 @@
+// Everything the live windows keep for the loaded module, in one object the
+// module owns. The host thread touches only the atomics and the thread
+// handle; the rest belongs to the UI thread.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "windows/host_link_win32.h"
+#include "windows/unique_handle.h"
+
+class Setup_CQ_WW;
+class Multiplier;
+class OK_OL;
+class OM;
+
+// Private message of the setup window: pull fresh data and update the
+// windows.
+constexpr UINT WM_STATS_REFRESH = WM_USER + 500;
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// The UI thread's own state. The window objects live while their window
+// counts as open; a window the user closed by itself still counts, as the
+// setup window is not told.
+struct UiThreadState {
+    Setup_CQ_WW* setupWindow = nullptr;
+    std::unique_ptr<Multiplier> dxccWindow;
+    std::unique_ptr<OK_OL> okOlWindow;
+    std::unique_ptr<OM> omWindow;
+    int32_t windowsOnTop = 0;
+    ScreenPoint lastWindowPos;      // shared by all four windows' position saving
+    std::vector<std::string> uiBands;
+    std::string typedCall;          // kept from one UI thread to the next
+    int currentBand = -1;           // likewise
+    double lastSp1Frequency = 0.0;  // likewise
+    HostLink host;                  // per UI thread
+    bool hostErrorShown = false;    // per UI thread: a failing host is shown once
+
+    UiThreadState();
+    ~UiThreadState();
+};
+
+struct LiveWindowsModule {
+    // g_SetupWindow as the host thread sees it: set from the start of the UI
+    // thread's setup window until it has ended...
+    std::atomic<bool> setupExists{false};
+    // ...and its handle from its opening until its destruction; posts go
+    // there.
+    std::atomic<HWND> setupHandle{nullptr};
+    // The running or last UI thread (host thread only).
+    UniqueHandle uiThread;
+    UiThreadState ui;
+};
+
+LiveWindowsModule& LiveModule();

@@ -1,0 +1,167 @@
+#include "windows/setup_window.h"
+
+#include <iterator>
+#include <mutex>
+#include <string>
+
+#include "log/contest_rules.h"
+#include "plugin/module_session.h"
+#include "resources/resource_ids.h"
+#include "windows/code_pages_win32.h"
+#include "windows/data_windows.h"
+#include "windows/dxcc_window.h"
+#include "windows/live_refresh.h"
+#include "windows/live_texts.h"
+#include "windows/live_windows_module.h"
+
+namespace {
+const PositionKeys kSetupKeys{"setup_cq_ww_x", "setup_cq_ww_y", 10, 400};
+
+DataWindow WindowOfBox(int boxId) {
+    switch (boxId) {
+    case IDC_SETUP_VIEW_OK: return DataWindow::OkOl;
+    case IDC_SETUP_VIEW_OM: return DataWindow::Om;
+    default: return DataWindow::Dxcc;
+    }
+}
+}  // namespace
+
+Setup_CQ_WW::Setup_CQ_WW() : LiveDialog(IDD_SETUP, kSetupKeys) {}
+
+bool Setup_CQ_WW::OnInitDialog() {
+    LiveWindowsModule& module = LiveModule();
+    UiThreadState& ui = module.ui;
+    module.setupHandle.store(Hwnd());
+    SettingsStore& settings = ModuleSession().GetPlatform().settings;
+
+    MoveToStoredPosition();
+    OnTop = settings.ReadInt("setup_window_on_top");
+    ui.windowsOnTop = OnTop;
+    ViewDxcc = settings.ReadInt(ViewKey(DataWindow::Dxcc));
+    ViewOkDistricts = settings.ReadInt(ViewKey(DataWindow::OkOl));
+    ViewOmDistricts = settings.ReadInt(ViewKey(DataWindow::Om));
+
+    bool russian = false;
+    std::string year;
+    {
+        Session& session = ModuleSession();
+        std::lock_guard<std::mutex> guard(session.Lock());
+        russian = session.State().RussianText != 0;
+        year = session.State().ContestYear;
+    }
+    const LiveTexts& texts = TextsFor(russian);
+    SetTitle(FormatLiveText(texts.setupTitle, {year}));
+    SetItemText(IDC_SETUP_VIEW_LABEL, FormatLiveText(texts.viewLabel, {}));
+    if (texts.okDistrictsBox) SetItemText(IDC_SETUP_VIEW_OK, FormatLiveText(texts.okDistrictsBox, {}));
+    if (texts.omDistrictsBox) SetItemText(IDC_SETUP_VIEW_OM, FormatLiveText(texts.omDistrictsBox, {}));
+    if (texts.onTopBox) SetItemText(IDC_SETUP_ON_TOP, FormatLiveText(texts.onTopBox, {}));
+
+    MoveStatesToBoxes();
+    // Always topmost, whatever "Window on top" says: that box is about the
+    // data windows.
+    MakeTopmost();
+    SetLargeIcon();
+
+    ui.host.Connect();
+    ui.uiBands.assign(std::begin(kContestBands), std::end(kContestBands));
+    if (ui.host.Linked()) ReportHostCall(ui.host.SendCommand(L"<MODE:SSB>"));
+    DisableCloseItem();
+    PostRefreshToSelf();
+    return true;
+}
+
+void Setup_CQ_WW::OnDestroy() {
+    // The data windows close first, in this order, then the setup window
+    // ends the UI thread's loop.
+    CloseDataWindow(DataWindow::Dxcc);
+    CloseDataWindow(DataWindow::OkOl);
+    CloseDataWindow(DataWindow::Om);
+    LiveModule().setupHandle.store(nullptr);
+    PostQuitMessage(0);
+}
+
+bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_STATS_REFRESH:
+        RunLiveRefresh(*this);
+        result = 0;
+        return true;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+        result = PaintControlColours(reinterpret_cast<HDC>(wParam), kCream);
+        return true;
+    case WM_SETCURSOR:
+        SavePosition();
+        return false;
+    case WM_SIZE:
+        FitTableControl(Hwnd());  // the setup window has no table: no effect
+        return false;
+    case WM_COMMAND:
+        if (HIWORD(wParam) != BN_CLICKED) return false;
+        switch (LOWORD(wParam)) {
+        case IDC_SETUP_VIEW_DXCC:
+        case IDC_SETUP_VIEW_OK:
+        case IDC_SETUP_VIEW_OM:
+            ToggleDataWindow(LOWORD(wParam));
+            return true;
+        case IDC_SETUP_ON_TOP:
+            ToggleOnTop();
+            return true;
+        default:
+            return false;
+        }
+    default:
+        (void)lParam;
+        return false;
+    }
+}
+
+void Setup_CQ_WW::MoveStatesToBoxes() {
+    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_DXCC, ViewDxcc ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_OK, ViewOkDistricts ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(Hwnd(), IDC_SETUP_ON_TOP, OnTop ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_OM, ViewOmDistricts ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void Setup_CQ_WW::ToggleDataWindow(int boxId) {
+    const DataWindow which = WindowOfBox(boxId);
+    int32_t& state = which == DataWindow::Dxcc ? ViewDxcc : which == DataWindow::OkOl ? ViewOkDistricts : ViewOmDistricts;
+    // The box has toggled itself; the window follows whether it is open,
+    // so a window the user closed by itself only gets its box cleared.
+    if (IsDataWindowOpen(which)) {
+        CloseDataWindow(which);
+        state = 0;
+        WriteKey(ViewKey(which), 0);
+        return;
+    }
+    OpenDataWindow(which);
+    state = 1;
+    PostRefreshToSelf();
+    WriteKey(ViewKey(which), 1);
+}
+
+void Setup_CQ_WW::ToggleOnTop() {
+    OnTop = OnTop ? 0 : 1;
+    LiveModule().ui.windowsOnTop = OnTop;
+    WriteKey("setup_window_on_top", OnTop);
+    // The refresh reopens the windows whose view is on, now with the new
+    // topmost setting.
+    for (DataWindow which : {DataWindow::Dxcc, DataWindow::OkOl, DataWindow::Om}) {
+        if (IsDataWindowOpen(which)) CloseDataWindow(which);
+    }
+    MoveStatesToBoxes();
+    PostRefreshToSelf();
+}
+
+void Setup_CQ_WW::PostRefreshToSelf() {
+    {
+        Session& session = ModuleSession();
+        std::lock_guard<std::mutex> guard(session.Lock());
+        session.State().RefreshArmed = 1;
+    }
+    PostMessageA(Hwnd(), WM_STATS_REFRESH, 0, 0);
+}
