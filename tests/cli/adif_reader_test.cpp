@@ -1,0 +1,113 @@
+#include "cli/adif_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/log_reader.h"
+
+namespace {
+
+TEST(AdifReader, ReadsARecordWithTheHostsFields) {
+    LogFile log = ReadAdif(
+        "Exported log\n<ADIF_VER:5>3.1.4 <PROGRAMID:4>test <EOH>\n"
+        "<CALL:6>OK1XYZ <QSO_DATE:8>20241214 <TIME_ON:6>120530 <FREQ:8>3.712345 <MODE:3>SSB <SUBMODE:3>LSB "
+        "<RST_SENT:2>59 <RST_RCVD:2>57 <STX:1>7 <SRX_STRING:3>apa <STATION_CALLSIGN:6>DL1ABC <EOR>\n");
+    EXPECT_EQ(LogFormat::Adif, log.format);
+    EXPECT_TRUE(log.problems.empty());
+    EXPECT_EQ("test", log.HeaderValue("PROGRAMID"));
+    ASSERT_EQ(1u, log.qsos.size());
+    const LoggedQso& q = log.qsos[0];
+    EXPECT_EQ(3, q.line);
+    EXPECT_EQ("OK1XYZ", q.call);
+    EXPECT_EQ("DL1ABC", q.ownCall);
+    EXPECT_EQ("2024-12-14 12:05:30", q.time.Format("%Y-%m-%d %H:%M:%S"));
+    EXPECT_EQ(3712345u, q.freqHz);
+    EXPECT_EQ("SSB", q.mode);
+    EXPECT_EQ("59", q.rstSent);
+    EXPECT_EQ("57", q.rstRcvd);
+    EXPECT_EQ("7", q.exchSent);
+    EXPECT_EQ("apa", q.exchRcvd);  // as logged: the intake normalises districts
+}
+
+// Oddities of real files; each text holds one QSO with OM3XY.
+TEST(AdifReader, FieldsInAnyOrderCaseAndLayout) {
+    struct Case {
+        const char* name;
+        const char* text;
+        unsigned int hz = 14250000;
+    } cases[] = {
+        {"no header, lower case, other order",
+         "<mode:3>SSB<srx:2>12<freq:6>14.250<time_on:4>1200<qso_date:8>20241214<call:5>OM3XY<eor>"},
+        {"type indicators", "<EOH><CALL:5:S>OM3XY<QSO_DATE:8:D>20241214<TIME_ON:4:T>1200<FREQ:6:N>14.250"
+                            "<MODE:3>SSB<SRX:2:N>12<EOR>"},
+        {"CR line ends, fields on several lines",
+         "header\r<EOH>\r<CALL:5>OM3XY\r<QSO_DATE:8>20241214\r<TIME_ON:4>1200\r<FREQ:6>14.250\r<MODE:3>SSB\r<SRX:2>12\r<EOR>\r"},
+        {"old mode USB, band only, SRX_STRING beats SRX",
+         "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<BAND:3>20M<MODE:3>USB<SRX:1>9<SRX_STRING:2>12<EOR>", 14000000},
+        {"text between fields", "<EOH>\n<CALL:5>OM3XY junk <QSO_DATE:8>20241214 <TIME_ON:4>1200 <FREQ:6>14.250 "
+                                "<MODE:3>SSB <SRX:2>12 <COMMENT:0> <EOR>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogFile log = ReadLog(c.text);
+        EXPECT_EQ(LogFormat::Adif, log.format);
+        EXPECT_TRUE(log.problems.empty()) << log.problems[0].reason;
+        ASSERT_EQ(1u, log.qsos.size());
+        EXPECT_EQ("OM3XY", log.qsos[0].call);
+        EXPECT_EQ("SSB", log.qsos[0].mode);
+        EXPECT_EQ("12", log.qsos[0].exchRcvd);
+        EXPECT_EQ(c.hz, log.qsos[0].freqHz);
+    }
+}
+
+TEST(AdifReader, LengthsCountBytes) {
+    // The comment holds a '<', a line break and a two-byte character: the
+    // length, not the look of the text, decides where the data ends.
+    std::string comment = "a<b>\nč";  // 7 bytes
+    LogFile log = ReadAdif("<CALL:5>OM3XY<COMMENT:7>" + comment +
+                           "<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12<EOR>\n"
+                           "<CALL:6>OK1ABC<QSO_DATE:8>20241214<TIME_ON:4>1201<FREQ:6>14.250<MODE:3>SSB<SRX:3>APA<EOR>");
+    EXPECT_TRUE(log.problems.empty());
+    ASSERT_EQ(2u, log.qsos.size());
+    EXPECT_EQ("12", log.qsos[0].exchRcvd);
+    EXPECT_EQ(3, log.qsos[1].line);  // the comment's line break counts
+}
+
+TEST(AdifReader, DamagedRecordsAreReportedWithTheirLine) {
+    LogFile log = ReadAdif(
+        "<EOH>\n"
+        "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12<EOR>\n"
+        "<QSO_DATE:8>20241214<TIME_ON:4>1201<FREQ:6>14.250<MODE:3>SSB<EOR>\n"
+        "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1202<MODE:3>SSB<EOR>\n"
+        "<CALL:5>OM3XY<QSO_DATE:8>20241314<TIME_ON:4>1203<FREQ:6>14.250<MODE:3>SSB<EOR>\n"
+        "<CALL:5>OM3XY<QSO_DATE:x>20241214<TIME_ON:4>1204<FREQ:6>14.250<MODE:3>SSB<EOR>\n"
+        "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1205<FREQ:5>14,25<MODE:3>SSB<EOR>\n"
+        "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1206<FREQ:6>14.250<MODE:3>SSB<SRX:2>13<EOR>"
+        "<CALL:6>OK1ABC<QSO_DATE:8>20241214<TIME_ON:4>1207<FREQ:6>14.250<MODE:3>SSB<SRX:3>APA<EOR>\n"
+        "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1208<FREQ:99>14.250<EOR>\n");
+    std::vector<int> good;
+    for (const LoggedQso& q : log.qsos) good.push_back(q.line);
+    EXPECT_EQ((std::vector<int>{2, 8, 8}), good);  // a record right after <EOR> on the same line
+    std::vector<int> bad;
+    for (const LogProblem& p : log.problems) bad.push_back(p.line);
+    EXPECT_EQ((std::vector<int>{3, 4, 5, 6, 7, 9}), bad);
+}
+
+TEST(AdifReader, ALastRecordWithoutEorStillCounts) {
+    LogFile complete = ReadAdif("<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12");
+    EXPECT_EQ(1u, complete.qsos.size());
+    EXPECT_TRUE(complete.problems.empty());
+    LogFile cut = ReadAdif("<CALL:5>OM3XY<QSO_DATE:8>20241214<EOR><CALL:5>OK1XX<QSO_DATE:8>2024");
+    EXPECT_TRUE(cut.qsos.empty());
+    EXPECT_EQ(2u, cut.problems.size());
+}
+
+TEST(LogReader, TellsTheFormatsApart) {
+    EXPECT_EQ(LogFormat::Cabrillo, DetectLogFormat("START-OF-LOG: 3.0\nSOAPBOX: <EOR> is ADIF\n"));
+    EXPECT_EQ(LogFormat::Cabrillo, DetectLogFormat("QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"));
+    EXPECT_EQ(LogFormat::Adif, DetectLogFormat("  <call:5>OM3XY<eor>"));
+    EXPECT_EQ(LogFormat::Adif, DetectLogFormat("My log\n<eoh>\n"));
+}
+
+}  // namespace
