@@ -10,7 +10,7 @@ WIN32 := $(BUILD)/win32
 JOBS ?= $(shell nproc)
 export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 
-.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz demo clean
+.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz bench demo clean
 
 all: native win32
 
@@ -52,6 +52,10 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j$(JOBS) --target host_script_fuzzer
 	@scripts/run-fuzzer.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
+
+# The benchmarks of every host call (not tests: nothing here fails on time).
+bench: native
+	@$(NATIVE)/stats-bench $(BENCH_ARGS)
 
 demo: all
 	@scripts/demo.sh $(BUILD)

@@ -1,0 +1,71 @@
+#include "bench/bench_logs.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "cli/cty_database.h"
+#include "cli/log_reader.h"
+#include "cli/log_replay.h"
+
+namespace {
+
+std::string OwnFolder() {
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return ".";
+    std::string exe(path, static_cast<size_t>(length));
+    return exe.substr(0, exe.find_last_of('/'));
+}
+
+std::string LogsFolder() {
+    const char* given = std::getenv("STATS_BENCH_LOGS");
+    return given && *given ? given : OwnFolder() + "/bench-logs";
+}
+
+const char kCty[] = "/usr/share/hamradio-files/cty.dat";
+
+// The generator writes the file once; later runs reuse it.
+std::string GeneratedLogFile(size_t n) {
+    std::string folder = LogsFolder();
+    std::string file = folder + "/ok-" + std::to_string(n) + ".cbr";
+    if (std::ifstream(file).good()) return file;
+    std::string command = "mkdir -p '" + folder + "' && '" + OwnFolder() + "/okom-samplegen' --station OK --qsos " +
+                          std::to_string(n) + " --out '" + file + "'";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot generate " + file);
+    return file;
+}
+
+BenchLog MakeBenchLog(size_t n) {
+    std::ifstream ctyFile(kCty, std::ios::binary);
+    CtyDatabase cty;
+    std::string error;
+    if (!ctyFile || !cty.Load(ctyFile, error)) throw std::runtime_error(std::string("cannot read ") + kCty);
+    std::ifstream in(GeneratedLogFile(n), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    LogFile log = ReadLog(text.str());
+    std::string ownCall = log.HeaderValue("CALLSIGN");
+    StationSetup station =
+        MakeStationSetup(ownCall, cty, log.qsos, COleDateTime(0, COleDateTime::null), COleDateTime(0, COleDateTime::null));
+    BenchLog out;
+    out.start = MakeResetInput(station, false);
+    for (const LoggedQso& q : log.qsos) out.qsos.push_back(HostQso(q, ownCall, cty));
+    return out;
+}
+
+}  // namespace
+
+const BenchLog& LoadBenchLog(size_t n) {
+    static std::map<size_t, std::unique_ptr<BenchLog>> cache;
+    auto& slot = cache[n];
+    if (!slot) slot = std::make_unique<BenchLog>(MakeBenchLog(n));
+    return *slot;
+}

@@ -1,0 +1,18 @@
+// The benchmarks' logs: made by okom-samplegen (realistic calls, countries,
+// districts, bands and times, a few per cent dupes and bad QSOs) at bench
+// time, read back and turned into what the host hands the plug-in.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "log/qso_input.h"
+#include "plugin/session.h"
+
+struct BenchLog {
+    ResetInput start;
+    std::vector<QsoInput> qsos;
+};
+
+// The log of n QSOs; generated once per run and kept in memory.
+const BenchLog& LoadBenchLog(size_t n);

@@ -1,0 +1,141 @@
+// stats-bench: the cost of every host call over logs of 1 000, 10 000 and
+// 100 000 QSOs, and the floor of one plain pass over the log.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "bench/bench_logs.h"
+#include "plugin/native/native_platform.h"
+#include "plugin/session.h"
+#include "windows/district_walls.h"
+#include "windows/live_update_rules.h"
+
+namespace {
+
+// A session fed the first n QSOs of the generated log of n QSOs, in a
+// scratch folder of its own (the intake writes the journal there).
+class FedSession {
+public:
+    explicit FedSession(size_t n) : log(LoadBenchLog(n)), session(platform.platform) {
+        folder = std::filesystem::temp_directory_path() / ("stats-bench-" + std::to_string(n));
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+        session.Reset(log.start);
+        for (const QsoInput& q : log.qsos) session.AddQso(q);
+        session.GetResult(nullptr);  // fills the per-band lists the windows read
+    }
+    ~FedSession() {
+        std::filesystem::current_path(folder.parent_path());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    const BenchLog& log;
+    NativePlatform platform;
+    Session session;
+    std::filesystem::path folder;
+};
+
+// A QSO the log has not seen: one of its own with a new call.
+QsoInput FreshQso(const BenchLog& log, size_t i) {
+    QsoInput q = log.qsos[i % log.qsos.size()];
+    q.call = "X" + std::to_string(i) + q.call;
+    return q;
+}
+
+void BM_AddData(benchmark::State& state) {
+    FedSession fed(static_cast<size_t>(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) fed.session.AddQso(FreshQso(fed.log, i++));
+}
+
+void BM_GetResult(benchmark::State& state) {
+    FedSession fed(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(fed.session.GetResult(nullptr));
+}
+
+void BM_CheckCall(benchmark::State& state) {
+    FedSession fed(static_cast<size_t>(state.range(0)));
+    const auto& qsos = fed.log.qsos;
+    char buffer[10];
+    size_t i = 0;
+    for (auto _ : state) {
+        // A call of the log, typed while the radio is on another QSO's band.
+        const QsoInput& typed = qsos[(i * 7919) % qsos.size()];
+        const QsoInput& radio = qsos[(i * 104729 + 1) % qsos.size()];
+        benchmark::DoNotOptimize(
+            fed.session.CheckCall({typed.call, "SSB", typed.prefix, radio.band, radio.band}, buffer));
+        ++i;
+    }
+}
+
+void BM_Refresh(benchmark::State& state) {
+    FedSession fed(static_cast<size_t>(state.range(0)));
+    const auto& qsos = fed.log.qsos;
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::string& typed = qsos[(i * 7919) % qsos.size()].call;
+        int band = static_cast<int>(i % kBandCount);
+        std::lock_guard<std::mutex> guard(fed.session.Lock());
+        SessionState& s = fed.session.State();
+        RebuildPrevQsoRows(s.PrevQsoTable, s.QsoLog, typed);
+        benchmark::DoNotOptimize(MarkDistricts(OkOlWall(), s.WorkedDistrictsByBand[band]));
+        benchmark::DoNotOptimize(MarkDistricts(OmWall(), s.WorkedDistrictsByBand[band]));
+        ++i;
+    }
+}
+
+void BM_RemoveData(benchmark::State& state) {
+    FedSession fed(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        const ContestLog& log = fed.session.State().QsoLog;
+        const CInfo middle = log[log.size() / 2];
+        QsoInput q;
+        q.ownCall = middle.m_ownCall;
+        q.call = middle.m_call;
+        q.time = middle.Time();
+        q.freqHz = static_cast<unsigned>(middle.m_freqKhz) * 1000u;
+        q.mode = middle.m_mode;
+        q.rstSent = middle.m_rstSent;
+        q.rstRcvd = middle.m_rstRcvd;
+        q.exchSent = middle.m_exchSent;
+        q.exchRcvd = middle.m_exchRcvd;
+        q.prefix = middle.m_prefix;
+        q.continent = middle.m_continent;
+        q.band = middle.m_band;
+        fed.session.RemoveQso(q);
+        // Put it back at the end, so the log keeps its size.
+        state.PauseTiming();
+        fed.session.AddQso(q);
+        state.ResumeTiming();
+    }
+}
+
+// The floor: one pass over the records reading what the scoring walk reads.
+void BM_ScanBaseline(benchmark::State& state) {
+    FedSession fed(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        size_t sum = 0;
+        for (const CInfo& r : fed.session.State().QsoLog.Records()) {
+            sum += r.m_call.size() + r.m_band.size() + r.m_prefix.size() + r.m_continent.size() +
+                   r.m_district.size() + static_cast<size_t>(r.m_excluded + r.m_dupe + r.m_bad) +
+                   (r.m_time > 0 ? 1 : 0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// Adds grow the log; a fixed count keeps the size near N.
+BENCHMARK(BM_AddData)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(2000);
+BENCHMARK(BM_GetResult)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckCall)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_Refresh)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_RemoveData)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
