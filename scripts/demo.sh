@@ -1,17 +1,59 @@
 #!/bin/bash
-# The main job until the scorer lands: replay the bundled sample session
-# through Stats.dll under Wine, print what the host would show, then the
-# bad-QSO journal the plug-in wrote beside the log.
+# The main job: score the bundled sample logs with okom-score, replay the
+# same QSOs through Stats.dll under Wine with the test host, print both
+# result pages and say whether they agree byte for byte.
+#   scripts/demo.sh [BUILD]     (BUILD: the build folder, default build)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-build}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/Plugins"
-"$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$build/win32/stats-host.exe" --dir "$work" \
-  "$here/samples/demo-session.txt"
-for journal in "$work"/BadQSO_*.txt; do
-  [ -f "$journal" ] || continue
-  echo "--- $(basename "$journal")"
-  tr -d '\r' <"$journal"
+build="$(cd "${1:-build}" && pwd)"
+score="$build/native/okom-score"
+host="$build/win32/stats-host.exe"
+for f in "$score" "$host" "$build/win32/Stats.dll"; do
+  [ -e "$f" ] || { echo "demo: $f is missing: run make first" >&2; exit 2; }
 done
+export STATS_WINEPREFIX="${STATS_WINEPREFIX:-$build/wineprefix}"
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/okom-demo.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+winpath() { local p="${1//\//\\}"; printf 'Z:%s' "$p"; }
+# Page bytes with visible line ends would be noise; show them as the host does.
+show() { tr -d '\r' <"$1"; }
+
+agreed=0
+for sample in ok-station.cbr dx-station.adi; do
+  log="$here/samples/$sample"
+  dir="$work/$sample"
+  mkdir -p "$dir/host/Plugins"
+  echo "=================================================================="
+  echo "$sample: okom-score"
+  echo "=================================================================="
+  "$score" --host-script "$dir/calls.script" "$log" >"$dir/cli-page"
+  "$score" --qsos "$log" >"$dir/scored"
+  show "$dir/cli-page"
+  echo "QSOs the plug-in does not count ($(grep -c $'^add\t' "$dir/calls.script") QSOs in the log):"
+  awk -F'\t' 'NR > 1 && $10 != "-" && $1 ~ /^[0-9]+$/ { printf "  line %-4s %-10s %-5s %s\n", $2, $3, $4, $10 }' \
+    "$dir/scored"
+
+  echo "------------------------------------------------------------------"
+  echo "$sample: Stats.dll under Wine (stats-host.exe, the same $(grep -vc "^#" "$dir/calls.script") calls)"
+  echo "------------------------------------------------------------------"
+  # A host version without live windows: the demo needs no window to open.
+  printf 'Quor=2.18\r\n' >"$dir/host/Quor2.ini"
+  (cd "$dir" && "$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$host" \
+    --dir "$(winpath "$dir/host")" calls.script) >"$dir/host-output"
+  # "result V LEN", then LEN bytes of page.
+  line="$(grep -n $'^result\t' "$dir/host-output" | head -n 1)"
+  length="$(printf '%s' "$line" | cut -f3)"
+  tail -n +"$((${line%%:*} + 1))" "$dir/host-output" | head -c "$length" >"$dir/dll-page"
+  show "$dir/dll-page"
+
+  if cmp -s "$dir/cli-page" "$dir/dll-page"; then
+    echo ">>> $sample: the two pages agree byte for byte ($(wc -c <"$dir/cli-page") bytes)"
+  else
+    echo ">>> $sample: the pages DIFFER:"
+    diff <(cat -A "$dir/cli-page") <(cat -A "$dir/dll-page") || true
+    agreed=1
+  fi
+  echo
+done
+exit "$agreed"
