@@ -177,7 +177,7 @@ void RegisterExportVerbs(ScriptInterpreter& in) {
     in.RegisterVerb("add", QsoCall<false>,
                     "add OWNCALL CALL TIME FREQHZ MODE RSTSENT RSTRCVD EXCHSENT EXCHRCVD PREFIX CONTINENT BAND\n"
                     "                          AddData0 -> add N");
-    in.RegisterVerb("remove", QsoCall<true>, "remove (the fields of add) RemoveData0 -> remove N");
+    in.RegisterVerb("remove", QsoCall<true>, "remove (fields as add)  RemoveData0 -> remove N");
     in.RegisterVerb("check", Check,
                     "check CALL MODE PREFIX BAND BAND2\n"
                     "                          CheckCall0 -> check CODE BUFFER (the 10-byte buffer's text)");
