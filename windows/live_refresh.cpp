@@ -148,6 +148,9 @@ void RunLiveRefresh(Setup_CQ_WW& setup) {
 
 bool ReportHostCall(const HostCall& call) {
     if (call.ok) return true;
+    // Armed before the box is shown: the windows go on following the host
+    // while the box waits for the operator.
+    ArmNextRefresh();
     UiThreadState& ui = LiveModule().ui;
     if (!ui.hostErrorShown) {
         ui.hostErrorShown = true;

@@ -39,6 +39,16 @@ std::vector<std::wstring> AutomationState::Commands() const {
     return m_commands;
 }
 
+void AutomationState::SetFailing(bool failing) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_failing = failing;
+}
+
+bool AutomationState::Failing() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_failing;
+}
+
 HRESULT STDMETHODCALLTYPE HostAutomationObject::QueryInterface(REFIID riid, void** object) {
     if (!object) return E_POINTER;
     if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch)) {
@@ -74,8 +84,17 @@ HRESULT STDMETHODCALLTYPE HostAutomationObject::GetIDsOfNames(REFIID, LPOLESTR*,
 }
 
 HRESULT STDMETHODCALLTYPE HostAutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
-                                                       VARIANT* result, EXCEPINFO*, UINT* argError) {
+                                                       VARIANT* result, EXCEPINFO* exception, UINT* argError) {
     const UINT argCount = params ? params->cArgs : 0;
+    if (m_state.Failing()) {
+        if (exception) {
+            *exception = EXCEPINFO{};
+            exception->scode = E_FAIL;
+            exception->bstrSource = SysAllocString(L"Quor2.Application");
+            exception->bstrDescription = SysAllocString(L"The host is busy");
+        }
+        return DISP_E_EXCEPTION;
+    }
     switch (id) {
     case kFrequencyHz:
         if (!(flags & DISPATCH_PROPERTYGET)) return DISP_E_MEMBERNOTFOUND;

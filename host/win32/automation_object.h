@@ -20,12 +20,16 @@ public:
     std::wstring EntryText() const;
     void RecordCommand(const std::wstring& command);
     std::vector<std::wstring> Commands() const;
+    // While failing, every call is answered with an automation error.
+    void SetFailing(bool failing);
+    bool Failing() const;
 
 private:
     mutable std::mutex m_lock;
     double m_frequencyHz = 0.0;
     std::wstring m_entryText;
     std::vector<std::wstring> m_commands;
+    bool m_failing = false;
 };
 
 class HostAutomationObject : public IDispatch {

@@ -435,6 +435,31 @@ void HostQuit(VerbCall& call) {
     call.Print({"host-quit"});
 }
 
+void HostFail(VerbCall& call) {
+    call.ExpectArgs(1);
+    const std::string& state = call.Word(0);
+    if (state != "on" && state != "off") throw ScriptError("host-fail takes on or off, not '" + state + "'");
+    Server().State().SetFailing(state == "on");
+    call.Print({"host-fail", state});
+}
+
+// check-burst N CALL MODE PREFIX BAND BAND2: CheckCall0 N times in a row, as
+// fast as the host thread can, while the UI thread refreshes.
+void CheckBurst(VerbCall& call) {
+    call.ExpectArgs(6);
+    const int32_t count = call.Int(0);
+    if (count < 0) throw ScriptError("check-burst takes a count from 0 up");
+    const char* u = "";
+    int result = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        char exchange[32] = {}, never[32] = {};
+        result = call.Exports().CheckCall0(call.Text(1), 0, 0, call.Text(2), u, u, u, u, u, u, u, u, u,
+                                           call.Text(3), 0, 0, 0, 0.0, 0.0, u, u, u, u, u, call.Text(4),
+                                           call.Text(5), exchange, never);
+    }
+    call.Print({"check-burst", std::to_string(count), std::to_string(result)});
+}
+
 void Refresh(VerbCall& call) {
     call.ExpectArgs(0);
     WaitForUiThread(nullptr, 1000);
@@ -466,6 +491,54 @@ void ListWindows(VerbCall& call) {
         call.Print({kWindowNames[i], EscapeField(PrintedFromWide(WindowTextW(window))),
                     std::to_string(rect.left) + "," + std::to_string(rect.top), EscapeField(CheckedCaptions(window))});
     }
+}
+
+void Topmost(VerbCall& call) {
+    call.ExpectArgs(1);
+    HWND window = RequireWindow(call.Word(0));
+    const bool topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    call.Print({"topmost", call.Word(0), topmost ? "yes" : "no"});
+}
+
+// Message boxes the plug-in shows on its own threads (those of the host's
+// thread are answered by the dialog watcher).
+BOOL CALLBACK CollectBox(HWND window, LPARAM context) {
+    DWORD pid = 0;
+    const DWORD thread = GetWindowThreadProcessId(window, &pid);
+    char className[16] = {};
+    if (pid == GetCurrentProcessId() && thread != GetCurrentThreadId() && IsWindowVisible(window) &&
+        GetClassNameA(window, className, sizeof className) && std::string(className) == "#32770" &&
+        GetDlgItem(window, 0xFFFF)) {
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    }
+    return TRUE;
+}
+
+void Boxes(VerbCall& call) {
+    call.ExpectArgs(0);
+    std::vector<HWND> boxes;
+    EnumWindows(&CollectBox, reinterpret_cast<LPARAM>(&boxes));
+    call.Print({"boxes", std::to_string(boxes.size())});
+    for (HWND box : boxes) {
+        call.Print({"box", EscapeField(PrintedFromWide(WindowTextW(box))),
+                    EscapeField(PrintedFromWide(WindowTextW(GetDlgItem(box, 0xFFFF))))});
+    }
+}
+
+void Move(VerbCall& call) {
+    call.ExpectArgs(3);
+    HWND window = RequireWindow(call.Word(0));
+    SetWindowPos(window, nullptr, call.Int(1), call.Int(2), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    call.Print({"move", call.Word(0), call.Word(1), call.Word(2)});
+}
+
+// The mouse comes over the window's client area: what the system sends
+// then, without moving the real pointer.
+void Hover(VerbCall& call) {
+    call.ExpectArgs(1);
+    HWND window = RequireWindow(call.Word(0));
+    SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    call.Print({"hover", call.Word(0)});
 }
 
 void Click(VerbCall& call) {
@@ -586,11 +659,20 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
                     "host-commands           -> host-commands COMMAND... (every command received, id 16)");
     in.RegisterVerb("host-quit", HostQuit,
                     "host-quit               the automation object leaves; links to it fail -> host-quit");
+    in.RegisterVerb("host-fail", HostFail,
+                    "host-fail on|off        while on, every automation call fails -> host-fail on|off");
+    in.RegisterVerb("check-burst", CheckBurst,
+                    "check-burst N (the fields of check) CheckCall0 N times -> check-burst N LAST-RESULT");
     in.RegisterVerb("refresh", Refresh,
                     "refresh                 waits until the UI thread has handled every posted refresh -> refresh");
     in.RegisterVerb("windows", ListWindows,
                     "windows                 one line per open plug-in window: NAME TITLE X,Y CHECKED-CAPTIONS\n"
                     "                        (NAME setup, dxcc, okol or om; texts printed in code page 1251)");
+    in.RegisterVerb("topmost", Topmost, "topmost WINDOW          -> topmost WINDOW yes|no");
+    in.RegisterVerb("boxes", Boxes,
+                    "boxes                   message boxes open on the plug-in's threads -> boxes N, then box CAPTION TEXT");
+    in.RegisterVerb("move", Move, "move WINDOW X Y         moves the window on the screen -> move WINDOW X Y");
+    in.RegisterVerb("hover", Hover, "hover WINDOW            the mouse over the window (WM_SETCURSOR) -> hover WINDOW");
     in.RegisterVerb("click", Click, "click WINDOW ID         clicks a control, then waits as refresh -> click WINDOW ID");
     in.RegisterVerb("key", Key, "key WINDOW escape|enter presses the key in the window, then waits -> key WINDOW KEY");
     in.RegisterVerb("pixel", Pixel, "pixel WINDOW X Y        colour at a client point -> pixel R,G,B");
