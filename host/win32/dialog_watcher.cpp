@@ -49,8 +49,16 @@ DialogWatcher::~DialogWatcher() {
 
 LRESULT CALLBACK DialogWatcher::OnCbt(int code, WPARAM wParam, LPARAM lParam) {
     DialogWatcher* self = t_watcher;
-    if (self && code == HCBT_ACTIVATE) self->Noticed(reinterpret_cast<HWND>(wParam));
-    if (self && code == HCBT_DESTROYWND) self->Forget(reinterpret_cast<HWND>(wParam));
+    HWND window = reinterpret_cast<HWND>(wParam);
+    if (self && code == HCBT_CREATEWND) {
+        // A box of a process in the background of a shared desktop may
+        // never be activated: its creation counts as well. The timer fires
+        // only once the box's modal loop runs, so it is complete by then.
+        const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+        if (create && !(create->style & WS_CHILD)) self->Noticed(window);
+    }
+    if (self && code == HCBT_ACTIVATE) self->Noticed(window);
+    if (self && code == HCBT_DESTROYWND) self->Forget(window);
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

@@ -1,9 +1,9 @@
 // Answers the plug-in's modal boxes on the host's thread. While an export
 // runs, a message box or the Cabrillo header dialog is a modal loop inside
-// that call, so the host sees it through a CBT hook: on activation of a new
-// dialog the hook only notes it and sets a thread timer; the timer fires in
-// the dialog's own modal loop, where it is safe to read and fill controls
-// and press a button.
+// that call, so the host sees it through a CBT hook: when a new dialog is
+// created or activated the hook only notes it and sets a thread timer; the
+// timer fires in the dialog's own modal loop, where it is safe to read and
+// fill controls and press a button.
 #pragma once
 
 #include <windows.h>
