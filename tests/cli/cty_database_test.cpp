@@ -47,6 +47,7 @@ TEST_F(SmallCty, LongestPrefixExactCallsAndOverrides) {
         {"UA9ABC", "UA9", "AS"},      // longer prefix beats UA
         {"OK9DX", "OK", "AF"},        // exact call with its own continent
         {"OK9DXA", "OK", "EU"},       // ...only for exactly that call
+        {"OK9DX/P", "OK", "AF"},      // ...also when it works portable
         {"W1AW/KH6", "K", "NA"},      // exact entry beats the portable rule
         {"W1XX/KH6", "KH6", "OC"},
         {"DL/OK1XX/LH", "DL", "EU"},  // exact entry with a suffix
