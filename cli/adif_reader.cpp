@@ -175,8 +175,17 @@ LogFile ReadAdif(std::string_view text) {
             damaged = true;
             continue;
         }
-        if (name == "EOR") finish(true);
-        else if (name != "EOH") record[name] = data;
+        if (name == "EOR") {
+            finish(true);
+        } else if (name == "EOH") {
+            // A header that begins with a tag (not allowed, but common):
+            // what came before <EOH> was the header.
+            for (auto& [field, value] : record) log.header.emplace_back(field, TrimWhiteSpace(value));
+            record.clear();
+            damaged = false;
+        } else {
+            record[name] = data;
+        }
     }
     if (inHeader) log.problems.push_back({1, "header not closed by <EOH>"});
     finish(false);

@@ -45,6 +45,8 @@ TEST(AdifReader, FieldsInAnyOrderCaseAndLayout) {
          "header\r<EOH>\r<CALL:5>OM3XY\r<QSO_DATE:8>20241214\r<TIME_ON:4>1200\r<FREQ:6>14.250\r<MODE:3>SSB\r<SRX:2>12\r<EOR>\r"},
         {"old mode USB, band only, SRX_STRING beats SRX",
          "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<BAND:3>20M<MODE:3>USB<SRX:1>9<SRX_STRING:2>12<EOR>", 14000000},
+        {"header beginning with a tag", "<ADIF_VER:5>3.1.4\n<PROGRAMID:4>test<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214"
+                                        "<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12<EOR>\n"},
         {"text between fields", "<EOH>\n<CALL:5>OM3XY junk <QSO_DATE:8>20241214 <TIME_ON:4>1200 <FREQ:6>14.250 "
                                 "<MODE:3>SSB <SRX:2>12 <COMMENT:0> <EOR>\n"},
     };
@@ -58,6 +60,7 @@ TEST(AdifReader, FieldsInAnyOrderCaseAndLayout) {
         EXPECT_EQ("SSB", log.qsos[0].mode);
         EXPECT_EQ("12", log.qsos[0].exchRcvd);
         EXPECT_EQ(c.hz, log.qsos[0].freqHz);
+        EXPECT_EQ("", log.HeaderValue("CALL"));
     }
 }
 
