@@ -13,7 +13,7 @@ constexpr double kMaxDate = 2958465.999999;
 constexpr long long kLastSecond = 2958465LL * 86400 + 86399;
 
 // Days from the civil date to 1970-01-01 (proleptic Gregorian calendar).
-long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long DaysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -38,7 +38,8 @@ void CivilFromDays(long long z, int& y, int& m, int& d) {
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 // 1899-12-30 relative to 1970-01-01.
-const long long kEpochOffset = DaysFromCivil(1899, 12, 30);
+// Fixed at compile time, so dates made in other files' static initialisers are right too.
+constexpr long long kEpochOffset = DaysFromCivil(1899, 12, 30);
 
 }  // namespace
 

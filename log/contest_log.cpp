@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "log/district_codes.h"
+
 namespace {
-void EraseId(std::vector<ContestLog::RecordId>& ids, ContestLog::RecordId id) {
-    auto it = std::find(ids.begin(), ids.end(), id);
-    if (it != ids.end()) ids.erase(it);
-}
+
+const std::vector<ContestLog::RecordId> kNoIds;
 
 // The framework's date equality: two valid dates compare their values, any
 // other pair compares only the statuses.
@@ -14,7 +14,44 @@ bool SameDateTime(const COleDateTime& a, const COleDateTime& b) {
     if (a.Status() == COleDateTime::valid && b.Status() == COleDateTime::valid) return a.Days() == b.Days();
     return a.Status() == b.Status();
 }
+
+int16_t DistrictIndex(const std::string& code) {
+    if (code.empty()) return -1;
+    for (int i = 0; i < kDistrictCount; ++i) {
+        if (code == g_DistrictCodes[i]) return static_cast<int16_t>(i);
+    }
+    return -1;
+}
+
+template <typename Map>
+void ForgetId(Map& map, const std::string& key, ContestLog::RecordId id) {
+    auto it = map.find(key);
+    if (it == map.end()) return;
+    auto& ids = it->second;
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    if (ids.empty()) map.erase(it);
+}
+
 }  // namespace
+
+int32_t TextNumbers::NumberOf(const std::string& text) {
+    auto found = m_numbers.find(text);
+    if (found != m_numbers.end()) return found->second;
+    int32_t number = static_cast<int32_t>(m_texts.size());
+    m_numbers.emplace(text, number);
+    m_texts.push_back(text);
+    return number;
+}
+
+int32_t TextNumbers::Find(std::string_view text) const {
+    auto found = m_numbers.find(std::string(text));
+    return found == m_numbers.end() ? -1 : found->second;
+}
+
+void TextNumbers::Clear() {
+    m_numbers.clear();
+    m_texts.clear();
+}
 
 std::string ContestLog::Key(std::string_view call, std::string_view band, std::string_view mode) {
     // Texts from the host never hold a zero byte, so it separates the parts.
@@ -28,16 +65,34 @@ std::string ContestLog::Key(std::string_view call, std::string_view band, std::s
 
 void ContestLog::Clear() {
     m_records.clear();
+    m_keys.clear();
     m_ids.clear();
+    m_positionOf.clear();
+    m_bands.Clear();
+    m_prefixes.Clear();
+    m_continents.Clear();
     m_byCall.clear();
     m_byCallBandMode.clear();
     m_byBand.clear();
 }
 
 void ContestLog::Append(const CInfo& record) {
-    RecordId id = m_nextId++;
+    const uint32_t position = static_cast<uint32_t>(m_records.size());
+    const RecordId id = static_cast<RecordId>(m_positionOf.size());
     m_records.push_back(record);
     m_ids.push_back(id);
+    m_positionOf.push_back(position);
+    RecordKeys keys;
+    keys.band = m_bands.NumberOf(record.m_band);
+    keys.prefix = m_prefixes.NumberOf(record.m_prefix);
+    keys.continent = m_continents.NumberOf(record.m_continent);
+    keys.district = DistrictIndex(record.m_district);
+    keys.hasCall = !record.m_call.empty();
+    keys.bad = record.m_bad != 0;
+    keys.dupe = record.m_dupe != 0;
+    keys.excluded = record.m_excluded != 0;
+    keys.time = record.m_time;
+    m_keys.push_back(keys);
     m_byCall[record.m_call].push_back(id);
     m_byCallBandMode[Key(record.m_call, record.m_band, record.m_mode)].push_back(id);
     BandCounts& band = m_byBand[record.m_band];
@@ -48,18 +103,6 @@ void ContestLog::Append(const CInfo& record) {
 void ContestLog::RemoveAt(size_t index) {
     if (index >= m_records.size()) return;
     const CInfo& record = m_records[index];
-    RecordId id = m_ids[index];
-
-    auto byCall = m_byCall.find(record.m_call);
-    if (byCall != m_byCall.end()) {
-        EraseId(byCall->second, id);
-        if (byCall->second.empty()) m_byCall.erase(byCall);
-    }
-    auto byKey = m_byCallBandMode.find(Key(record.m_call, record.m_band, record.m_mode));
-    if (byKey != m_byCallBandMode.end()) {
-        EraseId(byKey->second, id);
-        if (byKey->second.empty()) m_byCallBandMode.erase(byKey);
-    }
     auto band = m_byBand.find(record.m_band);
     if (band != m_byBand.end()) {
         auto prefix = band->second.prefixes.find(record.m_prefix);
@@ -68,52 +111,49 @@ void ContestLog::RemoveAt(size_t index) {
         }
         if (--band->second.records == 0) m_byBand.erase(band);
     }
+    const RecordId id = m_ids[index];
+    ForgetId(m_byCall, record.m_call, id);
+    ForgetId(m_byCallBandMode, Key(record.m_call, record.m_band, record.m_mode), id);
     m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(index));
+    m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(index));
     m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(index));
+    // Every later record moved one place down.
+    for (size_t p = index; p < m_ids.size(); ++p) m_positionOf[m_ids[p]] = static_cast<uint32_t>(p);
 }
 
-size_t ContestLog::IndexOf(RecordId id) const {
-    auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
-    return static_cast<size_t>(it - m_ids.begin());
+void ContestLog::SetDuplicate(size_t index, bool dupe) {
+    CInfo& r = m_records[index];
+    RecordKeys& k = m_keys[index];
+    r.m_dupe = dupe ? 1 : 0;
+    r.m_excluded = (r.m_bad || r.m_dupe) ? 1 : 0;
+    k.dupe = dupe;
+    k.excluded = r.m_excluded != 0;
 }
 
-std::vector<size_t> ContestLog::IndexesOf(const std::vector<RecordId>& ids) const {
-    std::vector<size_t> out;
-    out.reserve(ids.size());
-    for (RecordId id : ids) out.push_back(IndexOf(id));
-    return out;
-}
-
-bool ContestLog::HasCallBandMode(std::string_view call, std::string_view band,
-                                 std::string_view mode) const {
+bool ContestLog::HasCallBandMode(std::string_view call, std::string_view band, std::string_view mode) const {
     return m_byCallBandMode.count(Key(call, band, mode)) != 0;
 }
 
-size_t ContestLog::FindForRemoval(std::string_view call, std::string_view mode,
-                                  std::string_view band, const COleDateTime& time) const {
-    auto it = m_byCallBandMode.find(Key(call, band, mode));
-    if (it == m_byCallBandMode.end()) return m_records.size();
-    for (RecordId id : it->second) {
-        size_t index = IndexOf(id);
-        if (SameDateTime(m_records[index].Time(), time)) return index;
+size_t ContestLog::FindForRemoval(std::string_view call, std::string_view mode, std::string_view band,
+                                  const COleDateTime& time) const {
+    for (uint32_t position : RecordsWithCallBandMode(call, band, mode)) {
+        if (SameDateTime(m_records[position].Time(), time)) return position;
     }
     return m_records.size();
 }
 
-std::vector<size_t> ContestLog::RecordsWithCall(std::string_view call) const {
+ContestLog::Positions ContestLog::RecordsWithCall(std::string_view call) const {
     auto it = m_byCall.find(std::string(call));
-    return it == m_byCall.end() ? std::vector<size_t>() : IndexesOf(it->second);
+    return Positions(it == m_byCall.end() ? &kNoIds : &it->second, &m_positionOf);
 }
 
-std::vector<size_t> ContestLog::RecordsWithCallBandMode(std::string_view call, std::string_view band,
-                                                        std::string_view mode) const {
+ContestLog::Positions ContestLog::RecordsWithCallBandMode(std::string_view call, std::string_view band,
+                                                          std::string_view mode) const {
     auto it = m_byCallBandMode.find(Key(call, band, mode));
-    return it == m_byCallBandMode.end() ? std::vector<size_t>() : IndexesOf(it->second);
+    return Positions(it == m_byCallBandMode.end() ? &kNoIds : &it->second, &m_positionOf);
 }
 
-bool ContestLog::HasBand(std::string_view band) const {
-    return m_byBand.count(std::string(band)) != 0;
-}
+bool ContestLog::HasBand(std::string_view band) const { return m_byBand.count(std::string(band)) != 0; }
 
 bool ContestLog::BandHasPrefix(std::string_view band, std::string_view prefix) const {
     auto it = m_byBand.find(std::string(band));

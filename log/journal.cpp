@@ -65,6 +65,13 @@ void JournalFile::WriteLine(const std::string& text) {
     }
 }
 
+void JournalFile::WriteLines(const std::string& lines) {
+    if (!m_file) return;
+    if (std::fwrite(lines.data(), 1, lines.size(), m_file) != lines.size() || std::fflush(m_file) != 0) {
+        m_failed = true;
+    }
+}
+
 bool JournalFile::Close() {
     if (!m_file) return false;
     bool ok = std::fclose(m_file) == 0 && !m_failed;

@@ -32,6 +32,8 @@ public:
     bool IsOpen() const { return m_file != nullptr; }
     // Writes the text and CR LF and flushes.
     void WriteLine(const std::string& text);
+    // Writes whole lines (each already ending in CR LF) at once, and flushes.
+    void WriteLines(const std::string& lines);
     // Closes the file; false when it never opened or any write failed.
     bool Close();
 

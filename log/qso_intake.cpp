@@ -82,9 +82,7 @@ bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     // passed the basic checks is a duplicate.
     bool first = true;
     for (size_t i : s.QsoLog.RecordsWithCallBandMode(removed.m_call, removed.m_band, removed.m_mode)) {
-        CInfo& r = s.QsoLog.Mutable(i);
-        r.m_dupe = (!first && PassesBasicChecks(r, s)) ? 1 : 0;
-        r.m_excluded = (r.m_bad || r.m_dupe) ? 1 : 0;
+        s.QsoLog.SetDuplicate(i, !first && PassesBasicChecks(s.QsoLog[i], s));
         first = false;
     }
 
@@ -99,10 +97,19 @@ bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
 
 void RewriteJournal(const SessionState& s, Diagnostics& diagnostics) {
     if (s.BadQsoFileName.empty()) return;
-    JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Truncate);
-    journal.WriteLine(kJournalHeader);
+    // The whole journal in one write: after a removal it is rebuilt from
+    // every defective record of the log.
+    std::string lines = kJournalHeader;
+    lines += "\r\n";
     for (const CInfo& r : s.QsoLog.Records()) {
-        if (r.m_excluded) WriteDefects(journal, r, s);
+        if (!r.m_excluded) continue;
+        for (QsoDefect defect :
+             DefectsOf(r, s.ValidBands.Contains(r.m_band), s.ValidModes.Contains(r.m_mode))) {
+            lines += JournalLine(r, defect);
+            lines += "\r\n";
+        }
     }
+    JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Truncate);
+    journal.WriteLines(lines);
     if (!journal.Close()) diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written");
 }

@@ -3,20 +3,24 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/ole_date_time.h"
 
 class CInfo {
 public:
     CInfo() = default;
-    CInfo(const CInfo& other) { *this = other; }
+    CInfo(const CInfo& other) { CopyFields(other); }
+    CInfo(CInfo&& other) noexcept { MoveFields(other); }
     // Copying takes every field but the spare one, which stays with its object.
     CInfo& operator=(const CInfo& other) {
-        if (this != &other) {
-            int32_t spare = m_spare;
-            CopyFields(other);
-            m_spare = spare;
-        }
+        if (this != &other) CopyFields(other);
+        return *this;
+    }
+    // Moving does the same without copying the texts: the log closes a gap
+    // after a removal by moving every later record.
+    CInfo& operator=(CInfo&& other) noexcept {
+        if (this != &other) MoveFields(other);
         return *this;
     }
 
@@ -46,6 +50,17 @@ public:
     COleDateTime Time() const { return COleDateTime(m_time, m_status); }
 
 private:
+    void MoveFields(CInfo& o) noexcept {
+        m_call = std::move(o.m_call); m_prefix = std::move(o.m_prefix);
+        m_continent = std::move(o.m_continent); m_band = std::move(o.m_band); m_mode = std::move(o.m_mode);
+        m_rstRcvd = std::move(o.m_rstRcvd); m_rstSent = std::move(o.m_rstSent);
+        m_exchRcvd = std::move(o.m_exchRcvd); m_exchSent = std::move(o.m_exchSent);
+        m_district = std::move(o.m_district);
+        m_bad = o.m_bad; m_freqKhz = o.m_freqKhz; m_dupe = o.m_dupe;
+        for (int i = 0; i < 5; ++i) m_reserved[i] = o.m_reserved[i];
+        m_excluded = o.m_excluded; m_time = o.m_time; m_status = o.m_status;
+        m_ownCall = std::move(o.m_ownCall);
+    }
     void CopyFields(const CInfo& o) {
         m_call = o.m_call; m_prefix = o.m_prefix; m_continent = o.m_continent; m_band = o.m_band;
         m_mode = o.m_mode; m_rstRcvd = o.m_rstRcvd; m_rstSent = o.m_rstSent;

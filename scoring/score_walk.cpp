@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include "log/district_codes.h"
 
 namespace {
 
@@ -65,8 +64,39 @@ bool WithinMinutes(double referenceDays, double qsoDays, double limitMinutes) {
 struct BandWork {
     BandTally tally;
     int bandIndex = -1;
-    std::unordered_set<std::string_view> prefixes;
-    std::unordered_set<std::string_view> districts;
+    std::vector<uint8_t> prefixSeen;        // by prefix number
+    std::vector<uint8_t> districtSeen;      // by index in g_DistrictCodes
+};
+
+// The points of a QSO depend only on its prefix and continent: worked out
+// once per distinct text, then looked up by number.
+class PointsTable {
+public:
+    PointsTable(const ContestLog& log, const SessionState& s) {
+        const TextNumbers& prefixes = log.Prefixes();
+        const TextNumbers& continents = log.Continents();
+        m_ownContinent.resize(continents.size());
+        for (size_t c = 0; c < continents.size(); ++c) {
+            m_ownContinent[c] = continents.Text(static_cast<int32_t>(c)) == s.OwnContinent;
+        }
+        // Per prefix: the points when the continent is the own one, and when not.
+        m_points.resize(prefixes.size() * 2);
+        CInfo probe;
+        for (size_t p = 0; p < prefixes.size(); ++p) {
+            probe.m_prefix = prefixes.Text(static_cast<int32_t>(p));
+            probe.m_continent = s.OwnContinent;
+            m_points[2 * p] = QsoPoints(probe, s);
+            probe.m_continent = s.OwnContinent + "?";  // any other continent
+            m_points[2 * p + 1] = QsoPoints(probe, s);
+        }
+    }
+    int32_t Points(const RecordKeys& k) const {
+        return m_points[2 * static_cast<size_t>(k.prefix) + (m_ownContinent[static_cast<size_t>(k.continent)] ? 0 : 1)];
+    }
+
+private:
+    std::vector<int32_t> m_points;
+    std::vector<bool> m_ownContinent;
 };
 
 }  // namespace
@@ -89,10 +119,10 @@ int32_t QsoPoints(const CInfo& qso, const SessionState& s) {
 
 ScoreSummary RunScoringWalk(SessionState& s) {
     ScoreSummary summary;
-    const std::vector<CInfo>& log = s.QsoLog.Records();
+    const ContestLog& log = s.QsoLog;
     const size_t n = log.size();
-    const std::string* lastBand = n ? &log[n - 1].m_band : nullptr;
-    const double referenceTime = n ? log[n - 1].m_time : 0.0;
+    const int32_t lastBand = n ? log.Keys(n - 1).band : -1;
+    const double referenceTime = n ? log.Keys(n - 1).time : 0.0;
     const bool ratesWanted = s.ExportRequested == 0;
 
     SortWorkedBands(s.WorkedBands);
@@ -100,59 +130,59 @@ ScoreSummary RunScoringWalk(SessionState& s) {
     // One pass over the log serves every band: each band's entries are
     // still met in log order, which is all the per-band rules depend on.
     std::vector<BandWork> work(s.WorkedBands.size());
-    std::unordered_map<std::string_view, size_t> slotOfBand;
-    slotOfBand.reserve(work.size() * 2);
+    std::vector<int32_t> slotOfBand(log.Bands().size(), -1);
     for (size_t slot = 0; slot < work.size(); ++slot) {
         const std::string& band = s.WorkedBands[slot];
-        work[slot].tally.band = band;
-        work[slot].bandIndex = ContestBandIndex(band);
-        slotOfBand.emplace(band, slot);
-        if (work[slot].bandIndex >= 0) {
-            s.WorkedDxccByBand[work[slot].bandIndex].clear();
-            s.WorkedDistrictsByBand[work[slot].bandIndex].clear();
+        BandWork& w = work[slot];
+        w.tally.band = band;
+        w.bandIndex = ContestBandIndex(band);
+        int32_t number = log.Bands().Find(band);
+        if (number >= 0) slotOfBand[static_cast<size_t>(number)] = static_cast<int32_t>(slot);
+        if (w.bandIndex >= 0) {
+            s.WorkedDxccByBand[w.bandIndex].clear();
+            s.WorkedDistrictsByBand[w.bandIndex].clear();
+            w.prefixSeen.assign(log.Prefixes().size(), 0);
+            w.districtSeen.assign(kDistrictCount, 0);
         }
     }
+    const PointsTable points(log, s);
 
-    size_t cachedSlot = work.size();
-    const std::string* cachedBand = nullptr;
     for (size_t i = 0; i < n; ++i) {
-        const CInfo& e = log[i];
-        if (e.m_call.empty()) continue;
-        // Consecutive QSOs are mostly on one band: skip the lookup then.
-        if (!cachedBand || *cachedBand != e.m_band) {
-            auto found = slotOfBand.find(e.m_band);
-            if (found == slotOfBand.end()) continue;  // a band no walk visits
-            cachedSlot = found->second;
-            cachedBand = &e.m_band;
-        }
-        BandWork& band = work[cachedSlot];
+        const RecordKeys& k = log.Keys(i);
+        if (!k.hasCall) continue;
+        const int32_t slot = slotOfBand[static_cast<size_t>(k.band)];
+        if (slot < 0) continue;  // a band no walk visits
+        BandWork& band = work[static_cast<size_t>(slot)];
         BandTally& t = band.tally;
-        if (e.m_dupe) ++t.dupes;
-        if (e.m_bad) ++t.bad;
-        if (e.m_excluded) continue;
+        if (k.dupe) ++t.dupes;
+        if (k.bad) ++t.bad;
+        if (k.excluded) continue;
         ++t.qsos;
-        const int32_t p = QsoPoints(e, s);
+        const int32_t p = points.Points(k);
         t.points += p;
-        if (lastBand && e.m_band == *lastBand) {
+        if (k.band == lastBand) {
             summary.lastQsoPoints = p;
             if (ratesWanted) {
-                if (WithinMinutes(referenceTime, e.m_time, 60.0)) {
+                if (WithinMinutes(referenceTime, k.time, 60.0)) {
                     ++summary.qsoLastHour;
                     summary.pointsLastHour += p;
                 }
-                if (WithinMinutes(referenceTime, e.m_time, 10.0)) {
+                if (WithinMinutes(referenceTime, k.time, 10.0)) {
                     ++summary.qsoLast10Min;
                     summary.pointsLast10Min += p;
                 }
             }
         }
         if (band.bandIndex >= 0) {
-            if (band.prefixes.insert(e.m_prefix).second) {
-                s.WorkedDxccByBand[band.bandIndex].push_back(e.m_prefix);
+            uint8_t& prefixSeen = band.prefixSeen[static_cast<size_t>(k.prefix)];
+            if (!prefixSeen) {
+                prefixSeen = 1;
+                s.WorkedDxccByBand[band.bandIndex].push_back(log.Prefixes().Text(k.prefix));
                 ++t.dxcc;
             }
-            if (!e.m_district.empty() && band.districts.insert(e.m_district).second) {
-                s.WorkedDistrictsByBand[band.bandIndex].push_back(e.m_district);
+            if (k.district >= 0 && !band.districtSeen[static_cast<size_t>(k.district)]) {
+                band.districtSeen[static_cast<size_t>(k.district)] = 1;
+                s.WorkedDistrictsByBand[band.bandIndex].push_back(g_DistrictCodes[k.district]);
                 ++t.districts;
             }
         }
