@@ -56,7 +56,13 @@ LRESULT LiveDialog::PaintControlColours(HDC dc, COLORREF textBackground) {
     return reinterpret_cast<LRESULT>(m_background.Get());
 }
 
-void LiveDialog::SetTitle(const std::wstring& text) { SetWindowTextW(Hwnd(), text.c_str()); }
+void LiveDialog::SetTitle(const std::wstring& text) {
+    // The dialog's procedure is an ANSI one, so SetWindowTextW would pass
+    // the title through the system's code page (Russian would turn into
+    // question marks on a Western system). The default procedure's wide
+    // form stores it as it is.
+    if (Hwnd()) DefWindowProcW(Hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
 
 void LiveDialog::SetItemText(int id, const std::wstring& text) { SetDlgItemTextW(Hwnd(), id, text.c_str()); }
 

@@ -40,11 +40,12 @@ std::string PrintedFromWide(const std::wstring& text) {
     return out;
 }
 
+// The text as the window keeps it. GetWindowText would ask the window's
+// procedure, and the plug-in's dialogs have ANSI procedures that hand their
+// text back through the system's code page.
 std::wstring WindowTextW(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    if (length <= 0) return std::wstring();
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(window, &text[0], length + 1);
+    std::wstring text(512, L'\0');
+    const int copied = InternalGetWindowText(window, &text[0], static_cast<int>(text.size()));
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
 }
@@ -102,11 +103,18 @@ int KindIndex(const std::string& name) {
     throw ScriptError("unknown window '" + name + "' (setup, dxcc, okol or om)");
 }
 
+void PumpFor(DWORD milliseconds);
+
+// A window that is about to open (the UI thread has just been started, say)
+// is waited for a little.
 HWND RequireWindow(const std::string& name) {
     const int kind = KindIndex(name);
-    HWND window = FindPluginWindows().byKind[kind];
-    if (!window) throw ScriptError("no " + name + " window is open");
-    return window;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (HWND window = FindPluginWindows().byKind[kind]) return window;
+        if (GetTickCount() - start >= 1000) throw ScriptError("no " + name + " window is open");
+        PumpFor(10);
+    }
 }
 
 // ---------------------------------------------------------------- waiting for the UI thread
@@ -460,6 +468,15 @@ void CheckBurst(VerbCall& call) {
     call.Print({"check-burst", std::to_string(count), std::to_string(result)});
 }
 
+// The scoring walk (inside GetResult0) fills the per-band lists the live
+// windows show; the page itself is another verb's business.
+void Rescore(VerbCall& call) {
+    call.ExpectArgs(0);
+    int ignored = 0;
+    call.Exports().GetResult0(&ignored);
+    call.Print({"rescore"});
+}
+
 void Refresh(VerbCall& call) {
     call.ExpectArgs(0);
     WaitForUiThread(nullptr, 1000);
@@ -663,6 +680,8 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
                     "host-fail on|off        while on, every automation call fails -> host-fail on|off");
     in.RegisterVerb("check-burst", CheckBurst,
                     "check-burst N (the fields of check) CheckCall0 N times -> check-burst N LAST-RESULT");
+    in.RegisterVerb("rescore", Rescore,
+                    "rescore                 GetResult0, page not printed (fills the per-band lists) -> rescore");
     in.RegisterVerb("refresh", Refresh,
                     "refresh                 waits until the UI thread has handled every posted refresh -> refresh");
     in.RegisterVerb("windows", ListWindows,
