@@ -109,6 +109,9 @@ int ScriptInterpreter::Run(std::string_view scriptName, std::string_view script)
         } catch (const std::exception& e) {
             m_host.errors.Write(where + "host failure: " + e.what() + "\n");
             return kScriptMistake;
+        } catch (...) {
+            m_host.errors.Write(where + "host failure\n");
+            return kScriptMistake;
         }
         if (afterEachLine) afterEachLine();
     }
