@@ -16,17 +16,20 @@ CallCheckResult CheckCall(const SessionState& s, const std::string& call, const 
         return result;
     }
     // The last earlier QSO with the call gives the exchange to suggest; one
-    // on this very band means the call is already worked here.
-    for (size_t i : s.QsoLog.RecordsWithCall(call)) {
-        const CInfo& r = s.QsoLog[i];
-        if (r.m_band == band) {
+    // on this very band means the call is already worked here. The bands
+    // are compared by number, so only the suggested record itself is read.
+    const ContestLog& log = s.QsoLog;
+    const int32_t bandNumber = log.Bands().Find(band);
+    size_t last = log.size();
+    for (size_t i : log.RecordsWithCall(call)) {
+        if (bandNumber >= 0 && log.Keys(i).band == bandNumber) {
             result.code = kWorkedOnBand;
             result.copyExchange = false;
-            result.previousExchange.clear();
             return result;
         }
-        result.previousExchange = r.m_exchRcvd;
+        last = i;
     }
+    if (last < log.size()) result.previousExchange = log[last].m_exchRcvd;
     result.code = (s.QsoLog.HasBand(band) && !s.QsoLog.BandHasPrefix(band, prefix)) ? kNewPrefixOnBand : kNewCall;
     return result;
 }
