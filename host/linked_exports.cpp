@@ -82,3 +82,9 @@ void ConnectLinkedHostUi(HostContext& host) {
     };
     ui.onHeaderDialog = [&host](CabrilloHeader& header) { return AnswerHeaderDialog(host, header); };
 }
+
+void DisconnectLinkedHostUi() {
+    CallbackHostUi& ui = ModuleNativePlatform().ui;
+    ui.onMessage = nullptr;
+    ui.onHeaderDialog = nullptr;
+}

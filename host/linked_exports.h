@@ -10,5 +10,8 @@ ExportTable LinkedExportTable();
 
 // Sets the native module's UI callbacks to print "message" and "dialog"
 // lines into host.out and to answer the header dialog from
-// host.dialogAnswers. The host context must outlive the module's use.
+// host.dialogAnswers. Until DisconnectLinkedHostUi, the host context must
+// outlive every call into the module.
 void ConnectLinkedHostUi(HostContext& host);
+// Back to the native module's defaults: messages dropped, dialogs cancelled.
+void DisconnectLinkedHostUi();

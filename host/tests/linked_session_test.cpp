@@ -32,6 +32,10 @@ TEST(LinkedSession, RunsAScriptAgainstTheCore) {
               "add\t1\n"
               "check\t1\t123\n"
               "end\n");
+    DisconnectLinkedHostUi();
+    out.text.clear();
+    SetupSet0();
+    EXPECT_EQ(out.text, "");
 }
 
 }  // namespace
