@@ -19,6 +19,13 @@ host="$1"
 case="$2"
 name="$(basename "$case")"
 
+# Without a display the plug-in's dialogs cannot open, and a regenerated
+# expectation would record that.
+if [ -n "${STATS_REGENERATE:-}" ] && [ -z "${DISPLAY:-}" ]; then
+  echo "$name: no DISPLAY: regenerate under scripts/with-display.sh" >&2
+  exit 1
+fi
+
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/stats-case.XXXXXX")"
 trap 'rm -rf "$tmp"' EXIT
 work="$tmp/work"
@@ -85,6 +92,7 @@ if [ -f "$case.absent" ]; then
 fi
 
 if [ "$failed" -ne 0 ]; then
+  [ -n "${DISPLAY:-}" ] || echo "(no DISPLAY: run the Wine tests under scripts/with-display.sh, as make test does)"
   echo "--- stderr"
   head -n 20 "$tmp/stderr"
   echo "--- work folder"
