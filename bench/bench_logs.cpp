@@ -38,7 +38,7 @@ std::string GeneratedLogFile(size_t n) {
     std::string file = folder + "/ok-" + std::to_string(n) + ".cbr";
     if (std::ifstream(file).good()) return file;
     std::string command = "mkdir -p '" + folder + "' && '" + OwnFolder() + "/okom-samplegen' --station OK --qsos " +
-                          std::to_string(n) + " --out '" + file + "'";
+                          std::to_string(n) + " --dupes 3 --bad 1 --out '" + file + "'";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot generate " + file);
     return file;
 }

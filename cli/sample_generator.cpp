@@ -74,6 +74,8 @@ struct Options {
     uint64_t seed = 20241214;
     bool adif = false;
     bool defects = true;
+    unsigned dupePercent = 0;  // further dupes and QSOs without a number, in per cent
+    unsigned badPercent = 0;
     std::string out;
     std::string scp = "/usr/share/hamradio-files/MASTER.SCP";
     std::string cty = "/usr/share/hamradio-files/cty.dat";
@@ -100,6 +102,8 @@ void Usage() {
         "  --adif            write ADIF instead of Cabrillo 3.0\n"
         "  --clean           no planted defects (dupes, a wrong band, a missing\n"
         "                    number, a bad district)\n"
+        "  --dupes P         P per cent of the QSOs work a station again on its band\n"
+        "  --bad P           P per cent of the QSOs have no number received\n"
         "  --out FILE        output file (default: standard output)\n"
         "  --scp FILE, --cty FILE  the call list and country file");
 }
@@ -119,6 +123,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (a == "--call" && value(v)) o.ownCall = ToUpperAscii(v);
         else if (a == "--qsos" && value(v) && !v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.qsos = std::stoul(v);
         else if (a == "--seed" && value(v) && !v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.seed = std::stoull(v);
+        else if ((a == "--dupes" || a == "--bad") && value(v) && !v.empty() && v.size() < 3 &&
+                 v.find_first_not_of("0123456789") == std::string::npos)
+            (a == "--dupes" ? o.dupePercent : o.badPercent) = static_cast<unsigned>(std::stoul(v));
         else if (a == "--out" && value(o.out)) {}
         else if (a == "--scp" && value(o.scp)) {}
         else if (a == "--cty" && value(o.cty)) {}
@@ -145,6 +152,18 @@ std::string MisheardDistrict(const std::string& code) {
         if (!IsDistrictCode(wrong)) return wrong;
     }
     return "XYZ";
+}
+
+// The call with the letters of its suffix drawn anew: "OK1ABC" may become
+// "OK1AQX". Calls without a suffix get one.
+std::string VariantCall(const std::string& call, Random& random) {
+    size_t digit = call.find_last_of("0123456789");
+    std::string base = digit == std::string::npos ? call : call.substr(0, digit + 1);
+    size_t letters = digit == std::string::npos ? 0 : call.size() - digit - 1;
+    if (letters == 0) letters = 2;
+    std::string out = base;
+    for (size_t i = 0; i < letters; ++i) out += static_cast<char>('A' + random.Below(26));
+    return out;
 }
 
 std::string Format(double time, const char* pattern) { return COleDateTime(time, 0).Format(pattern); }
@@ -241,9 +260,24 @@ int main(int argc, char** argv) {
         if (okStation) pool = pick < 25 ? &okom : pick < 85 ? &europe : &dx;
         else pool = pick < 92 ? &okom : pick < 97 ? &europe : &dx;
         Station s;
-        for (int attempt = 0; attempt < 50; ++attempt) {
+        bool fresh = false;
+        for (int attempt = 0; attempt < 50 && !fresh; ++attempt) {
             s = (*pool)[random.Below(pool->size())];
-            if (s.call != own.call && !worked.count({s.call, band})) break;
+            fresh = s.call != own.call && !worked.count({s.call, band});
+        }
+        // A long log works more stations than the call list holds: a new
+        // call of the same country stands in, so dupes stay rare.
+        for (int attempt = 0; attempt < 100 && !fresh; ++attempt) {
+            Station variant = s;
+            variant.call = VariantCall(s.call, random);
+            CallCountry c = cty.Lookup(variant.call);
+            if (!c.found) continue;
+            variant.prefix = c.prefix;
+            variant.continent = c.continent;
+            if (variant.call != own.call && !worked.count({variant.call, band})) {
+                s = variant;
+                fresh = true;
+            }
         }
         worked.insert({s.call, band});
         Qso q;
@@ -265,6 +299,15 @@ int main(int argc, char** argv) {
             q.exchRcvd = Serial(1 + static_cast<unsigned>(m * rate / 60));
         }
         if (random.Chance(6)) q.rstRcvd = random.Chance(50) ? "57" : "58";
+        // Heavier defect rates for the benchmarks' logs.
+        if (o.dupePercent && !log.empty() && random.Chance(o.dupePercent)) {
+            const Qso& earlier = log[random.Below(log.size())];
+            q.call = earlier.call;
+            q.band = earlier.band;
+            q.khz = earlier.khz;
+            q.exchRcvd = earlier.exchRcvd;
+        }
+        if (o.badPercent && random.Chance(o.badPercent)) q.exchRcvd.clear();
         log.push_back(q);
     }
 
