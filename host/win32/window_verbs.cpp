@@ -558,6 +558,38 @@ void Hover(VerbCall& call) {
     call.Print({"hover", call.Word(0)});
 }
 
+// A real mouse click on the title bar's close box, found by asking the
+// window what each point of its caption is; the pointer is parked in a
+// corner afterwards so that it rests over no window.
+void CloseBox(VerbCall& call) {
+    call.ExpectArgs(1);
+    HWND window = RequireWindow(call.Word(0));
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    POINT box{-1, -1};
+    for (int y = rect.top; y < rect.top + 40 && box.x < 0; ++y) {
+        for (int x = rect.right - 1; x > rect.right - 80; --x) {
+            if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+                box = POINT{x - 3, y + 3};
+                break;
+            }
+        }
+    }
+    if (box.x < 0) throw ScriptError("the " + call.Word(0) + " window has no close box");
+    HWND setup = FindPluginWindows().byKind[0];
+    SetCursorPos(box.x, box.y);
+    PumpFor(50);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    PumpFor(200);
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    WaitForUiThread(setup, 0);
+    call.Print({"close-box", call.Word(0)});
+}
+
 void Click(VerbCall& call) {
     call.ExpectArgs(2);
     HWND window = RequireWindow(call.Word(0));
@@ -692,6 +724,8 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
                     "boxes                   message boxes open on the plug-in's threads -> boxes N, then box CAPTION TEXT");
     in.RegisterVerb("move", Move, "move WINDOW X Y         moves the window on the screen -> move WINDOW X Y");
     in.RegisterVerb("hover", Hover, "hover WINDOW            the mouse over the window (WM_SETCURSOR) -> hover WINDOW");
+    in.RegisterVerb("close-box", CloseBox,
+                    "close-box WINDOW        a real click on the title bar's close box -> close-box WINDOW");
     in.RegisterVerb("click", Click, "click WINDOW ID         clicks a control, then waits as refresh -> click WINDOW ID");
     in.RegisterVerb("key", Key, "key WINDOW escape|enter presses the key in the window, then waits -> key WINDOW KEY");
     in.RegisterVerb("pixel", Pixel, "pixel WINDOW X Y        colour at a client point -> pixel R,G,B");
