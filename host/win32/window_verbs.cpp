@@ -298,7 +298,7 @@ std::string RgbText(uint32_t rgb) {
 
 // Is the text drawn at this point, in the system font, exactly as a memory
 // DC draws it on the background found there?
-bool TextDrawnAt(const Capture& capture, HWND target, POINT at, const std::string& text) {
+bool TextDrawnAt(const Capture& capture, POINT at, const std::string& text) {
     Canvas reference(capture.width, capture.height);
     if (!reference.Valid()) throw ScriptError("cannot make a bitmap to compare with");
     const uint32_t background = capture.At(at.x, at.y);
@@ -312,7 +312,6 @@ bool TextDrawnAt(const Capture& capture, HWND target, POINT at, const std::strin
     SIZE extent{};
     GetTextExtentPoint32A(reference.Dc(), text.data(), static_cast<int>(text.size()), &extent);
     const Capture drawn = reference.Read();
-    (void)target;
     for (int y = at.y; y < at.y + extent.cy && y < capture.height; ++y) {
         for (int x = at.x; x < at.x + extent.cx && x < capture.width; ++x) {
             if (capture.At(x, y) != drawn.At(x, y)) return false;
@@ -639,7 +638,7 @@ void TextAt(VerbCall& call) {
     HWND window = RequireWindow(call.Word(0));
     const Target target = TargetAt(window, call.Int(1), call.Int(2));
     const Capture capture = CaptureClient(target.window);
-    const bool drawn = TextDrawnAt(capture, target.window, target.point, call.Word(3));
+    const bool drawn = TextDrawnAt(capture, target.point, call.Word(3));
     call.Print({"text", drawn ? "yes" : "no", EscapeField(call.Word(3))});
 }
 
@@ -701,7 +700,8 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
     } else {
         host.errors.Write("stats-host: " + error + "\n");
     }
-    in.RegisterVerb("host-freq", HostFreq, "host-freq HZ            the host's frequency (automation id 2) -> host-freq HZ");
+    in.RegisterVerb("host-freq", HostFreq, "host-freq HZ            the frequency of the host's Quor2.Application object (served\n"
+                    "                          from the start; automation id 2) -> host-freq HZ");
     in.RegisterVerb("host-call", HostCallField,
                     "host-call [TEXT]        the host's call-sign field (automation id 8) -> host-call TEXT");
     in.RegisterVerb("host-commands", HostCommands,
@@ -711,14 +711,15 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
     in.RegisterVerb("host-fail", HostFail,
                     "host-fail on|off        while on, every automation call fails -> host-fail on|off");
     in.RegisterVerb("check-burst", CheckBurst,
-                    "check-burst N (the fields of check) CheckCall0 N times -> check-burst N LAST-RESULT");
+                    "check-burst N CALL MODE PREFIX BAND BAND2\n"
+                    "                          CheckCall0 N times in a row -> check-burst N LAST-CODE");
     in.RegisterVerb("rescore", Rescore,
                     "rescore                 GetResult0, page not printed (fills the per-band lists) -> rescore");
     in.RegisterVerb("refresh", Refresh,
                     "refresh                 waits until the UI thread has handled every posted refresh -> refresh");
     in.RegisterVerb("windows", ListWindows,
-                    "windows                 one line per open plug-in window: NAME TITLE X,Y CHECKED-CAPTIONS\n"
-                    "                        (NAME setup, dxcc, okol or om; texts printed in code page 1251)");
+                    "windows                 one line per open plug-in window -> NAME TITLE X,Y CHECKED-CAPTIONS\n"
+                    "                          (NAME setup, dxcc, okol or om; texts printed in code page 1251)");
     in.RegisterVerb("topmost", Topmost, "topmost WINDOW          -> topmost WINDOW yes|no");
     in.RegisterVerb("boxes", Boxes,
                     "boxes                   message boxes open on the plug-in's threads -> boxes N, then box CAPTION TEXT");
@@ -733,7 +734,8 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
                     "text WINDOW X Y TEXT    is TEXT drawn there in the system font? -> text yes|no TEXT");
     in.RegisterVerb("resize", Resize, "resize WINDOW W H       sets the client size, then waits -> resize WINDOW W H");
     in.RegisterVerb("screenshot", Screenshot,
-                    "screenshot FILE [WINDOW] the whole screen (or one window) as PNG -> screenshot FILE");
+                    "screenshot FILE [WINDOW]\n"
+                    "                          the whole screen, or one window, as PNG -> screenshot FILE");
     in.RegisterVerb("unload", Unload, "unload                  FreeLibrary(Stats.dll), windows or not -> unload");
     in.RegisterVerb("load", Load, "load                    loads Stats.dll again -> load");
 }
