@@ -112,7 +112,7 @@ HWND RequireWindow(const std::string& name) {
     const DWORD start = GetTickCount();
     for (;;) {
         if (HWND window = FindPluginWindows().byKind[kind]) return window;
-        if (GetTickCount() - start >= 1000) throw ScriptError("no " + name + " window is open");
+        if (GetTickCount() - start >= 5000) throw ScriptError("no " + name + " window is open");
         PumpFor(10);
     }
 }
@@ -478,7 +478,7 @@ void Rescore(VerbCall& call) {
 
 void Refresh(VerbCall& call) {
     call.ExpectArgs(0);
-    WaitForUiThread(nullptr, 1000);
+    WaitForUiThread(nullptr, 5000);
     call.Print({"refresh"});
 }
 
