@@ -31,8 +31,10 @@ test: test-native test-win32
 test-native: native
 	@cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
 
+# The Wine cases share one desktop: a few at a time keep them apart.
+WINE_JOBS ?= 4
 test-win32: win32
-	@scripts/with-display.sh ctest --test-dir $(WIN32) --output-on-failure -j$(JOBS)
+	@scripts/with-display.sh ctest --test-dir $(WIN32) --output-on-failure -j$(WINE_JOBS)
 
 # The native core and its tests under AddressSanitizer and UBSan, and the
 # concurrency tests under ThreadSanitizer.

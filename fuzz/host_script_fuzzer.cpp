@@ -47,5 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptInterpreter interpreter(host);
     RegisterExportVerbs(interpreter);
     interpreter.Run("fuzz", std::string_view(reinterpret_cast<const char*>(data), size));
+    DisconnectLinkedHostUi();
     return 0;
 }

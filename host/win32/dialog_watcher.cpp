@@ -88,6 +88,13 @@ void DialogWatcher::HandlePending() {
     pending.swap(m_pending);
     for (HWND window : pending) {
         if (!IsWindow(window)) continue;
+        // A dialog is shown only once its controls exist and are filled;
+        // until then (its creation may be noticed early, on a loaded
+        // desktop) it waits, or its labels would pass for a message box.
+        if (!IsWindowVisible(window)) {
+            m_pending.push_back(window);
+            continue;
+        }
         if (GetDlgItem(window, kHeaderDialogMarkId)) {
             AnswerHeaderDialog(window);
         } else if (GetDlgItem(window, kMessageBoxTextId)) {
@@ -95,6 +102,7 @@ void DialogWatcher::HandlePending() {
         }
         // Other dialogs of the plug-in are left to the script's own verbs.
     }
+    if (!m_pending.empty() && !m_timer) m_timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnTimer);
 }
 
 void DialogWatcher::AnswerMessageBox(HWND box) {
