@@ -55,9 +55,11 @@ fuzz: deps
 	@cmake --build $(BUILD)/fuzz -j$(JOBS) --target host_script_fuzzer
 	@scripts/run-fuzzer.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
 
-# The benchmarks of every host call (not tests: nothing here fails on time).
-bench: native
-	@$(NATIVE)/stats-bench $(BENCH_ARGS)
+# The benchmarks of every host call (not tests: nothing here fails on time):
+# stats-bench over the core, then Stats.dll under Wine replaying BENCH_QSOS.
+BENCH_QSOS ?= 10000
+bench: native win32
+	@scripts/bench.sh $(BUILD) $(BENCH_QSOS) $(BENCH_ARGS)
 
 demo: all
 	@scripts/demo.sh $(BUILD)

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,7 +82,9 @@ public:
     size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
     const CInfo& operator[](size_t index) const { return m_records[index]; }
-    const std::vector<CInfo>& Records() const { return m_records; }
+    // A deque: appending never moves the records already there, so no
+    // intake waits while a long log is copied to a bigger block.
+    const std::deque<CInfo>& Records() const { return m_records; }
     const RecordKeys& Keys(size_t index) const { return m_keys[index]; }
     const TextNumbers& Bands() const { return m_bands; }
     const TextNumbers& Prefixes() const { return m_prefixes; }
@@ -120,7 +123,7 @@ private:
         std::unordered_map<std::string, size_t> prefixes;
     };
 
-    std::vector<CInfo> m_records;
+    std::deque<CInfo> m_records;
     std::vector<RecordKeys> m_keys;      // parallel to m_records
     std::vector<RecordId> m_ids;         // parallel to m_records
     std::vector<uint32_t> m_positionOf;  // by record number; stale for removed records

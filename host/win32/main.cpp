@@ -2,12 +2,15 @@
 // own folder, changes into the work folder and runs a script of host calls,
 // printing one result line per call (see Usage).
 #include <windows.h>
+#include <psapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "host/bench_replay.h"
 #include "host/script_interpreter.h"
 #include "host/win32/dialog_watcher.h"
 #include "host/win32/stats_module.h"
@@ -18,6 +21,13 @@ namespace {
 
 const char kUsageHead[] =
     "usage: stats-host.exe [--dir DIR] SCRIPT\n"
+    "       stats-host.exe [--dir DIR] --bench N [SCRIPT]\n"
+    "\n"
+    "--bench N replays N QSOs the way the host does during a contest (AddData0,\n"
+    "then GetResult0, and CheckCall0 for a typed call, for every QSO), taking\n"
+    "them from the reset and add lines of SCRIPT (used again with new calls when\n"
+    "it holds fewer) or from a made-up log, and prints the total time, the\n"
+    "slowest single call of each export and the process's memory.\n"
     "\n"
     "Loads Stats.dll from the folder of stats-host.exe, changes into DIR (where\n"
     "the journal, Plugins\\OK-OM-DX-SSB.ini, Quor2.ini and .cbr files are) and\n"
@@ -55,6 +65,20 @@ void PumpMessages() {
     }
 }
 
+// The process's working set: every byte the log takes is touched, so its
+// growth is what the log costs. 0 when the system will not say.
+uint64_t MemoryInUse() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.WorkingSetSize : 0;
+}
+
+uint64_t PeakWorkingSet() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.PeakWorkingSetSize : 0;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
@@ -76,6 +100,7 @@ int main(int argc, char** argv) {
     RegisterWindowVerbs(interpreter, host);
 
     std::string dir, scriptPath;
+    long benchQsos = 0;
     bool help = argc < 2;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -83,6 +108,12 @@ int main(int argc, char** argv) {
             help = true;
         } else if (arg == "--dir" && i + 1 < argc) {
             dir = argv[++i];
+        } else if (arg == "--bench" && i + 1 < argc) {
+            benchQsos = std::strtol(argv[++i], nullptr, 10);
+            if (benchQsos <= 0 || benchQsos > 10000000) {
+                errors.Write("stats-host: --bench needs a number of QSOs\n");
+                return kScriptMistake;
+            }
         } else if (scriptPath.empty() && (arg.empty() || arg[0] != '-')) {
             scriptPath = arg;
         } else {
@@ -90,14 +121,14 @@ int main(int argc, char** argv) {
             return kScriptMistake;
         }
     }
-    if (help || scriptPath.empty()) {
+    if (help || (scriptPath.empty() && benchQsos == 0)) {
         std::string usage = kUsageHead + interpreter.VerbUsage() + kUsageTail;
         (help && argc >= 2 ? out : errors).Write(usage);
         return help && argc >= 2 ? kScriptCompleted : kScriptMistake;
     }
 
     std::string script;
-    if (!ReadWholeFile(scriptPath, script)) {
+    if (!scriptPath.empty() && !ReadWholeFile(scriptPath, script)) {
         errors.Write("stats-host: cannot read " + scriptPath + "\n");
         return kScriptMistake;
     }
@@ -109,6 +140,17 @@ int main(int argc, char** argv) {
     if (!module.Load(host.exports, error)) {
         errors.Write("stats-host: " + error + "\n");
         return kScriptMistake;
+    }
+
+    if (benchQsos > 0) {
+        BenchReport report;
+        if (!RunBenchReplay(host.exports, script, static_cast<size_t>(benchQsos), MemoryInUse, report, error)) {
+            errors.Write("stats-host: " + error + "\n");
+            return kScriptMistake;
+        }
+        report.peakMemory = PeakWorkingSet();
+        out.Write(FormatBenchReport(report));
+        return kScriptCompleted;
     }
 
     DialogWatcher watcher(host);
