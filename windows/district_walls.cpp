@@ -1,5 +1,7 @@
 #include "windows/district_walls.h"
 
+#include <unordered_map>
+
 #include "log/district_codes.h"
 
 namespace {
@@ -52,12 +54,29 @@ const DistrictWall& OmWall() {
     return wall;
 }
 
+namespace {
+using BoxOfCode = std::unordered_map<std::string, int>;
+
+BoxOfCode BoxesOf(const DistrictWall& wall) {
+    BoxOfCode boxes;
+    for (int i = 0; i < wall.count; ++i) boxes.emplace(wall.boxes[i].code, i);
+    return boxes;
+}
+}  // namespace
+
 std::vector<int32_t> MarkDistricts(const DistrictWall& wall, const std::vector<std::string>& worked) {
+    // Each code's box, found once per wall: marking then costs one look-up
+    // per worked entry instead of a comparison with every box.
+    static const BoxOfCode okOlBoxes = BoxesOf(OkOlWall()), omBoxes = BoxesOf(OmWall());
+    const BoxOfCode* boxes = wall.boxes == OkOlWall().boxes ? &okOlBoxes
+                             : wall.boxes == OmWall().boxes ? &omBoxes
+                                                            : nullptr;
+    BoxOfCode other;
+    if (!boxes) boxes = &(other = BoxesOf(wall));
     std::vector<int32_t> marks(wall.count, 0);
     for (const std::string& entry : worked) {
-        for (int i = 0; i < wall.count; ++i) {
-            if (entry == wall.boxes[i].code) marks[i] = 1;
-        }
+        auto found = boxes->find(entry);
+        if (found != boxes->end()) marks[found->second] = 1;
     }
     return marks;
 }
