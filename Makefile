@@ -1,6 +1,7 @@
 # The front door. Every target installs the Debian packages it needs first.
 #   make          build the native core, tests and tools, and the Win32 DLL and test host
-#   make test     run every test: native GoogleTest, then the Windows side under Wine
+#   make test     run every test: native GoogleTest, the Windows side under Wine,
+#                 the sanitizer builds and a one-minute fuzzing run
 #   make demo     the main job: score the bundled sample log with the DLL under Wine
 # BUILD=dir puts the build elsewhere (default: build).
 
@@ -10,7 +11,7 @@ WIN32 := $(BUILD)/win32
 JOBS ?= $(shell nproc)
 export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 
-.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz bench demo clean
+.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz fuzz-smoke bench demo clean
 
 all: native win32
 
@@ -26,7 +27,7 @@ win32: deps
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchain-mingw-i686.cmake >/dev/null
 	@cmake --build $(WIN32) -j$(JOBS)
 
-test: test-native test-win32
+test: test-native test-win32 test-sanitize fuzz-smoke
 
 test-native: native
 	@cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
@@ -50,10 +51,16 @@ test-sanitize: deps
 # of the tests. Non-zero when it finds a crash; the input is kept in
 # $(BUILD)/fuzz/findings.
 FUZZ_SECONDS ?= 600
+FUZZ_SEED ?= 0
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j$(JOBS) --target host_script_fuzzer
-	@scripts/run-fuzzer.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
+	@scripts/run-fuzzer.sh $(BUILD)/fuzz $(FUZZ_SECONDS) $(FUZZ_SEED)
+
+# The fuzzing run of every test: a minute from a fixed seed, so a finding
+# can be replayed.
+fuzz-smoke:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60 FUZZ_SEED=1
 
 # The benchmarks of every host call (not tests: nothing here fails on time):
 # stats-bench over the core, then Stats.dll under Wine replaying BENCH_QSOS.

@@ -4,6 +4,7 @@
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 seconds="$2"
+seed="${3:-0}"  # 0: libFuzzer picks one
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 corpus="$build/corpus"
 findings="$build/findings"
@@ -18,5 +19,5 @@ for f in "$here"/fuzz/regressions/*; do
     exit 1
   fi
 done
-"$build/host_script_fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=20 \
+"$build/host_script_fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=20 -seed="$seed" \
   -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" "$here/fuzz/corpus"
