@@ -92,20 +92,7 @@ void BM_RemoveData(benchmark::State& state) {
     FedSession fed(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         const ContestLog& log = fed.session.State().QsoLog;
-        const CInfo middle = log[log.size() / 2];
-        QsoInput q;
-        q.ownCall = middle.m_ownCall;
-        q.call = middle.m_call;
-        q.time = middle.Time();
-        q.freqHz = static_cast<unsigned>(middle.m_freqKhz) * 1000u;
-        q.mode = middle.m_mode;
-        q.rstSent = middle.m_rstSent;
-        q.rstRcvd = middle.m_rstRcvd;
-        q.exchSent = middle.m_exchSent;
-        q.exchRcvd = middle.m_exchRcvd;
-        q.prefix = middle.m_prefix;
-        q.continent = middle.m_continent;
-        q.band = middle.m_band;
+        const QsoInput q = InputOf(log[log.size() / 2]);
         fed.session.RemoveQso(q);
         // Put it back at the end, so the log keeps its size.
         state.PauseTiming();

@@ -20,3 +20,8 @@ struct QsoInput {
     std::string continent;  // argument 30
     std::string band;       // argument 32
 };
+
+class CInfo;
+// What the host handed over for a logged record: the way to remove it, or
+// to feed it to another session. The frequency comes back in whole kHz.
+QsoInput InputOf(const CInfo& record);

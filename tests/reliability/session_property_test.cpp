@@ -75,23 +75,6 @@ QsoInput RandomQso(std::mt19937& rng) {
     return q;
 }
 
-QsoInput AsInput(const CInfo& r) {
-    QsoInput q;
-    q.ownCall = r.m_ownCall;
-    q.call = r.m_call;
-    q.time = r.Time();
-    q.freqHz = static_cast<unsigned>(r.m_freqKhz) * 1000u;
-    q.mode = r.m_mode;
-    q.rstSent = r.m_rstSent;
-    q.rstRcvd = r.m_rstRcvd;
-    q.exchSent = r.m_exchSent;
-    q.exchRcvd = r.m_exchRcvd;
-    q.prefix = r.m_prefix;
-    q.continent = r.m_continent;
-    q.band = r.m_band;
-    return q;
-}
-
 // Rows with every count zero exist only in a session whose band lost all
 // its QSOs to removals.
 std::vector<BandTally> NonZeroRows(const std::vector<BandTally>& rows) {
@@ -107,7 +90,7 @@ void ExpectSameAsFreshSession(Session& session, int step) {
     NativePlatform freshPlatform;
     Session fresh(freshPlatform.platform);
     fresh.Reset(SessionStart(16));
-    for (const CInfo& r : session.State().QsoLog.Records()) fresh.AddQso(AsInput(r));
+    for (const CInfo& r : session.State().QsoLog.Records()) fresh.AddQso(InputOf(r));
 
     const auto& a = session.State().QsoLog.Records();
     const auto& b = fresh.State().QsoLog.Records();
