@@ -19,17 +19,13 @@ CallCheckResult CheckCall(const SessionState& s, const std::string& call, const 
     // on this very band means the call is already worked here. The bands
     // are compared by number, so only the suggested record itself is read.
     const ContestLog& log = s.QsoLog;
-    const int32_t bandNumber = log.Bands().Find(band);
-    size_t last = log.size();
-    for (size_t i : log.RecordsWithCall(call)) {
-        if (bandNumber >= 0 && log.Keys(i).band == bandNumber) {
-            result.code = kWorkedOnBand;
-            result.copyExchange = false;
-            return result;
-        }
-        last = i;
+    const ContestLog::CallOnBand found = log.FindCallOnBand(call, log.Bands().Find(band));
+    if (found.onBand) {
+        result.code = kWorkedOnBand;
+        result.copyExchange = false;
+        return result;
     }
-    if (last < log.size()) result.previousExchange = log[last].m_exchRcvd;
+    if (found.lastPosition < log.size()) result.previousExchange = log[found.lastPosition].m_exchRcvd;
     result.code = (s.QsoLog.HasBand(band) && !s.QsoLog.BandHasPrefix(band, prefix)) ? kNewPrefixOnBand : kNewCall;
     return result;
 }

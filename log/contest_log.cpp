@@ -32,6 +32,19 @@ void ForgetId(Map& map, const std::string& key, ContestLog::RecordId id) {
     if (ids.empty()) map.erase(it);
 }
 
+template <typename Map>
+void ForgetCallRecord(Map& map, const std::string& call, ContestLog::RecordId id) {
+    auto it = map.find(call);
+    if (it == map.end()) return;
+    auto& entry = it->second;
+    auto at = std::find(entry.ids.begin(), entry.ids.end(), id);
+    if (at != entry.ids.end()) {
+        entry.bands.erase(entry.bands.begin() + (at - entry.ids.begin()));
+        entry.ids.erase(at);
+    }
+    if (entry.ids.empty()) map.erase(it);
+}
+
 }  // namespace
 
 int32_t TextNumbers::NumberOf(const std::string& text) {
@@ -93,7 +106,9 @@ void ContestLog::Append(const CInfo& record) {
     keys.excluded = record.m_excluded != 0;
     keys.time = record.m_time;
     m_keys.push_back(keys);
-    m_byCall[record.m_call].push_back(id);
+    CallRecords& calls = m_byCall[record.m_call];
+    calls.ids.push_back(id);
+    calls.bands.push_back(keys.band);
     m_byCallBandMode[Key(record.m_call, record.m_band, record.m_mode)].push_back(id);
     BandCounts& band = m_byBand[record.m_band];
     ++band.records;
@@ -112,7 +127,7 @@ void ContestLog::RemoveAt(size_t index) {
         if (--band->second.records == 0) m_byBand.erase(band);
     }
     const RecordId id = m_ids[index];
-    ForgetId(m_byCall, record.m_call, id);
+    ForgetCallRecord(m_byCall, record.m_call, id);
     ForgetId(m_byCallBandMode, Key(record.m_call, record.m_band, record.m_mode), id);
     m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(index));
     m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(index));
@@ -144,7 +159,21 @@ size_t ContestLog::FindForRemoval(std::string_view call, std::string_view mode, 
 
 ContestLog::Positions ContestLog::RecordsWithCall(std::string_view call) const {
     auto it = m_byCall.find(std::string(call));
-    return Positions(it == m_byCall.end() ? &kNoIds : &it->second, &m_positionOf);
+    return Positions(it == m_byCall.end() ? &kNoIds : &it->second.ids, &m_positionOf);
+}
+
+ContestLog::CallOnBand ContestLog::FindCallOnBand(std::string_view call, int32_t bandNumber) const {
+    CallOnBand result;
+    result.lastPosition = m_records.size();
+    auto it = m_byCall.find(std::string(call));
+    if (it == m_byCall.end()) return result;
+    const CallRecords& entry = it->second;
+    if (bandNumber >= 0 && std::find(entry.bands.begin(), entry.bands.end(), bandNumber) != entry.bands.end()) {
+        result.onBand = true;
+        return result;
+    }
+    result.lastPosition = m_positionOf[entry.ids.back()];
+    return result;
 }
 
 ContestLog::Positions ContestLog::RecordsWithCallBandMode(std::string_view call, std::string_view band,

@@ -103,6 +103,14 @@ public:
                           const COleDateTime& time) const;
     // Positions of every record with this call (exact), in log order.
     Positions RecordsWithCall(std::string_view call) const;
+    // What the call check asks of a call: is a record with it on the band
+    // (by number, see Bands())? If not, the position of its last record, or
+    // size() when the call is not in the log.
+    struct CallOnBand {
+        bool onBand = false;
+        size_t lastPosition = 0;
+    };
+    CallOnBand FindCallOnBand(std::string_view call, int32_t bandNumber) const;
     // Positions of every record with this call, band and mode, in log order.
     Positions RecordsWithCallBandMode(std::string_view call, std::string_view band,
                                       std::string_view mode) const;
@@ -128,7 +136,11 @@ private:
     std::vector<RecordId> m_ids;         // parallel to m_records
     std::vector<uint32_t> m_positionOf;  // by record number; stale for removed records
     TextNumbers m_bands, m_prefixes, m_continents;
-    std::unordered_map<std::string, std::vector<RecordId>> m_byCall;
+    struct CallRecords {
+        std::vector<RecordId> ids;
+        std::vector<int32_t> bands;  // band number of each, parallel to ids
+    };
+    std::unordered_map<std::string, CallRecords> m_byCall;
     std::unordered_map<std::string, std::vector<RecordId>> m_byCallBandMode;
     std::unordered_map<std::string, BandCounts> m_byBand;
 };
