@@ -101,15 +101,15 @@ void BM_RemoveData(benchmark::State& state) {
     }
 }
 
-// The floor: one pass over the records reading what the scoring walk reads.
+// The floor: one pass over the records reading what the scoring walk reads
+// (their numbered keys), with no work per record beyond summing them.
 void BM_ScanBaseline(benchmark::State& state) {
     FedSession fed(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
-        size_t sum = 0;
-        for (const CInfo& r : fed.session.State().QsoLog.Records()) {
-            sum += r.m_call.size() + r.m_band.size() + r.m_prefix.size() + r.m_continent.size() +
-                   r.m_district.size() + static_cast<size_t>(r.m_excluded + r.m_dupe + r.m_bad) +
-                   (r.m_time > 0 ? 1 : 0);
+        int64_t sum = 0;
+        for (const RecordKeys& k : fed.session.State().QsoLog.AllKeys()) {
+            sum += k.band + k.prefix + k.continent + k.district + k.hasCall + k.excluded + k.dupe + k.bad +
+                   (k.time > 0 ? 1 : 0);
         }
         benchmark::DoNotOptimize(sum);
     }

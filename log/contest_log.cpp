@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::vector<ContestLog::RecordId> kNoIds;
+const std::vector<ContestLog::CallRecord> kNoRecords;
 
 // The framework's date equality: two valid dates compare their values, any
 // other pair compares only the statuses.
@@ -23,41 +23,19 @@ int16_t DistrictIndex(const std::string& code) {
     return -1;
 }
 
-template <typename Map>
-void ForgetId(Map& map, const std::string& key, ContestLog::RecordId id) {
-    auto it = map.find(key);
-    if (it == map.end()) return;
-    auto& ids = it->second;
-    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
-    if (ids.empty()) map.erase(it);
-}
-
-template <typename Map>
-void ForgetCallRecord(Map& map, const std::string& call, ContestLog::RecordId id) {
-    auto it = map.find(call);
-    if (it == map.end()) return;
-    auto& entry = it->second;
-    auto at = std::find(entry.ids.begin(), entry.ids.end(), id);
-    if (at != entry.ids.end()) {
-        entry.bands.erase(entry.bands.begin() + (at - entry.ids.begin()));
-        entry.ids.erase(at);
-    }
-    if (entry.ids.empty()) map.erase(it);
-}
-
 }  // namespace
 
-int32_t TextNumbers::NumberOf(const std::string& text) {
+int32_t TextNumbers::NumberOf(std::string_view text) {
     auto found = m_numbers.find(text);
     if (found != m_numbers.end()) return found->second;
     int32_t number = static_cast<int32_t>(m_texts.size());
-    m_numbers.emplace(text, number);
-    m_texts.push_back(text);
+    m_texts.emplace_back(text);
+    m_numbers.emplace(m_texts.back(), number);
     return number;
 }
 
 int32_t TextNumbers::Find(std::string_view text) const {
-    auto found = m_numbers.find(std::string(text));
+    auto found = m_numbers.find(text);
     return found == m_numbers.end() ? -1 : found->second;
 }
 
@@ -66,125 +44,169 @@ void TextNumbers::Clear() {
     m_texts.clear();
 }
 
-std::string ContestLog::Key(std::string_view call, std::string_view band, std::string_view mode) {
-    // Texts from the host never hold a zero byte, so it separates the parts.
-    std::string key;
-    key.reserve(call.size() + band.size() + mode.size() + 2);
-    key.append(call).push_back('\0');
-    key.append(band).push_back('\0');
-    key.append(mode);
-    return key;
+CInfo ContestLog::operator[](size_t index) const {
+    const RecordKeys& k = m_keys[index];
+    const RecordTexts& t = m_texts[index];
+    CInfo r;
+    r.m_call = m_textNumbers.Text(t.call);
+    r.m_prefix = m_prefixes.Text(k.prefix);
+    r.m_continent = m_continents.Text(k.continent);
+    r.m_band = m_bands.Text(k.band);
+    r.m_mode = m_textNumbers.Text(t.mode);
+    r.m_rstRcvd = m_textNumbers.Text(t.rstRcvd);
+    r.m_rstSent = m_textNumbers.Text(t.rstSent);
+    r.m_exchRcvd = m_textNumbers.Text(t.exchRcvd);
+    r.m_exchSent = m_textNumbers.Text(t.exchSent);
+    if (k.district >= 0) r.m_district = g_DistrictCodes[k.district];
+    r.m_bad = k.bad ? 1 : 0;
+    r.m_freqKhz = t.freqKhz;
+    r.m_dupe = k.dupe ? 1 : 0;
+    r.m_excluded = k.excluded ? 1 : 0;
+    r.m_time = k.time;
+    r.m_status = t.timeStatus;
+    r.m_ownCall = m_textNumbers.Text(t.ownCall);
+    return r;
 }
 
 void ContestLog::Clear() {
-    m_records.clear();
     m_keys.clear();
+    m_texts.clear();
     m_ids.clear();
     m_positionOf.clear();
     m_bands.Clear();
     m_prefixes.Clear();
     m_continents.Clear();
+    m_textNumbers.Clear();
     m_byCall.clear();
-    m_byCallBandMode.clear();
     m_byBand.clear();
 }
 
 void ContestLog::Append(const CInfo& record) {
-    const uint32_t position = static_cast<uint32_t>(m_records.size());
+    const uint32_t position = static_cast<uint32_t>(m_keys.size());
     const RecordId id = static_cast<RecordId>(m_positionOf.size());
-    m_records.push_back(record);
+    RecordKeys k;
+    k.time = record.m_time;
+    k.band = m_bands.NumberOf(record.m_band);
+    k.prefix = m_prefixes.NumberOf(record.m_prefix);
+    k.continent = m_continents.NumberOf(record.m_continent);
+    k.district = DistrictIndex(record.m_district);
+    k.hasCall = !record.m_call.empty();
+    k.bad = record.m_bad != 0;
+    k.dupe = record.m_dupe != 0;
+    k.excluded = record.m_excluded != 0;
+    RecordTexts t;
+    t.call = m_textNumbers.NumberOf(record.m_call);
+    t.mode = m_textNumbers.NumberOf(record.m_mode);
+    t.ownCall = m_textNumbers.NumberOf(record.m_ownCall);
+    t.rstSent = m_textNumbers.NumberOf(record.m_rstSent);
+    t.rstRcvd = m_textNumbers.NumberOf(record.m_rstRcvd);
+    t.exchSent = m_textNumbers.NumberOf(record.m_exchSent);
+    t.exchRcvd = m_textNumbers.NumberOf(record.m_exchRcvd);
+    t.freqKhz = record.m_freqKhz;
+    t.timeStatus = record.m_status;
+    m_keys.push_back(k);
+    m_texts.push_back(t);
     m_ids.push_back(id);
     m_positionOf.push_back(position);
-    RecordKeys keys;
-    keys.band = m_bands.NumberOf(record.m_band);
-    keys.prefix = m_prefixes.NumberOf(record.m_prefix);
-    keys.continent = m_continents.NumberOf(record.m_continent);
-    keys.district = DistrictIndex(record.m_district);
-    keys.hasCall = !record.m_call.empty();
-    keys.bad = record.m_bad != 0;
-    keys.dupe = record.m_dupe != 0;
-    keys.excluded = record.m_excluded != 0;
-    keys.time = record.m_time;
-    m_keys.push_back(keys);
-    CallRecords& calls = m_byCall[record.m_call];
-    calls.ids.push_back(id);
-    calls.bands.push_back(keys.band);
-    m_byCallBandMode[Key(record.m_call, record.m_band, record.m_mode)].push_back(id);
-    BandCounts& band = m_byBand[record.m_band];
+    m_byCall[t.call].push_back({id, k.band, t.mode});
+    BandCounts& band = m_byBand[k.band];
     ++band.records;
-    ++band.prefixes[record.m_prefix];
+    ++band.prefixes[k.prefix];
 }
 
 void ContestLog::RemoveAt(size_t index) {
-    if (index >= m_records.size()) return;
-    const CInfo& record = m_records[index];
-    auto band = m_byBand.find(record.m_band);
+    if (index >= m_keys.size()) return;
+    const RecordKeys& k = m_keys[index];
+    const int32_t call = m_texts[index].call;
+    auto band = m_byBand.find(k.band);
     if (band != m_byBand.end()) {
-        auto prefix = band->second.prefixes.find(record.m_prefix);
-        if (prefix != band->second.prefixes.end() && --prefix->second == 0) {
-            band->second.prefixes.erase(prefix);
-        }
+        auto prefix = band->second.prefixes.find(k.prefix);
+        if (prefix != band->second.prefixes.end() && --prefix->second == 0) band->second.prefixes.erase(prefix);
         if (--band->second.records == 0) m_byBand.erase(band);
     }
     const RecordId id = m_ids[index];
-    ForgetCallRecord(m_byCall, record.m_call, id);
-    ForgetId(m_byCallBandMode, Key(record.m_call, record.m_band, record.m_mode), id);
-    m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(index));
+    auto calls = m_byCall.find(call);
+    if (calls != m_byCall.end()) {
+        auto& list = calls->second;
+        list.erase(std::remove_if(list.begin(), list.end(), [id](const CallRecord& c) { return c.id == id; }),
+                   list.end());
+        if (list.empty()) m_byCall.erase(calls);
+    }
     m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(index));
+    m_texts.erase(m_texts.begin() + static_cast<std::ptrdiff_t>(index));
     m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(index));
     // Every later record moved one place down.
     for (size_t p = index; p < m_ids.size(); ++p) m_positionOf[m_ids[p]] = static_cast<uint32_t>(p);
 }
 
-void ContestLog::SetDuplicate(size_t index, bool dupe) {
-    CInfo& r = m_records[index];
-    RecordKeys& k = m_keys[index];
-    r.m_dupe = dupe ? 1 : 0;
-    r.m_excluded = (r.m_bad || r.m_dupe) ? 1 : 0;
-    k.dupe = dupe;
-    k.excluded = r.m_excluded != 0;
+const std::vector<ContestLog::CallRecord>* ContestLog::CallRecords(std::string_view call) const {
+    int32_t number = m_textNumbers.Find(call);
+    if (number < 0) return &kNoRecords;
+    auto it = m_byCall.find(number);
+    return it == m_byCall.end() ? &kNoRecords : &it->second;
 }
 
 bool ContestLog::HasCallBandMode(std::string_view call, std::string_view band, std::string_view mode) const {
-    return m_byCallBandMode.count(Key(call, band, mode)) != 0;
+    const int32_t bandNumber = m_bands.Find(band), modeNumber = m_textNumbers.Find(mode);
+    if (bandNumber < 0 || modeNumber < 0) return false;
+    for (const CallRecord& c : *CallRecords(call)) {
+        if (c.band == bandNumber && c.mode == modeNumber) return true;
+    }
+    return false;
+}
+
+std::vector<uint32_t> ContestLog::RecordsWithCallBandMode(std::string_view call, std::string_view band,
+                                                          std::string_view mode) const {
+    std::vector<uint32_t> positions;
+    const int32_t bandNumber = m_bands.Find(band), modeNumber = m_textNumbers.Find(mode);
+    if (bandNumber < 0 || modeNumber < 0) return positions;
+    for (const CallRecord& c : *CallRecords(call)) {
+        if (c.band == bandNumber && c.mode == modeNumber) positions.push_back(m_positionOf[c.id]);
+    }
+    return positions;
 }
 
 size_t ContestLog::FindForRemoval(std::string_view call, std::string_view mode, std::string_view band,
                                   const COleDateTime& time) const {
     for (uint32_t position : RecordsWithCallBandMode(call, band, mode)) {
-        if (SameDateTime(m_records[position].Time(), time)) return position;
+        if (SameDateTime(COleDateTime(m_keys[position].time, m_texts[position].timeStatus), time)) return position;
     }
-    return m_records.size();
+    return m_keys.size();
 }
 
 ContestLog::Positions ContestLog::RecordsWithCall(std::string_view call) const {
-    auto it = m_byCall.find(std::string(call));
-    return Positions(it == m_byCall.end() ? &kNoIds : &it->second.ids, &m_positionOf);
+    return Positions(CallRecords(call), &m_positionOf);
 }
 
 ContestLog::CallOnBand ContestLog::FindCallOnBand(std::string_view call, int32_t bandNumber) const {
     CallOnBand result;
-    result.lastPosition = m_records.size();
-    auto it = m_byCall.find(std::string(call));
-    if (it == m_byCall.end()) return result;
-    const CallRecords& entry = it->second;
-    if (bandNumber >= 0 && std::find(entry.bands.begin(), entry.bands.end(), bandNumber) != entry.bands.end()) {
-        result.onBand = true;
-        return result;
+    result.lastPosition = m_keys.size();
+    const std::vector<CallRecord>& records = *CallRecords(call);
+    if (records.empty()) return result;
+    for (const CallRecord& c : records) {
+        if (bandNumber >= 0 && c.band == bandNumber) {
+            result.onBand = true;
+            return result;
+        }
     }
-    result.lastPosition = m_positionOf[entry.ids.back()];
+    result.lastPosition = m_positionOf[records.back().id];
     return result;
 }
 
-ContestLog::Positions ContestLog::RecordsWithCallBandMode(std::string_view call, std::string_view band,
-                                                          std::string_view mode) const {
-    auto it = m_byCallBandMode.find(Key(call, band, mode));
-    return Positions(it == m_byCallBandMode.end() ? &kNoIds : &it->second, &m_positionOf);
+bool ContestLog::HasBand(std::string_view band) const {
+    int32_t number = m_bands.Find(band);
+    return number >= 0 && m_byBand.count(number) != 0;
 }
 
-bool ContestLog::HasBand(std::string_view band) const { return m_byBand.count(std::string(band)) != 0; }
-
 bool ContestLog::BandHasPrefix(std::string_view band, std::string_view prefix) const {
-    auto it = m_byBand.find(std::string(band));
-    return it != m_byBand.end() && it->second.prefixes.count(std::string(prefix)) != 0;
+    int32_t bandNumber = m_bands.Find(band), prefixNumber = m_prefixes.Find(prefix);
+    if (bandNumber < 0 || prefixNumber < 0) return false;
+    auto it = m_byBand.find(bandNumber);
+    return it != m_byBand.end() && it->second.prefixes.count(prefixNumber) != 0;
+}
+
+void ContestLog::SetDuplicate(size_t index, bool dupe) {
+    RecordKeys& k = m_keys[index];
+    k.dupe = dupe;
+    k.excluded = k.bad || k.dupe;
 }

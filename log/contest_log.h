@@ -1,8 +1,13 @@
-// The contest log in arrival order, with the indexes that keep the intake's
-// duplicate check, the call check, the live window's previous-QSO search and
-// the scoring walk independent of the log's length, or linear with no
-// string work per QSO. Every observable result is the one a walk over the
-// whole log in order would give.
+// The contest log in arrival order. Each QSO is kept as a compact record of
+// numbers: the texts of a session (calls, bands, prefixes, exchanges...)
+// are stored once each and the record holds their numbers, so a log of
+// 100 000 QSOs stays small in the 32-bit plug-in. A CInfo is made from the
+// record whenever a QSO is read.
+//
+// Beside the records sit the indexes that keep the intake's duplicate check,
+// the call check and the live window's previous-QSO search independent of
+// the log's length, and the scoring walk free of any string work. Every
+// observable result is the one a walk over the whole log in order would give.
 #pragma once
 
 #include <cstddef>
@@ -15,33 +20,43 @@
 
 #include "log/qso_record.h"
 
-// The texts of one session that repeat from QSO to QSO (bands, prefixes,
-// continents), numbered in order of first sight. Numbers stay valid until
-// the log is cleared.
+// Texts numbered in order of first sight, each stored once. Numbers stay
+// valid until the table is cleared.
 class TextNumbers {
 public:
-    int32_t NumberOf(const std::string& text);  // adds the text when it is new
+    int32_t NumberOf(std::string_view text);    // adds the text when it is new
     int32_t Find(std::string_view text) const;  // -1 when never seen
     const std::string& Text(int32_t number) const { return m_texts[static_cast<size_t>(number)]; }
     size_t size() const { return m_texts.size(); }
     void Clear();
 
 private:
-    std::unordered_map<std::string, int32_t> m_numbers;
-    std::vector<std::string> m_texts;
+    std::deque<std::string> m_texts;  // a deque: the keys below point into it
+    std::unordered_map<std::string_view, int32_t> m_numbers;
 };
 
-// What the scoring walk reads of a record, as numbers.
+// One QSO as the log keeps it, in two parts. What the scoring walk reads
+// sits in RecordKeys, 32 bytes a record in one array; band, prefix and
+// continent are numbered in small tables of their own (the walk sizes its
+// per-band tables by them).
 struct RecordKeys {
+    double time = 0.0;
     int32_t band = -1;       // in ContestLog::Bands()
     int32_t prefix = -1;     // in ContestLog::Prefixes()
     int32_t continent = -1;  // in ContestLog::Continents()
-    int16_t district = -1;   // index of m_district in g_DistrictCodes, -1 when empty
+    int16_t district = -1;   // index of the accepted code in g_DistrictCodes, -1 when none
     bool hasCall = false;
-    bool bad = false;        // copies of the record's flags and time, so the
-    bool dupe = false;       // walk never has to touch the records
+    bool bad = false;
+    bool dupe = false;
     bool excluded = false;
-    double time = 0.0;
+};
+
+// The rest of a QSO: its other texts, numbered in the log's common table.
+struct RecordTexts {
+    int32_t call = -1, mode = -1, ownCall = -1;
+    int32_t rstSent = -1, rstRcvd = -1, exchSent = -1, exchRcvd = -1;
+    int32_t freqKhz = 0;
+    int32_t timeStatus = 0;
 };
 
 class ContestLog {
@@ -50,45 +65,82 @@ public:
     // record before them is removed.
     using RecordId = uint32_t;
 
+    // One record of a call, as the call index keeps it.
+    struct CallRecord {
+        RecordId id;
+        int32_t band;  // numbers as in RecordKeys
+        int32_t mode;
+    };
+
     // The positions of some records in log order, as a range for loops.
     class Positions {
     public:
         class Iterator {
         public:
-            Iterator(const RecordId* id, const std::vector<uint32_t>* positionOf) : m_id(id), m_positionOf(positionOf) {}
-            uint32_t operator*() const { return (*m_positionOf)[*m_id]; }
+            Iterator(const CallRecord* at, const std::vector<uint32_t>* positionOf)
+                : m_at(at), m_positionOf(positionOf) {}
+            uint32_t operator*() const { return (*m_positionOf)[m_at->id]; }
             Iterator& operator++() {
-                ++m_id;
+                ++m_at;
                 return *this;
             }
-            bool operator!=(const Iterator& other) const { return m_id != other.m_id; }
+            bool operator!=(const Iterator& other) const { return m_at != other.m_at; }
 
         private:
-            const RecordId* m_id;
+            const CallRecord* m_at;
             const std::vector<uint32_t>* m_positionOf;
         };
-        Positions(const std::vector<RecordId>* ids, const std::vector<uint32_t>* positionOf)
-            : m_ids(ids), m_positionOf(positionOf) {}
-        Iterator begin() const { return Iterator(m_ids->data(), m_positionOf); }
-        Iterator end() const { return Iterator(m_ids->data() + m_ids->size(), m_positionOf); }
-        size_t size() const { return m_ids->size(); }
-        bool empty() const { return m_ids->empty(); }
+        Positions(const std::vector<CallRecord>* records, const std::vector<uint32_t>* positionOf)
+            : m_records(records), m_positionOf(positionOf) {}
+        Iterator begin() const { return Iterator(m_records->data(), m_positionOf); }
+        Iterator end() const { return Iterator(m_records->data() + m_records->size(), m_positionOf); }
+        size_t size() const { return m_records->size(); }
+        bool empty() const { return m_records->empty(); }
 
     private:
-        const std::vector<RecordId>* m_ids;
+        const std::vector<CallRecord>* m_records;
         const std::vector<uint32_t>* m_positionOf;
     };
 
-    size_t size() const { return m_records.size(); }
-    bool empty() const { return m_records.empty(); }
-    const CInfo& operator[](size_t index) const { return m_records[index]; }
-    // A deque: appending never moves the records already there, so no
-    // intake waits while a long log is copied to a bigger block.
-    const std::deque<CInfo>& Records() const { return m_records; }
+    // Every record as a CInfo, in log order, as a range for loops.
+    class RecordRange {
+    public:
+        class Iterator {
+        public:
+            Iterator(const ContestLog* log, size_t at) : m_log(log), m_at(at) {}
+            CInfo operator*() const { return (*m_log)[m_at]; }
+            Iterator& operator++() {
+                ++m_at;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return m_at != other.m_at; }
+
+        private:
+            const ContestLog* m_log;
+            size_t m_at;
+        };
+        explicit RecordRange(const ContestLog* log) : m_log(log) {}
+        Iterator begin() const { return Iterator(m_log, 0); }
+        Iterator end() const { return Iterator(m_log, m_log->size()); }
+        size_t size() const { return m_log->size(); }
+        CInfo operator[](size_t index) const { return (*m_log)[index]; }
+        CInfo back() const { return (*m_log)[m_log->size() - 1]; }
+
+    private:
+        const ContestLog* m_log;
+    };
+
+    size_t size() const { return m_keys.size(); }
+    bool empty() const { return m_keys.empty(); }
+    // The QSO at a position, made from its record.
+    CInfo operator[](size_t index) const;
+    RecordRange Records() const { return RecordRange(this); }
     const RecordKeys& Keys(size_t index) const { return m_keys[index]; }
+    const std::vector<RecordKeys>& AllKeys() const { return m_keys; }
     const TextNumbers& Bands() const { return m_bands; }
     const TextNumbers& Prefixes() const { return m_prefixes; }
     const TextNumbers& Continents() const { return m_continents; }
+    const TextNumbers& Texts() const { return m_textNumbers; }
 
     void Clear();
     void Append(const CInfo& record);
@@ -103,6 +155,9 @@ public:
                           const COleDateTime& time) const;
     // Positions of every record with this call (exact), in log order.
     Positions RecordsWithCall(std::string_view call) const;
+    // Positions of every record with this call, band and mode, in log order.
+    std::vector<uint32_t> RecordsWithCallBandMode(std::string_view call, std::string_view band,
+                                                  std::string_view mode) const;
     // What the call check asks of a call: is a record with it on the band
     // (by number, see Bands())? If not, the position of its last record, or
     // size() when the call is not in the log.
@@ -111,9 +166,6 @@ public:
         size_t lastPosition = 0;
     };
     CallOnBand FindCallOnBand(std::string_view call, int32_t bandNumber) const;
-    // Positions of every record with this call, band and mode, in log order.
-    Positions RecordsWithCallBandMode(std::string_view call, std::string_view band,
-                                      std::string_view mode) const;
     // Does the log hold records on this band (exact)? Does any of them carry
     // the prefix?
     bool HasBand(std::string_view band) const;
@@ -124,23 +176,19 @@ public:
     void SetDuplicate(size_t index, bool dupe);
 
 private:
-    static std::string Key(std::string_view call, std::string_view band, std::string_view mode);
+    const std::vector<CallRecord>* CallRecords(std::string_view call) const;
 
     struct BandCounts {
         size_t records = 0;
-        std::unordered_map<std::string, size_t> prefixes;
+        std::unordered_map<int32_t, size_t> prefixes;  // by prefix number
     };
 
-    std::deque<CInfo> m_records;
-    std::vector<RecordKeys> m_keys;      // parallel to m_records
-    std::vector<RecordId> m_ids;         // parallel to m_records
+    // Small enough that growing them moves little: no intake waits for it.
+    std::vector<RecordKeys> m_keys;
+    std::vector<RecordTexts> m_texts;    // parallel to m_keys
+    std::vector<RecordId> m_ids;         // parallel to m_keys
     std::vector<uint32_t> m_positionOf;  // by record number; stale for removed records
-    TextNumbers m_bands, m_prefixes, m_continents;
-    struct CallRecords {
-        std::vector<RecordId> ids;
-        std::vector<int32_t> bands;  // band number of each, parallel to ids
-    };
-    std::unordered_map<std::string, CallRecords> m_byCall;
-    std::unordered_map<std::string, std::vector<RecordId>> m_byCallBandMode;
-    std::unordered_map<std::string, BandCounts> m_byBand;
+    TextNumbers m_bands, m_prefixes, m_continents, m_textNumbers;
+    std::unordered_map<int32_t, std::vector<CallRecord>> m_byCall;  // by call number
+    std::unordered_map<int32_t, BandCounts> m_byBand;               // by band number
 };

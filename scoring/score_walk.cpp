@@ -77,44 +77,43 @@ public:
         const TextNumbers& continents = log.Continents();
         m_ownContinent.resize(continents.size());
         for (size_t c = 0; c < continents.size(); ++c) {
-            m_ownContinent[c] = continents.Text(static_cast<int32_t>(c)) == s.OwnContinent;
+            m_ownContinent[c] = continents.Text(static_cast<int32_t>(c)) == s.OwnContinent ? 0 : 1;
         }
         // Per prefix: the points when the continent is the own one, and when not.
         m_points.resize(prefixes.size() * 2);
-        CInfo probe;
         for (size_t p = 0; p < prefixes.size(); ++p) {
-            probe.m_prefix = prefixes.Text(static_cast<int32_t>(p));
-            probe.m_continent = s.OwnContinent;
-            m_points[2 * p] = QsoPoints(probe, s);
-            probe.m_continent = s.OwnContinent + "?";  // any other continent
-            m_points[2 * p + 1] = QsoPoints(probe, s);
+            const std::string& prefix = prefixes.Text(static_cast<int32_t>(p));
+            m_points[2 * p] = QsoPointsFor(prefix, true, s);
+            m_points[2 * p + 1] = QsoPointsFor(prefix, false, s);
         }
     }
-    int32_t Points(const RecordKeys& k) const {
-        return m_points[2 * static_cast<size_t>(k.prefix) + (m_ownContinent[static_cast<size_t>(k.continent)] ? 0 : 1)];
-    }
+    // Raw pointers, so the walk keeps them in registers across its stores.
+    const int32_t* Points() const { return m_points.data(); }
+    const uint8_t* OtherContinent() const { return m_ownContinent.data(); }
 
 private:
     std::vector<int32_t> m_points;
-    std::vector<bool> m_ownContinent;
+    std::vector<uint8_t> m_ownContinent;  // 0 for the own continent, 1 for any other
 };
 
 }  // namespace
 
 bool IsOkOmPrefix(std::string_view prefix) { return prefix == "OK" || prefix == "OM"; }
 
-int32_t QsoPoints(const CInfo& qso, const SessionState& s) {
+int32_t QsoPointsFor(std::string_view prefix, bool ownContinent, const SessionState& s) {
     if (s.OwnStationOkOm) {
-        if (s.OwnPrefix == "OK" && qso.m_prefix == "OM") return 3;
-        if (s.OwnPrefix == "OM" && qso.m_prefix == "OK") return 3;
-        if (qso.m_prefix == s.OwnPrefix) return 2;
-        if (qso.m_continent == s.OwnContinent) return 3;
-        return 5;
+        if (s.OwnPrefix == "OK" && prefix == "OM") return 3;
+        if (s.OwnPrefix == "OM" && prefix == "OK") return 3;
+        if (prefix == s.OwnPrefix) return 2;
+        return ownContinent ? 3 : 5;
     }
-    if (IsOkOmPrefix(qso.m_prefix)) return 10;
-    if (qso.m_prefix == s.OwnPrefix) return 1;
-    if (qso.m_continent == s.OwnContinent) return 3;
-    return 5;
+    if (IsOkOmPrefix(prefix)) return 10;
+    if (prefix == s.OwnPrefix) return 1;
+    return ownContinent ? 3 : 5;
+}
+
+int32_t QsoPoints(const CInfo& qso, const SessionState& s) {
+    return QsoPointsFor(qso.m_prefix, qso.m_continent == s.OwnContinent, s);
 }
 
 ScoreSummary RunScoringWalk(SessionState& s) {
@@ -147,20 +146,46 @@ ScoreSummary RunScoringWalk(SessionState& s) {
     }
     const PointsTable points(log, s);
 
-    for (size_t i = 0; i < n; ++i) {
-        const RecordKeys& k = log.Keys(i);
+    // A log runs on one band for many QSOs in a row: the counts of a run are
+    // kept in locals and added to the band's tally when the band changes.
+    struct Run {
+        BandWork* band = nullptr;
+        bool lastBand = false;
+        int32_t qsos = 0, points = 0, dupes = 0, bad = 0;
+    } run;
+    int32_t runSlot = -1;
+    auto endRun = [&run] {
+        if (run.band) {
+            BandTally& t = run.band->tally;
+            t.qsos += run.qsos;
+            t.points += run.points;
+            t.dupes += run.dupes;
+            t.bad += run.bad;
+        }
+        run.qsos = run.points = run.dupes = run.bad = 0;
+    };
+    const int32_t lastSlot = lastBand >= 0 ? slotOfBand[static_cast<size_t>(lastBand)] : -1;
+    const int32_t* const pointsOf = points.Points();
+    const uint8_t* const otherContinent = points.OtherContinent();
+    const int32_t* const slots = slotOfBand.data();
+
+    for (const RecordKeys& k : log.AllKeys()) {
         if (!k.hasCall) continue;
-        const int32_t slot = slotOfBand[static_cast<size_t>(k.band)];
-        if (slot < 0) continue;  // a band no walk visits
-        BandWork& band = work[static_cast<size_t>(slot)];
-        BandTally& t = band.tally;
-        if (k.dupe) ++t.dupes;
-        if (k.bad) ++t.bad;
+        const int32_t slot = slots[k.band];
+        if (slot != runSlot) {
+            endRun();
+            runSlot = slot;
+            run.band = slot >= 0 ? &work[static_cast<size_t>(slot)] : nullptr;
+            run.lastBand = slot >= 0 && slot == lastSlot;
+        }
+        if (!run.band) continue;  // a band no walk visits
+        run.dupes += k.dupe;
+        run.bad += k.bad;
         if (k.excluded) continue;
-        ++t.qsos;
-        const int32_t p = points.Points(k);
-        t.points += p;
-        if (k.band == lastBand) {
+        ++run.qsos;
+        const int32_t p = pointsOf[2 * k.prefix + otherContinent[k.continent]];
+        run.points += p;
+        if (run.lastBand) {
             summary.lastQsoPoints = p;
             if (ratesWanted) {
                 if (WithinMinutes(referenceTime, k.time, 60.0)) {
@@ -173,20 +198,22 @@ ScoreSummary RunScoringWalk(SessionState& s) {
                 }
             }
         }
+        BandWork& band = *run.band;
         if (band.bandIndex >= 0) {
             uint8_t& prefixSeen = band.prefixSeen[static_cast<size_t>(k.prefix)];
             if (!prefixSeen) {
                 prefixSeen = 1;
                 s.WorkedDxccByBand[band.bandIndex].push_back(log.Prefixes().Text(k.prefix));
-                ++t.dxcc;
+                ++band.tally.dxcc;
             }
             if (k.district >= 0 && !band.districtSeen[static_cast<size_t>(k.district)]) {
                 band.districtSeen[static_cast<size_t>(k.district)] = 1;
                 s.WorkedDistrictsByBand[band.bandIndex].push_back(g_DistrictCodes[k.district]);
-                ++t.districts;
+                ++band.tally.districts;
             }
         }
     }
+    endRun();
 
     BandTally& total = summary.total;
     for (BandWork& band : work) {

@@ -36,6 +36,9 @@ bool IsOkOmPrefix(std::string_view prefix);
 
 // Points of one QSO by the contest's table for the session's own station.
 int32_t QsoPoints(const CInfo& qso, const SessionState& state);
+// The same table for a worked prefix, and whether the worked continent is
+// the own one.
+int32_t QsoPointsFor(std::string_view workedPrefix, bool ownContinent, const SessionState& state);
 
 // Sorts WorkedBands into display order, rebuilds the per-band multiplier
 // lists and returns the summary. The caller holds the session lock.
