@@ -101,8 +101,10 @@ void RewriteJournal(const SessionState& s, Diagnostics& diagnostics) {
     // every defective record of the log.
     std::string lines = kJournalHeader;
     lines += "\r\n";
-    for (const CInfo& r : s.QsoLog.Records()) {
-        if (!r.m_excluded) continue;
+    const ContestLog& log = s.QsoLog;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (!log.Keys(i).excluded) continue;  // only journalled records are read whole
+        const CInfo r = log[i];
         for (QsoDefect defect :
              DefectsOf(r, s.ValidBands.Contains(r.m_band), s.ValidModes.Contains(r.m_mode))) {
             lines += JournalLine(r, defect);
