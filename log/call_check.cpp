@@ -25,7 +25,7 @@ CallCheckResult CheckCall(const SessionState& s, const std::string& call, const 
         result.copyExchange = false;
         return result;
     }
-    if (found.lastPosition < log.size()) result.previousExchange = log[found.lastPosition].m_exchRcvd;
+    if (found.lastPosition < log.size()) result.previousExchange = log.ExchRcvdAt(found.lastPosition);
     result.code = (s.QsoLog.HasBand(band) && !s.QsoLog.BandHasPrefix(band, prefix)) ? kNewPrefixOnBand : kNewCall;
     return result;
 }

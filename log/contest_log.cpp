@@ -108,7 +108,8 @@ void ContestLog::Append(const CInfo& record) {
     m_texts.push_back(t);
     m_ids.push_back(id);
     m_positionOf.push_back(position);
-    m_byCall[t.call].push_back({id, k.band, t.mode});
+    if (m_byCall.size() < m_textNumbers.size()) m_byCall.resize(m_textNumbers.size());
+    m_byCall[static_cast<size_t>(t.call)].push_back({id, k.band, t.mode});
     BandCounts& band = m_byBand[k.band];
     ++band.records;
     ++band.prefixes[k.prefix];
@@ -125,13 +126,9 @@ void ContestLog::RemoveAt(size_t index) {
         if (--band->second.records == 0) m_byBand.erase(band);
     }
     const RecordId id = m_ids[index];
-    auto calls = m_byCall.find(call);
-    if (calls != m_byCall.end()) {
-        auto& list = calls->second;
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const CallRecord& c) { return c.id == id; }),
-                   list.end());
-        if (list.empty()) m_byCall.erase(calls);
-    }
+    auto& list = m_byCall[static_cast<size_t>(call)];
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const CallRecord& c) { return c.id == id; }),
+               list.end());
     m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(index));
     m_texts.erase(m_texts.begin() + static_cast<std::ptrdiff_t>(index));
     m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(index));
@@ -141,9 +138,8 @@ void ContestLog::RemoveAt(size_t index) {
 
 const std::vector<ContestLog::CallRecord>* ContestLog::CallRecords(std::string_view call) const {
     int32_t number = m_textNumbers.Find(call);
-    if (number < 0) return &kNoRecords;
-    auto it = m_byCall.find(number);
-    return it == m_byCall.end() ? &kNoRecords : &it->second;
+    return number < 0 || static_cast<size_t>(number) >= m_byCall.size() ? &kNoRecords
+                                                                           : &m_byCall[static_cast<size_t>(number)];
 }
 
 bool ContestLog::HasCallBandMode(std::string_view call, std::string_view band, std::string_view mode) const {

@@ -134,6 +134,11 @@ public:
     bool empty() const { return m_keys.empty(); }
     // The QSO at a position, made from its record.
     CInfo operator[](size_t index) const;
+    // Single fields, without making the whole QSO.
+    const std::string& ExchRcvdAt(size_t index) const { return m_textNumbers.Text(m_texts[index].exchRcvd); }
+    const std::string& ModeAt(size_t index) const { return m_textNumbers.Text(m_texts[index].mode); }
+    const std::string& BandAt(size_t index) const { return m_bands.Text(m_keys[index].band); }
+    COleDateTime TimeAt(size_t index) const { return COleDateTime(m_keys[index].time, m_texts[index].timeStatus); }
     RecordRange Records() const { return RecordRange(this); }
     const RecordKeys& Keys(size_t index) const { return m_keys[index]; }
     const std::vector<RecordKeys>& AllKeys() const { return m_keys; }
@@ -189,6 +194,6 @@ private:
     std::vector<RecordId> m_ids;         // parallel to m_keys
     std::vector<uint32_t> m_positionOf;  // by record number; stale for removed records
     TextNumbers m_bands, m_prefixes, m_continents, m_textNumbers;
-    std::unordered_map<int32_t, std::vector<CallRecord>> m_byCall;  // by call number
+    std::vector<std::vector<CallRecord>> m_byCall;  // by text number of the call
     std::unordered_map<int32_t, BandCounts> m_byBand;               // by band number
 };

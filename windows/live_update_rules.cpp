@@ -28,12 +28,11 @@ void RebuildPrevQsoRows(PrevQsoRows& rows, const ContestLog& log, const std::str
     // The call index gives the QSOs with this call in log order, so the last
     // one per band wins exactly as in a walk over the whole log.
     for (size_t index : log.RecordsWithCall(typedCall)) {
-        const CInfo& qso = log[index];
-        const int row = ContestBandIndex(qso.m_band);
+        const int row = ContestBandIndex(log.BandAt(index));
         if (row < 0) continue;
-        rows[row][1] = qso.m_mode;
-        rows[row][2] = qso.Time().Format("%H:%M");
-        rows[row][3] = qso.m_exchRcvd;
+        rows[row][1] = log.ModeAt(index);
+        rows[row][2] = log.TimeAt(index).Format("%H:%M");
+        rows[row][3] = log.ExchRcvdAt(index);
     }
 }
 
