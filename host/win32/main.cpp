@@ -13,8 +13,10 @@
 #include "host/bench_replay.h"
 #include "host/script_interpreter.h"
 #include "host/win32/dialog_watcher.h"
+#include "host/win32/file_verbs.h"
 #include "host/win32/stats_module.h"
 #include "host/win32/stdio_sink.h"
+#include "host/win32/stress_verbs.h"
 #include "host/win32/window_verbs.h"
 
 namespace {
@@ -98,6 +100,8 @@ int main(int argc, char** argv) {
     ScriptInterpreter interpreter(host);
     RegisterExportVerbs(interpreter);
     RegisterWindowVerbs(interpreter, host);
+    RegisterStressVerbs(interpreter);
+    RegisterFileVerbs(interpreter);
 
     std::string dir, scriptPath;
     long benchQsos = 0;

@@ -10,6 +10,12 @@
 #   CASE.status     the expected exit status (default 0)
 #   CASE.stderr     stderr, byte for byte (default: not checked)
 #   CASE.noplugins  present: the work folder gets no "Plugins" sub-folder
+#   CASE.prepare    a bash script run in the work folder after the setup is
+#                   copied, before the host starts (a file made read-only, a
+#                   small disk mounted). Exit 77: the machine cannot give the
+#                   case what it needs, and the case is skipped (exit 77).
+#                   Anything it mounts below the work folder is unmounted at
+#                   the end.
 # STATS_REGENERATE=1 writes CASE.expected (and CASE.status, and the files
 # already listed in CASE.files/) from this run instead of checking them.
 # Regenerated expectations are only a draft: check every byte by hand.
@@ -27,11 +33,32 @@ if [ -n "${STATS_REGENERATE:-}" ] && [ -z "${DISPLAY:-}" ]; then
 fi
 
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/stats-case.XXXXXX")"
-trap 'rm -rf "$tmp"' EXIT
+# Mounts a prepare step left below the work folder go first, deepest first.
+cleanup() {
+  if [ -e "$case.prepare" ]; then
+    awk -v top="$tmp/" 'index($2, top) == 1 { print $2 }' /proc/mounts 2>/dev/null | sort -r |
+      while read -r point; do umount "$point" 2>/dev/null || umount -l "$point" 2>/dev/null; done
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
 work="$tmp/work"
 mkdir "$work"
 [ -e "$case.noplugins" ] || mkdir "$work/Plugins"
 [ -d "$case.setup" ] && cp -R "$case.setup/." "$work/"
+if [ -e "$case.prepare" ]; then
+  prepare="$(cd "$(dirname "$case")" && pwd)/$name.prepare"
+  (cd "$work" && bash "$prepare") >"$tmp/prepare" 2>&1
+  prepared=$?
+  if [ "$prepared" -eq 77 ]; then
+    echo "$name: skipped: $(tail -n 1 "$tmp/prepare")"
+    exit 77
+  elif [ "$prepared" -ne 0 ]; then
+    echo "$name: $name.prepare failed (exit $prepared)"
+    cat "$tmp/prepare"
+    exit 1
+  fi
+fi
 
 # Wine sees the Unix root as drive Z:.
 winpath() { local p="${1//\//\\}"; printf 'Z:%s' "$p"; }
