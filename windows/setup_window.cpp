@@ -82,10 +82,17 @@ void Setup_CQ_WW::OnDestroy() {
 
 bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-    case WM_STATS_REFRESH:
+    case WM_STATS_REFRESH: {
+        // A refresh reads everything afresh, so the ones still waiting in
+        // the queue are taken with it: a burst of removals costs one
+        // refresh, not one per removal.
+        MSG waiting;
+        while (PeekMessageA(&waiting, Hwnd(), WM_STATS_REFRESH, WM_STATS_REFRESH, PM_REMOVE)) {
+        }
         RunLiveRefresh(*this);
         result = 0;
         return true;
+    }
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
