@@ -39,15 +39,11 @@ void DistrictWindow::MoveMarksToBoxes() {
 }
 
 bool DistrictWindow::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    switch (message) {
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
+    if (IsControlColourMessage(message)) {
         result = PaintControlColours(reinterpret_cast<HDC>(wParam), kCaptionBackground);
         return true;
+    }
+    switch (message) {
     case WM_SETCURSOR:
         SavePosition();
         return false;

@@ -50,6 +50,20 @@ void LiveDialog::SavePosition() {
     }
 }
 
+bool LiveDialog::IsControlColourMessage(UINT message) {
+    switch (message) {
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT LiveDialog::PaintControlColours(HDC dc, COLORREF textBackground) {
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, textBackground);

@@ -39,6 +39,8 @@ protected:
     // The colours of the windows: black text on the given background, the
     // window's cream brush behind.
     LRESULT PaintControlColours(HDC dc, COLORREF textBackground);
+    // The control-colour messages of the dialog and all its controls.
+    static bool IsControlColourMessage(UINT message);
     void SetItemText(int id, const std::wstring& text);
     void WriteKey(const char* key, int value);
 

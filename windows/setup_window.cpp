@@ -81,6 +81,10 @@ void Setup_CQ_WW::OnDestroy() {
 }
 
 bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (IsControlColourMessage(message)) {
+        result = PaintControlColours(reinterpret_cast<HDC>(wParam), kCream);
+        return true;
+    }
     switch (message) {
     case WM_STATS_REFRESH: {
         // A refresh reads everything afresh, so the ones still waiting in
@@ -93,14 +97,6 @@ bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         result = 0;
         return true;
     }
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
-        result = PaintControlColours(reinterpret_cast<HDC>(wParam), kCream);
-        return true;
     case WM_SETCURSOR:
         SavePosition();
         return false;

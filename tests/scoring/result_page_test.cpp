@@ -12,6 +12,19 @@ const char kHtmlHead[] =
     "}th, td{ padding: 1px; text-align: middle; }th,td{ background-color: #fffac6; color: black}</style></head>"
     "<body>";
 
+// One row for 20m: 12 QSOs, 41 points, 5 DXCC, 2 districts; 14 QSOs in the
+// last hour and 3 in the last ten minutes.
+ScoreSummary TwentyMetreSummary() {
+    ScoreSummary s;
+    s.rows.push_back({"20m", 12, 41, 5, 2, 0, 0});
+    s.total = {"", 12, 41, 5, 2, 1, 3};
+    s.score = 287;
+    s.lastQsoPoints = 3;
+    s.qsoLastHour = 14;
+    s.qsoLast10Min = 3;
+    return s;
+}
+
 TEST(ResultPage, TextPageOfAnEmptyLog) {
     ScoringFixture f;
     EXPECT_EQ(RenderResultPage(f.Walk(), f.state),
@@ -29,13 +42,7 @@ TEST(ResultPage, TextPageOfAnEmptyLog) {
 }
 
 TEST(ResultPage, TextPageRowsAndRates) {
-    ScoreSummary s;
-    s.rows.push_back({"20m", 12, 41, 5, 2, 0, 0});
-    s.total = {"", 12, 41, 5, 2, 1, 3};
-    s.score = 287;
-    s.lastQsoPoints = 3;
-    s.qsoLastHour = 14;
-    s.qsoLast10Min = 3;
+    ScoreSummary s = TwentyMetreSummary();
     s.pointsLastHour = 100000;
     s.pointsLast10Min = 7;
     ScoringFixture f;
@@ -55,13 +62,7 @@ TEST(ResultPage, TextPageRowsAndRates) {
 }
 
 TEST(ResultPage, HtmlPageIsByteForByte) {
-    ScoreSummary s;
-    s.rows.push_back({"20m", 12, 41, 5, 2, 0, 0});
-    s.total = {"", 12, 41, 5, 2, 1, 3};
-    s.score = 287;
-    s.lastQsoPoints = 3;
-    s.qsoLastHour = 14;
-    s.qsoLast10Min = 3;
+    ScoreSummary s = TwentyMetreSummary();
     ScoringFixture f;
     f.state.HtmlResult = 1;
     EXPECT_EQ(RenderResultPage(s, f.state),
