@@ -11,6 +11,17 @@ std::string ToUpperAscii(std::string_view text);
 std::string TrimWhiteSpace(std::string_view text);
 // A null pointer from the host is an empty text.
 inline std::string FromHost(const char* text) { return text ? std::string(text) : std::string(); }
+// printf into a string, of any length.
+#if defined(__GNUC__)
+__attribute__((format(printf, 1, 2)))
+#endif
+std::string FormatText(const char* format, ...);
+// The same, appended to a string.
+#if defined(__GNUC__)
+__attribute__((format(printf, 2, 3)))
+#endif
+void AppendFormat(std::string& out, const char* format, ...);
+
 // Decimal conversion of the C library's atoi: leading white space, an
 // optional sign and digits; anything else stops it; no digits gives 0.
 // Values beyond 32 bits saturate instead of overflowing.

@@ -1,11 +1,12 @@
 #include "cabrillo/cabrillo_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
+
+#include "base/output_file.h"
+#include "base/text.h"
 
 namespace {
 // A host value may hold any byte; a CR, LF or other control character in it
@@ -30,50 +31,6 @@ std::string SoapboxLines(const std::string& soapbox) {
     return out + OneLine(soapbox.substr(from));
 }
 
-template <typename... Args>
-std::string Printf(const char* format, Args... args) {
-    const int length = std::snprintf(nullptr, 0, format, args...);
-    if (length <= 0) return std::string();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(&text[0], text.size(), format, args...);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
-class OutputFile {
-public:
-    explicit OutputFile(const std::string& name) : m_file(std::fopen(name.c_str(), "wb")) {
-        if (!m_file) m_error = errno;
-    }
-    ~OutputFile() {
-        if (m_file) std::fclose(m_file);
-    }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-
-    bool IsOpen() const { return m_file != nullptr; }
-    bool Write(const std::string& text) {
-        if (std::fwrite(text.data(), 1, text.size(), m_file) == text.size()) return true;
-        m_error = errno;
-        return false;
-    }
-    // Flushes and closes; false when the data may not have reached the disk.
-    bool Close() {
-        std::FILE* file = std::exchange(m_file, nullptr);
-        if (!file) return false;
-        const bool flushed = std::fflush(file) == 0;
-        const int flushError = errno;
-        const bool closed = std::fclose(file) == 0;
-        if (flushed && closed) return true;
-        m_error = flushed ? errno : flushError;
-        return false;
-    }
-    std::string Error() const { return m_error ? std::strerror(m_error) : "write failed"; }
-
-private:
-    std::FILE* m_file;
-    int m_error = 0;
-};
 }  // namespace
 
 std::string CabrilloModeCode(const std::string& mode) {
@@ -86,7 +43,7 @@ void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz,
                    const COleDateTime& time, const std::string& exchSent, const std::string& exchRcvd) {
     // Format gives "" for a null time and "Invalid DateTime" for a bad one.
     const std::string when = time.Format("%Y-%m-%d %H%M");
-    header.m_qsoLines.push_back(Printf("QSO: %5i %2s %s %-13s 59  %-5s  %-12s  59  %s\r\n", freqKhz,
+    header.m_qsoLines.push_back(FormatText("QSO: %5i %2s %s %-13s 59  %-5s  %-12s  59  %s\r\n", freqKhz,
                                        OneLine(modeCode).c_str(), when.c_str(), OneLine(header.m_callsign).c_str(),
                                        OneLine(exchSent).c_str(), OneLine(call).c_str(),
                                        OneLine(exchRcvd).c_str()));
@@ -138,7 +95,7 @@ std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::str
 
     std::string reason;
     {
-        OutputFile file(temporary);
+        OutputFile file(temporary, OutputFile::Mode::Truncate);
         if (!file.IsOpen()) return notProduced(file.Error());
         if (!file.Write(CabrilloFileText(header, score, hostVersion)) || !file.Close()) {
             reason = file.Error();
@@ -156,8 +113,8 @@ void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform) {
     header.m_qsoLines.clear();
     const size_t count = std::min(qsoCount, state.QsoLog.size());
     for (size_t i = 0; i < count; ++i) {
-        const CInfo& qso = state.QsoLog[i];
-        if (qso.m_bad) continue;  // duplicates stay: the log checker scores them itself
+        if (state.QsoLog.Keys(i).bad) continue;  // duplicates stay: the log checker scores them itself
+        const CInfo qso = state.QsoLog[i];
         AppendQsoLine(header, qso.m_call, qso.m_freqKhz, CabrilloModeCode(qso.m_mode), qso.Time(), qso.m_exchSent,
                       qso.m_exchRcvd);
     }

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "cli/cty_database.h"
 #include "cli/file_io.h"
+#include "log/contest_rules.h"
 #include "log/district_codes.h"
 
 namespace {
@@ -205,7 +206,7 @@ int main(int argc, char** argv) {
         CallCountry c = cty.Lookup(call);
         if (!c.found) continue;
         Station s{call, c.prefix, c.continent};
-        (c.prefix == "OK" || c.prefix == "OM" ? okom : c.continent == "EU" ? europe : dx).push_back(s);
+        (IsOkOmPrefix(c.prefix) ? okom : c.continent == "EU" ? europe : dx).push_back(s);
     }
     if (okom.empty() || europe.empty() || dx.empty()) {
         std::fprintf(stderr, "okom-samplegen: %s holds too few calls\n", o.scp.c_str());
@@ -289,7 +290,7 @@ int main(int argc, char** argv) {
         q.band = band;
         q.call = s.call;
         q.exchSent = okStation ? ownDistrict : Serial(static_cast<unsigned>(i + 1));
-        if (s.prefix == "OK" || s.prefix == "OM") {
+        if (IsOkOmPrefix(s.prefix)) {
             auto it = districtOf.find(s.call);
             if (it == districtOf.end()) it = districtOf.emplace(s.call, DistrictOf(s, random)).first;
             q.exchRcvd = it->second;

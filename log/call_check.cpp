@@ -33,7 +33,7 @@ CallCheckResult CheckCall(const SessionState& s, const std::string& call, const 
 bool IsValidExchange(const std::string& exchange, const std::string& prefix) {
     auto isLetter = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
-    bool okOm = prefix == "OK" || prefix == "OM";
+    const bool okOm = IsOkOmPrefix(prefix);
     size_t minLength = okOm ? 3 : 1, maxLength = okOm ? 3 : 4;
     if (exchange.size() < minLength || exchange.size() > maxLength) return false;
     for (unsigned char c : exchange) {

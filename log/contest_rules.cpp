@@ -19,6 +19,8 @@ bool CContestRules::Contains(std::string_view text) const {
 CContestRules MakeValidBands() { return CContestRules(kContestBands, kBandCount); }
 CContestRules MakeValidModes() { return CContestRules(kContestModes, 1); }
 
+bool IsOkOmPrefix(std::string_view prefix) { return prefix == "OK" || prefix == "OM"; }
+
 int ContestBandIndex(std::string_view band) {
     for (int i = 0; i < kBandCount; ++i) {
         if (band == kContestBands[i]) return i;

@@ -27,3 +27,7 @@ CContestRules MakeValidModes();
 
 // Index 0..5 of a band text that equals a contest band byte for byte, else -1.
 int ContestBandIndex(std::string_view band);
+
+// Exactly "OK" or exactly "OM": a Czech or Slovak station, which sends a
+// district code and scores by its own table.
+bool IsOkOmPrefix(std::string_view prefix);

@@ -1,5 +1,7 @@
 #include "log/district_codes.h"
 
+#include "base/text.h"
+
 const char* const g_DistrictCodes[kDistrictCount] = {
     // Czech OK/OL districts
     "APA", "APB", "APC", "APD", "APE", "APF", "APG", "APH", "API", "APJ", "BBE", "BBN", "BKD",
@@ -26,3 +28,5 @@ bool IsDistrictCode(std::string_view code) {
     }
     return false;
 }
+
+std::string NormalizeDistrictCode(std::string_view exchange) { return TrimWhiteSpace(ToUpperAscii(exchange)); }

@@ -2,6 +2,7 @@
 // OK/OL districts, then the 79 Slovak OM districts.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 constexpr int kOkDistrictCount = 86;
@@ -12,3 +13,7 @@ extern const char* const g_DistrictCodes[kDistrictCount];
 
 // Exact comparison: the intake upper-cases and trims before asking.
 bool IsDistrictCode(std::string_view code);
+
+// A received exchange as the district check reads it: upper case, without
+// surrounding white space.
+std::string NormalizeDistrictCode(std::string_view exchange);

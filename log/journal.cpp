@@ -1,6 +1,6 @@
 #include "log/journal.h"
 
-#include "base/text.h"
+#include "log/contest_rules.h"
 #include "log/district_codes.h"
 
 const char kJournalHeader[] = "OK OM SSB DX Contest UBN file ";
@@ -8,9 +8,6 @@ const char kJournalHeader[] = "OK OM SSB DX Contest UBN file ";
 namespace {
 const char kSep[] = "  ";
 
-bool NeedsDistrictCheck(const CInfo& r) { return r.m_prefix == "OK" || r.m_prefix == "OM"; }
-
-std::string NormalizedDistrict(const CInfo& r) { return TrimWhiteSpace(ToUpperAscii(r.m_exchRcvd)); }
 }  // namespace
 
 std::vector<QsoDefect> DefectsOf(const CInfo& r, bool bandValid, bool modeValid) {
@@ -20,7 +17,7 @@ std::vector<QsoDefect> DefectsOf(const CInfo& r, bool bandValid, bool modeValid)
     if (!modeValid) out.push_back(QsoDefect::WrongMode);
     if (!numbers) out.push_back(QsoDefect::NoNumber);
     bool passed = bandValid && modeValid && numbers;
-    if (passed && NeedsDistrictCheck(r) && !IsDistrictCode(NormalizedDistrict(r))) {
+    if (passed && IsOkOmPrefix(r.m_prefix) && !IsDistrictCode(NormalizeDistrictCode(r.m_exchRcvd))) {
         out.push_back(QsoDefect::District);
     }
     if (passed && r.m_dupe) out.push_back(QsoDefect::Dupe);
@@ -41,40 +38,10 @@ std::string JournalLine(const CInfo& r, QsoDefect defect) {
         case QsoDefect::NoNumber: line += "   NO NUMBER !!!"; break;
         case QsoDefect::District:
             line += kSep;
-            line += NormalizedDistrict(r);
+            line += NormalizeDistrictCode(r.m_exchRcvd);
             line += "  OK/OM Districts Code not acceptable !!!";
             break;
         case QsoDefect::Dupe: line += "   DUPE !!!"; break;
     }
     return line;
-}
-
-JournalFile::JournalFile(const std::string& name, Mode mode) {
-    if (name.empty()) return;
-    // Binary mode: the CR LF line ends are written as they stand on every system.
-    m_file = std::fopen(name.c_str(), mode == Mode::Append ? "ab" : "wb");
-}
-
-JournalFile::~JournalFile() { Close(); }
-
-void JournalFile::WriteLine(const std::string& text) {
-    if (!m_file) return;
-    if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size() ||
-        std::fwrite("\r\n", 1, 2, m_file) != 2 || std::fflush(m_file) != 0) {
-        m_failed = true;
-    }
-}
-
-void JournalFile::WriteLines(const std::string& lines) {
-    if (!m_file) return;
-    if (std::fwrite(lines.data(), 1, lines.size(), m_file) != lines.size() || std::fflush(m_file) != 0) {
-        m_failed = true;
-    }
-}
-
-bool JournalFile::Close() {
-    if (!m_file) return false;
-    bool ok = std::fclose(m_file) == 0 && !m_failed;
-    m_file = nullptr;
-    return ok;
 }

@@ -2,10 +2,10 @@
 // every line ending in CR LF.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/output_file.h"
 #include "log/qso_record.h"
 
 extern const char kJournalHeader[];  // "OK OM SSB DX Contest UBN file "
@@ -24,20 +24,17 @@ std::string JournalLine(const CInfo& record, QsoDefect defect);
 class JournalFile {
 public:
     enum class Mode { Append, Truncate };
-    JournalFile(const std::string& name, Mode mode);
-    ~JournalFile();
-    JournalFile(const JournalFile&) = delete;
-    JournalFile& operator=(const JournalFile&) = delete;
+    JournalFile(const std::string& name, Mode mode)
+        : m_file(name, mode == Mode::Append ? OutputFile::Mode::Append : OutputFile::Mode::Truncate) {}
 
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_file.IsOpen(); }
     // Writes the text and CR LF and flushes.
-    void WriteLine(const std::string& text);
+    void WriteLine(const std::string& text) { m_file.Write(text + "\r\n"); }
     // Writes whole lines (each already ending in CR LF) at once, and flushes.
-    void WriteLines(const std::string& lines);
+    void WriteLines(const std::string& lines) { m_file.Write(lines); }
     // Closes the file; false when it never opened or any write failed.
-    bool Close();
+    bool Close() { return m_file.Close(); }
 
 private:
-    std::FILE* m_file = nullptr;
-    bool m_failed = false;
+    OutputFile m_file;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/text.h"
 #include "log/district_codes.h"
 #include "log/journal.h"
 
@@ -26,33 +25,36 @@ CInfo BuildRecord(const QsoInput& q) {
     return r;
 }
 
+// Band, mode and both serial numbers: what every QSO must have before its
+// district and duplicate are looked at.
 bool PassesBasicChecks(const CInfo& r, const SessionState& s) {
     return s.ValidBands.Contains(r.m_band) && s.ValidModes.Contains(r.m_mode) && !r.m_exchRcvd.empty() &&
            !r.m_exchSent.empty();
 }
 
-void WriteDefects(JournalFile& journal, const CInfo& r, const SessionState& s) {
+// The journal lines of one record, each ending in CR LF.
+std::string JournalLinesOf(const CInfo& r, const SessionState& s) {
+    std::string lines;
     for (QsoDefect defect : DefectsOf(r, s.ValidBands.Contains(r.m_band), s.ValidModes.Contains(r.m_mode))) {
-        journal.WriteLine(JournalLine(r, defect));
+        lines += JournalLine(r, defect);
+        lines += "\r\n";
     }
+    return lines;
 }
 
 }  // namespace
 
 void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     CInfo r = BuildRecord(q);
-    const bool bandValid = s.ValidBands.Contains(r.m_band);
-    const bool modeValid = s.ValidModes.Contains(r.m_mode);
-    const bool numbers = !r.m_exchRcvd.empty() && !r.m_exchSent.empty();
-    if (!bandValid || !modeValid || !numbers) r.m_bad = r.m_excluded = 1;
+    const bool passed = PassesBasicChecks(r, s);
+    if (!passed) r.m_bad = r.m_excluded = 1;
 
     if (std::find(s.WorkedBands.begin(), s.WorkedBands.end(), r.m_band) == s.WorkedBands.end()) {
         s.WorkedBands.push_back(r.m_band);
     }
 
-    const bool passed = bandValid && modeValid && numbers;
-    if (r.m_prefix == "OK" || r.m_prefix == "OM") {
-        std::string code = TrimWhiteSpace(ToUpperAscii(r.m_exchRcvd));
+    if (IsOkOmPrefix(r.m_prefix)) {
+        std::string code = NormalizeDistrictCode(r.m_exchRcvd);
         if (IsDistrictCode(code)) {
             r.m_district = code;
         } else if (passed) {
@@ -66,7 +68,7 @@ void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
 
     if (r.m_excluded && !s.BadQsoFileName.empty()) {
         JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Append);
-        WriteDefects(journal, r, s);
+        journal.WriteLines(JournalLinesOf(r, s));
         if (!journal.Close()) diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written");
     }
 }
@@ -103,13 +105,8 @@ void RewriteJournal(const SessionState& s, Diagnostics& diagnostics) {
     lines += "\r\n";
     const ContestLog& log = s.QsoLog;
     for (size_t i = 0; i < log.size(); ++i) {
-        if (!log.Keys(i).excluded) continue;  // only journalled records are read whole
-        const CInfo r = log[i];
-        for (QsoDefect defect :
-             DefectsOf(r, s.ValidBands.Contains(r.m_band), s.ValidModes.Contains(r.m_mode))) {
-            lines += JournalLine(r, defect);
-            lines += "\r\n";
-        }
+        // Only journalled records are read whole.
+        if (log.Keys(i).excluded) lines += JournalLinesOf(log[i], s);
     }
     JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Truncate);
     journal.WriteLines(lines);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "cabrillo/cabrillo_writer.h"
 #include "cabrillo/header_dialog.h"
@@ -40,22 +41,23 @@ void Session::ShowSetupMessage() {
     m_platform.ui.ShowMessage(std::string(), "No additional setup for this contest", MessageIcon::None);
 }
 
-void Session::ReadHostVersion(const std::string& searchPrefix) {
-    m_state.HostVersion = "Quor";
+std::string Session::ReadHostVersion(const std::string& searchPrefix) {
     bool hostIniFound = false;
     for (const std::string& name : m_platform.files.FindFiles(searchPrefix + "*.ini")) {
         if (name.find("Quor2.ini") != std::string::npos) hostIniFound = true;
     }
-    if (!hostIniFound) return;
+    if (!hostIniFound) return "Quor";
     std::ifstream ini("Quor2.ini", std::ios::binary);
     std::string line;
     while (std::getline(ini, line)) {
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        if (line.find("Quor=") != std::string::npos) {
-            m_state.HostVersion = line.size() > 5 ? line.substr(5) : std::string();
-            return;
-        }
+        if (line.find("Quor=") != std::string::npos) return line.size() > 5 ? line.substr(5) : std::string();
     }
+    return "Quor";
+}
+
+void Session::WriteStartToggle(const char* value) {
+    if (!m_platform.settings.WriteText("Start", value)) m_platform.diagnostics.Report("settings: Start not written");
 }
 
 void Session::ResetPrevQsoTable() {
@@ -68,9 +70,8 @@ void Session::StartLiveWindowsOnce() {
     // The "Start" toggle: found set, it is cleared and nothing starts; found
     // clear, the windows start (unless this host version has none) and it is
     // set. Two session starts in a row start the windows at most once.
-    SettingsStore& settings = m_platform.settings;
-    if (settings.ReadInt("Start") != 0) {
-        if (!settings.WriteText("Start", "0")) m_platform.diagnostics.Report("settings: Start not written");
+    if (m_platform.settings.ReadInt("Start") != 0) {
+        WriteStartToggle("0");
         return;
     }
     std::string version;
@@ -81,7 +82,7 @@ void Session::StartLiveWindowsOnce() {
     // A setup window that still runs keeps the toggle as it is.
     if (m_platform.windows.SetupWindowExists()) return;
     if (!HostVersionWithoutLiveWindows(version)) m_platform.windows.StartUiThread();
-    if (!settings.WriteText("Start", "1")) m_platform.diagnostics.Report("settings: Start not written");
+    WriteStartToggle("1");
 }
 
 void Session::StartJournal() {
@@ -96,6 +97,9 @@ void Session::StartJournal() {
 }
 
 int Session::Reset(const ResetInput& in) {
+    // The host's files are read before the lock is taken: the UI thread
+    // never waits for a disk.
+    std::string hostVersion = ReadHostVersion(in.iniSearchPrefix);
     {
         Guard guard(m_lock);
         SessionState& s = m_state;
@@ -103,11 +107,11 @@ int Session::Reset(const ResetInput& in) {
         s.StartDayMonth = in.start.Format("%d.%m");
         s.ContestYear = in.start.Format("%Y");
         s.EndDate = in.end.Format("%d.%m.%Y");
-        ReadHostVersion(in.iniSearchPrefix);
+        s.HostVersion = std::move(hostVersion);
         s.OwnPrefix = in.ownPrefix;
         // Each session start decides the station's country anew, so a DL
         // session after an OK one scores with the foreign table.
-        s.OwnStationOkOm = (in.ownPrefix == "OK" || in.ownPrefix == "OM") ? 1 : 0;
+        s.OwnStationOkOm = IsOkOmPrefix(in.ownPrefix) ? 1 : 0;
         s.RussianText = IsRussianPrefix(in.ownPrefix) ? 1 : 0;
         s.OwnContinent = in.ownContinent;
         s.QsoLog.Clear();
@@ -123,7 +127,7 @@ int Session::Reset(const ResetInput& in) {
             Guard guard(m_lock);
             m_state.ExportRequested = 0;
         }
-        if (!m_platform.settings.WriteText("Start", "1")) m_platform.diagnostics.Report("settings: Start not written");
+        WriteStartToggle("1");
     }
     StartLiveWindowsOnce();
     StartJournal();

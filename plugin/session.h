@@ -53,7 +53,8 @@ public:
     Platform& GetPlatform() { return m_platform; }
 
 private:
-    void ReadHostVersion(const std::string& searchPrefix);
+    std::string ReadHostVersion(const std::string& searchPrefix);
+    void WriteStartToggle(const char* value);
     void ResetPrevQsoTable();
     void StartLiveWindowsOnce();
     void StartJournal();

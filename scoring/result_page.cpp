@@ -1,25 +1,8 @@
 #include "scoring/result_page.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <vector>
+#include "base/text.h"
 
 namespace {
-
-void AppendFormat(std::string& out, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        out.append(buffer.data(), static_cast<size_t>(length));
-    }
-    va_end(args);
-}
 
 // Texts the page takes from the log and the session are escaped so that a
 // band text or call can never change the page's markup.

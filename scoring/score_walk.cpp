@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+
 #include "log/district_codes.h"
 
 namespace {
@@ -75,9 +76,9 @@ public:
     PointsTable(const ContestLog& log, const SessionState& s) {
         const TextNumbers& prefixes = log.Prefixes();
         const TextNumbers& continents = log.Continents();
-        m_ownContinent.resize(continents.size());
+        m_otherContinent.resize(continents.size());
         for (size_t c = 0; c < continents.size(); ++c) {
-            m_ownContinent[c] = continents.Text(static_cast<int32_t>(c)) == s.OwnContinent ? 0 : 1;
+            m_otherContinent[c] = continents.Text(static_cast<int32_t>(c)) == s.OwnContinent ? 0 : 1;
         }
         // Per prefix: the points when the continent is the own one, and when not.
         m_points.resize(prefixes.size() * 2);
@@ -89,16 +90,14 @@ public:
     }
     // Raw pointers, so the walk keeps them in registers across its stores.
     const int32_t* Points() const { return m_points.data(); }
-    const uint8_t* OtherContinent() const { return m_ownContinent.data(); }
+    const uint8_t* OtherContinent() const { return m_otherContinent.data(); }
 
 private:
     std::vector<int32_t> m_points;
-    std::vector<uint8_t> m_ownContinent;  // 0 for the own continent, 1 for any other
+    std::vector<uint8_t> m_otherContinent;  // by continent number: 0 for the own one, 1 for any other
 };
 
 }  // namespace
-
-bool IsOkOmPrefix(std::string_view prefix) { return prefix == "OK" || prefix == "OM"; }
 
 int32_t QsoPointsFor(std::string_view prefix, bool ownContinent, const SessionState& s) {
     if (s.OwnStationOkOm) {

@@ -31,9 +31,6 @@ struct ScoreSummary {
     int32_t pointsLast10Min = 0;
 };
 
-// Exactly "OK" or exactly "OM".
-bool IsOkOmPrefix(std::string_view prefix);
-
 // Points of one QSO by the contest's table for the session's own station.
 int32_t QsoPoints(const CInfo& qso, const SessionState& state);
 // The same table for a worked prefix, and whether the worked continent is

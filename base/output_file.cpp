@@ -1,0 +1,37 @@
+#include "base/output_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+OutputFile::OutputFile(const std::string& name, Mode mode) {
+    if (name.empty()) return;
+    m_file = std::fopen(name.c_str(), mode == Mode::Append ? "ab" : "wb");
+    if (!m_file) {
+        m_failed = true;
+        m_error = errno;
+    }
+}
+
+OutputFile::~OutputFile() { Close(); }
+
+bool OutputFile::Write(const std::string& bytes) {
+    if (!m_file || m_failed) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() || std::fflush(m_file) != 0) {
+        m_failed = true;
+        m_error = errno;
+    }
+    return !m_failed;
+}
+
+bool OutputFile::Close() {
+    std::FILE* file = std::exchange(m_file, nullptr);
+    if (!file) return false;
+    if (std::fclose(file) != 0 && !m_failed) {
+        m_failed = true;
+        m_error = errno;
+    }
+    return !m_failed;
+}
+
+std::string OutputFile::Error() const { return m_error ? std::strerror(m_error) : "write failed"; }
