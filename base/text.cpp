@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -15,6 +16,11 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
     }
     return true;
+}
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view needle) {
+    auto same = [](char a, char b) { return FoldAscii(a) == FoldAscii(b); };
+    return std::search(text.begin(), text.end(), needle.begin(), needle.end(), same) != text.end();
 }
 
 std::string ToUpperAscii(std::string_view text) {

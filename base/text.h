@@ -7,6 +7,8 @@
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string ToUpperAscii(std::string_view text);
+// Does the text hold the needle, ignoring ASCII letter case?
+bool ContainsIgnoreCase(std::string_view text, std::string_view needle);
 // Drops leading and trailing blanks, tabs, CR, LF, VT and FF.
 std::string TrimWhiteSpace(std::string_view text);
 // A null pointer from the host is an empty text.

@@ -53,13 +53,13 @@ void WriteSetting(SettingsStore& settings, Diagnostics* diagnostics, const char*
     if (!settings.WriteText(key, value) && diagnostics) diagnostics->Report(std::string("settings: ") + key + " not written");
 }
 
-// The dialog edits a copy; on OK everything but CLAIMED, the stem and the
-// prepared lines comes back.
-void CopyEditedFields(CabrilloHeader& header, const CabrilloHeader& edited) {
+// The dialog edits a copy; on OK everything but CLAIMED (shown for
+// information only), the stem and the prepared lines comes back.
+void CopyEditedFields(CabrilloHeader& header, CabrilloHeader&& edited) {
     std::string claimed = std::move(header.m_claimed);
     std::string fileStem = std::move(header.m_fileStem);
     std::vector<std::string> qsoLines = std::move(header.m_qsoLines);
-    header = edited;
+    header = std::move(edited);
     header.m_claimed = std::move(claimed);
     header.m_fileStem = std::move(fileStem);
     header.m_qsoLines = std::move(qsoLines);
@@ -100,9 +100,12 @@ int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, Settings
     // Stored form keeps line breaks as <CR> and <LF>; the box wants them real.
     header.m_soapbox = ReplaceAll(ReplaceAll(settings.ReadText("SoapBox", ""), "<CR>", "\r"), "<LF>", "\n");
 
+    // The copy leaves out the lines of an earlier export: nobody edits them.
+    std::vector<std::string> qsoLines = std::move(header.m_qsoLines);
     CabrilloHeader edited = header;
+    header.m_qsoLines = std::move(qsoLines);
     if (!ui.EditCabrilloHeader(edited)) return 0;
-    CopyEditedFields(header, edited);
+    CopyEditedFields(header, std::move(edited));
 
     const std::string storedSoapbox = ReplaceAll(ReplaceAll(header.m_soapbox, "\r", "<CR>"), "\n", "<LF>");
     WriteSetting(settings, diagnostics, "Operators", header.m_operators);

@@ -1,11 +1,11 @@
 #include "cli/file_io.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory>
+
+#include "base/output_file.h"
 
 bool ReadWholeFile(const std::string& path, std::string& content, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -26,18 +26,8 @@ bool ReadWholeStream(std::istream& in, std::string& content, std::string& error)
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& content, std::string& error) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
-    int writeErrno = errno;
-    std::FILE* raw = file.release();
-    bool closed = std::fclose(raw) == 0;
-    if (!written || !closed) {
-        error = std::strerror(written ? errno : writeErrno);
-        return false;
-    }
-    return true;
+    OutputFile file(path, OutputFile::Mode::Truncate);
+    if (file.Write(content) && file.Close()) return true;
+    error = file.Error();
+    return false;
 }

@@ -36,16 +36,6 @@ const HeaderField* FindHeaderOption(const std::string& option) {
     return nullptr;
 }
 
-namespace {
-const HeaderField* FindTag(const std::string& tag) {
-    if (tag == "E-MAIL") return FindTag("EMAIL");
-    for (const HeaderField& f : HeaderFields()) {
-        if (tag == f.tag) return &f;
-    }
-    return nullptr;
-}
-}  // namespace
-
 void HeaderValues::Set(const HeaderField& field, const std::string& value) {
     for (auto& [f, v] : m_values) {
         if (f == &field) {
@@ -59,7 +49,7 @@ void HeaderValues::Set(const HeaderField& field, const std::string& value) {
 void HeaderValues::TakeFromLog(const LogFile& log) {
     for (const HeaderField& f : HeaderFields()) {
         std::vector<std::string> lines = log.HeaderValues(f.tag);
-        if (&f == FindTag("EMAIL")) {
+        if (f.member == &CabrilloHeader::m_email) {  // some loggers write E-MAIL
             for (const std::string& v : log.HeaderValues("E-MAIL")) lines.push_back(v);
         }
         if (lines.empty()) continue;
@@ -76,11 +66,11 @@ void HeaderValues::TakeFromLog(const LogFile& log) {
     const std::string assisted = "-ASSISTED";
     if (op.size() > assisted.size() && op.compare(op.size() - assisted.size(), assisted.size(), assisted) == 0) {
         op.erase(op.size() - assisted.size());
-        Set(*FindTag("CATEGORY-ASSISTED"), "ASSISTED");
+        Set(*FindHeaderOption("CATEGORY-ASSISTED"), "ASSISTED");
     }
-    if (!op.empty()) Set(*FindTag("CATEGORY-OPERATOR"), op);
-    if (!band.empty()) Set(*FindTag("CATEGORY-BAND"), band);
-    if (!power.empty()) Set(*FindTag("CATEGORY-POWER"), power);
+    if (!op.empty()) Set(*FindHeaderOption("CATEGORY-OPERATOR"), op);
+    if (!band.empty()) Set(*FindHeaderOption("CATEGORY-BAND"), band);
+    if (!power.empty()) Set(*FindHeaderOption("CATEGORY-POWER"), power);
 }
 
 void HeaderValues::ApplyTo(CabrilloHeader& header) const {

@@ -7,9 +7,10 @@
 LogFormat DetectLogFormat(std::string_view text) {
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && text[first] == '<') return LogFormat::Adif;
-    std::string upper = ToUpperAscii(text);
-    if (upper.compare(first == std::string_view::npos ? 0 : first, 13, "START-OF-LOG:") == 0) return LogFormat::Cabrillo;
-    if (upper.find("<EOH>") != std::string::npos || upper.find("<EOR>") != std::string::npos) return LogFormat::Adif;
+    // The format shows in a few bytes: the log is not copied to look.
+    const std::string_view start = text.substr(first == std::string_view::npos ? text.size() : first, 13);
+    if (EqualsIgnoreCase(start, "START-OF-LOG:")) return LogFormat::Cabrillo;
+    if (ContainsIgnoreCase(text, "<EOH>") || ContainsIgnoreCase(text, "<EOR>")) return LogFormat::Adif;
     return LogFormat::Cabrillo;
 }
 

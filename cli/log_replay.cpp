@@ -5,6 +5,7 @@
 #include "cli/band_plan.h"
 #include "cli/file_io.h"
 #include "cli/scoped_work_directory.h"
+#include "log/qso_intake.h"
 #include "plugin/native/native_platform.h"
 #include "scoring/score_walk.h"
 
@@ -68,7 +69,7 @@ std::vector<QsoVerdict> JudgeLog(const SessionState& state) {
     for (const CInfo& r : state.QsoLog.Records()) {
         QsoVerdict v;
         v.district = r.m_district;
-        v.defects = DefectsOf(r, state.ValidBands.Contains(r.m_band), state.ValidModes.Contains(r.m_mode));
+        v.defects = DefectsOf(r, state);
         if (!r.m_call.empty() && !r.m_excluded) {
             v.points = QsoPoints(r, state);
             int k = ContestBandIndex(r.m_band);
@@ -83,50 +84,54 @@ std::vector<QsoVerdict> JudgeLog(const SessionState& state) {
 }
 
 namespace {
-void Feed(Session& session, const std::vector<QsoInput>& qsos) {
-    for (const QsoInput& q : qsos) session.AddQso(q);
-}
+// A session of its own in a work folder of its own: the plug-in writes its
+// journal and Cabrillo file into the current folder.
+struct IsolatedSession {
+    ScopedWorkDirectory work;
+    NativePlatform platform;
+    Session session{platform.platform};
+
+    // Session start, one intake per QSO, one result.
+    const char* Replay(const StationSetup& station, const std::vector<QsoInput>& qsos, bool exportRequested) {
+        session.Reset(MakeResetInput(station, exportRequested));
+        for (const QsoInput& q : qsos) session.AddQso(q);
+        return session.GetResult(nullptr);
+    }
+};
 }  // namespace
 
 ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html) {
     ReplayResult result;
-    ScopedWorkDirectory work;
-    if (!work.Ok()) {
-        result.error = work.Error();
+    IsolatedSession run;
+    if (!run.work.Ok()) {
+        result.error = run.work.Error();
         return result;
     }
-    NativePlatform platform;
-    Session session(platform.platform);
-    if (html) session.SetVersion();
-    session.Reset(MakeResetInput(station, false));
-    Feed(session, qsos);
-    {
-        std::lock_guard<std::mutex> guard(session.Lock());
-        result.verdicts = JudgeLog(session.State());
-    }
-    result.page = session.GetResult(nullptr);
+    if (html) run.session.SetVersion();
+    result.page = run.Replay(station, qsos, false);
     std::string journalName, ignored;
     {
-        std::lock_guard<std::mutex> guard(session.Lock());
-        journalName = session.State().BadQsoFileName;
+        std::lock_guard<std::mutex> guard(run.session.Lock());
+        result.verdicts = JudgeLog(run.session.State());
+        journalName = run.session.State().BadQsoFileName;
     }
     if (!ReadWholeFile(journalName, result.journal, ignored)) {
         result.diagnostics.push_back("bad-QSO journal " + journalName + " not found after the replay");
     }
-    result.diagnostics.insert(result.diagnostics.end(), platform.diagnostics.problems.begin(),
-                              platform.diagnostics.problems.end());
+    result.diagnostics.insert(result.diagnostics.end(), run.platform.diagnostics.problems.begin(),
+                              run.platform.diagnostics.problems.end());
     return result;
 }
 
 bool ExportCabrillo(const StationSetup& station, const std::vector<QsoInput>& qsos,
                     const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
                     std::string& error) {
-    ScopedWorkDirectory work;
-    if (!work.Ok()) {
-        error = work.Error();
+    IsolatedSession run;
+    if (!run.work.Ok()) {
+        error = run.work.Error();
         return false;
     }
-    NativePlatform platform;
+    NativePlatform& platform = run.platform;
     platform.ui.onHeaderDialog = [&](CabrilloHeader& header) {
         fillHeader(header);
         return true;
@@ -135,14 +140,11 @@ bool ExportCabrillo(const StationSetup& station, const std::vector<QsoInput>& qs
     platform.ui.onMessage = [&](const std::string& caption, const std::string& text) {
         if (caption == "Output") produced = text;
     };
-    Session session(platform.platform);
-    session.Reset(MakeResetInput(station, true));
-    Feed(session, qsos);
-    session.GetResult(nullptr);
+    run.Replay(station, qsos, true);
     std::string stem;
     {
-        std::lock_guard<std::mutex> guard(session.Lock());
-        stem = session.State().Cabrillo.m_fileStem;
+        std::lock_guard<std::mutex> guard(run.session.Lock());
+        stem = run.session.State().Cabrillo.m_fileStem;
     }
     if (!ReadWholeFile(stem + ".cbr", cabrillo, error)) {
         error = "the export produced no Cabrillo file (" + error + ")" + (produced.empty() ? "" : "; it said: " + produced);

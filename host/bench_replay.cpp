@@ -6,23 +6,19 @@
 #include <vector>
 
 #include "host/script_fields.h"
+#include "log/contest_rules.h"
+#include "log/qso_input.h"
 #include "host/script_values.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct BenchQso {
-    std::string ownCall, call, mode, rstSent, rstRcvd, exchSent, exchRcvd, prefix, continent, band;
-    COleDateTime time;
-    uint32_t freqHz = 0;
-};
-
 struct BenchSession {
     std::string ownCall = "OK1BEN", ownPrefix = "OK", ownContinent = "EU";
     COleDateTime start = COleDateTime::FromParts(2026, 12, 12, 12, 0, 0);
     COleDateTime end = COleDateTime::FromParts(2026, 12, 13, 12, 0, 0);
-    std::vector<BenchQso> qsos;
+    std::vector<QsoInput> qsos;
 };
 
 bool ParseScript(std::string_view script, BenchSession& session, std::string& error) {
@@ -36,7 +32,7 @@ bool ParseScript(std::string_view script, BenchSession& session, std::string& er
         from = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line[0] == '#') continue;
+        if (IsBlankOrComment(line)) continue;
         if (!SplitScriptLine(line, f, error)) return false;
         DateArgument date;
         if (f[0].text == "reset" && f.size() >= 7) {
@@ -48,7 +44,7 @@ bool ParseScript(std::string_view script, BenchSession& session, std::string& er
             session.ownPrefix = f[5].text;
             session.ownContinent = f[6].text;
         } else if (f[0].text == "add" && f.size() == 13) {
-            BenchQso q;
+            QsoInput q;
             if (!ParseDateField(f[3], date, error) || !ParseUInt32(f[4].text, q.freqHz)) {
                 error = "line " + std::to_string(lineNumber) + ": bad add line";
                 return false;
@@ -73,8 +69,7 @@ bool ParseScript(std::string_view script, BenchSession& session, std::string& er
 
 // A plain made-up log: stations of a few countries on the six bands.
 void MakeUpLog(BenchSession& session, size_t n) {
-    static const char* const kBands[] = {"160m", "80m", "40m", "20m", "15m", "10m"};
-    static const char* const kBandHz[] = {"1850000", "3700000", "7100000", "14200000", "21300000", "28500000"};
+    static const uint32_t kBandHz[kBandCount] = {1850000, 3700000, 7100000, 14200000, 21300000, 28500000};
     static const struct { const char *prefix, *continent, *call; } kCountries[] = {
         {"OK", "EU", "OK1"}, {"OM", "EU", "OM3"}, {"DL", "EU", "DL2"}, {"SP", "EU", "SP5"},
         {"W", "NA", "K1"},   {"JA", "AS", "JA1"}, {"UA", "EU", "RA3"}, {"I", "EU", "IK2"}};
@@ -82,13 +77,13 @@ void MakeUpLog(BenchSession& session, size_t n) {
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     for (size_t i = 0; i < n; ++i) {
         const auto& c = kCountries[(next() >> 8) % 8];
-        BenchQso q;
+        QsoInput q;
         q.ownCall = session.ownCall;
         q.call = std::string(c.call) + static_cast<char>('A' + (next() >> 8) % 26) +
                  static_cast<char>('A' + (next() >> 8) % 26) + static_cast<char>('A' + (next() >> 8) % 26);
         int band = static_cast<int>((i / 40) % 6);
-        q.band = kBands[band];
-        ParseUInt32(kBandHz[band], q.freqHz);
+        q.band = kContestBands[band];
+        q.freqHz = kBandHz[band];
         q.mode = "SSB";
         q.rstSent = q.rstRcvd = "59";
         q.exchSent = std::to_string(i + 1);
@@ -119,7 +114,7 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
     // A log shorter than n is worked again by new stations.
     const size_t given = session.qsos.size();
     for (size_t i = given; i < n; ++i) {
-        BenchQso q = session.qsos[i % given];
+        QsoInput q = session.qsos[i % given];
         q.call = "X" + std::to_string(i / given) + q.call;
         session.qsos.push_back(q);
     }
@@ -138,7 +133,7 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
     char buffer[10];
     int claimed = 0;
     for (size_t i = 0; i < n; ++i) {
-        BenchQso& q = session.qsos[i];
+        QsoInput& q = session.qsos[i];
         t = Clock::now();
         x.AddData0(q.ownCall.c_str(), q.call.c_str(), &q.time, &unused, &unused, &unused, 0, q.freqHz,
                    q.mode.c_str(), q.rstSent.c_str(), q.rstRcvd.c_str(), q.exchSent.c_str(), q.exchRcvd.c_str(), "",
@@ -148,7 +143,7 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
         x.GetResult0(&claimed);
         Clock::time_point scored = Clock::now();
         // The operator types the next call: one already in the log.
-        const BenchQso& typed = session.qsos[(i * 7919) % (i + 1)];
+        const QsoInput& typed = session.qsos[(i * 7919) % (i + 1)];
         std::fill(buffer, buffer + sizeof buffer, '\0');
         x.CheckCall0(typed.call.c_str(), 0, 0, "SSB", "", "", "", "", "", "", "", "", "", typed.prefix.c_str(), 0, 0,
                      0, 0, 0, "", "", "", "", "", q.band.c_str(), q.band.c_str(), buffer, nullptr);

@@ -1,5 +1,4 @@
-// The answers a script queues for the plug-in's Cabrillo header dialog, and
-// the dialog's fields: label text and control id, in the dialog's order.
+// The answers a script queues for the plug-in's Cabrillo header dialog.
 #pragma once
 
 #include <deque>
@@ -8,18 +7,7 @@
 #include <utility>
 #include <vector>
 
-struct HeaderDialogField {
-    const char* key;  // the label text beside the control
-    int controlId;
-};
-
-// All 22 fields, from CONTEST to E-MAIL.
-extern const HeaderDialogField kHeaderDialogFields[22];
-
-// Null when the key is no label of the dialog.
-const HeaderDialogField* FindHeaderDialogField(std::string_view key);
-
-extern const char kHeaderDialogCaption[];  // "OK/OM SSB DX Contest "
+#include "cabrillo/header_fields.h"
 
 struct DialogAnswer {
     bool confirm = false;

@@ -8,39 +8,10 @@ namespace {
 
 int STATS_CDECL LinkedExchangeCount(Text, Text, Text) { return GetNumberOfSets(); }
 
-// The header field behind each control of the dialog.
-std::string* HeaderMember(CabrilloHeader& h, int controlId) {
-    switch (controlId) {
-        case 1009: return &h.m_contest;
-        case 1010: return &h.m_callsign;
-        case 1008: return &h.m_claimed;
-        case 1013: return &h.m_categoryOperator;
-        case 1024: return &h.m_location;
-        case 1014: return &h.m_categoryBand;
-        case 1016: return &h.m_categoryAssisted;
-        case 1020: return &h.m_categoryMode;
-        case 1023: return &h.m_categoryOverlay;
-        case 1021: return &h.m_categoryPower;
-        case 1025: return &h.m_categoryStation;
-        case 1022: return &h.m_categoryTransmitter;
-        case 1007: return &h.m_name;
-        case 1002: return &h.m_address;
-        case 1003: return &h.m_addressCity;
-        case 1011: return &h.m_addressStateProvince;
-        case 1012: return &h.m_addressPostalCode;
-        case 1015: return &h.m_addressCountry;
-        case 1006: return &h.m_operators;
-        case 1005: return &h.m_club;
-        case 1001: return &h.m_soapbox;
-        case 1004: return &h.m_email;
-        default: return nullptr;
-    }
-}
-
 bool AnswerHeaderDialog(HostContext& host, CabrilloHeader& header) {
     std::vector<std::string> line = {"dialog", EscapeField(kHeaderDialogCaption)};
     for (const HeaderDialogField& field : kHeaderDialogFields) {
-        line.push_back(std::string(field.key) + "=" + EscapeField(*HeaderMember(header, field.controlId)));
+        line.push_back(std::string(field.key) + "=" + EscapeField(header.*field.member));
     }
     WriteRecord(host.out, line);
     DialogAnswer answer;
@@ -49,9 +20,8 @@ bool AnswerHeaderDialog(HostContext& host, CabrilloHeader& header) {
         return false;
     }
     if (!answer.confirm) return false;
-    // The real dialog drops an edited CLAIMED on OK.
     for (const auto& [controlId, value] : answer.values) {
-        if (controlId != 1008) *HeaderMember(header, controlId) = value;
+        if (const HeaderDialogField* field = FindHeaderDialogFieldById(controlId)) header.*field->member = value;
     }
     return true;
 }

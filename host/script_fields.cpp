@@ -97,3 +97,11 @@ std::string EscapeField(std::string_view text) {
 }
 
 std::string EscapeText(const char* text) { return text ? EscapeField(text) : std::string("\\N"); }
+
+bool IsBlankOrComment(std::string_view line) {
+    for (char c : line) {
+        if (c == ' ' || c == '\t') continue;
+        return c == '#';
+    }
+    return true;
+}

@@ -22,6 +22,9 @@ bool UnescapeField(std::string_view raw, ScriptField& out, std::string& error);
 
 // Splits a line (its line end already removed) at every TAB and unescapes
 // each field. False with a reason on a malformed field or too many fields.
+// A line the script skips: blank, or a comment (# after any blanks).
+bool IsBlankOrComment(std::string_view line);
+
 bool SplitScriptLine(std::string_view line, std::vector<ScriptField>& fields, std::string& error);
 
 // The printed form of a text: the escapes above, and \xHH for every other

@@ -1,17 +1,5 @@
 #include "host/script_interpreter.h"
 
-namespace {
-
-bool IsBlankOrComment(std::string_view line) {
-    for (char c : line) {
-        if (c == ' ' || c == '\t') continue;
-        return c == '#';
-    }
-    return true;
-}
-
-}  // namespace
-
 void VerbCall::ExpectArgs(std::size_t min, std::size_t max) {
     std::size_t n = ArgCount();
     if (n >= min && n <= max) return;

@@ -35,7 +35,7 @@ bool PassesBasicChecks(const CInfo& r, const SessionState& s) {
 // The journal lines of one record, each ending in CR LF.
 std::string JournalLinesOf(const CInfo& r, const SessionState& s) {
     std::string lines;
-    for (QsoDefect defect : DefectsOf(r, s.ValidBands.Contains(r.m_band), s.ValidModes.Contains(r.m_mode))) {
+    for (QsoDefect defect : DefectsOf(r, s)) {
         lines += JournalLine(r, defect);
         lines += "\r\n";
     }
@@ -43,6 +43,10 @@ std::string JournalLinesOf(const CInfo& r, const SessionState& s) {
 }
 
 }  // namespace
+
+std::vector<QsoDefect> DefectsOf(const CInfo& r, const SessionState& s) {
+    return DefectsOf(r, s.ValidBands.Contains(r.m_band), s.ValidModes.Contains(r.m_mode));
+}
 
 void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     CInfo r = BuildRecord(q);

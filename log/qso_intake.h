@@ -2,9 +2,13 @@
 // and the log kept as a fresh session fed the same QSOs would have it.
 #pragma once
 
+#include "log/journal.h"
 #include "log/qso_input.h"
 #include "plugin/platform.h"
 #include "plugin/session_state.h"
+
+// The defects of a record of this session, in the order the intake finds them.
+std::vector<QsoDefect> DefectsOf(const CInfo& record, const SessionState& state);
 
 // Builds the record, checks it, journals its defects and appends it.
 void IntakeQso(SessionState& state, const QsoInput& qso, Diagnostics& diagnostics);

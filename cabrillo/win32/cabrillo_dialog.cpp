@@ -4,46 +4,12 @@
 
 #include <string>
 
+#include "cabrillo/header_fields.h"
 #include "plugin/win32/module_handle.h"
 #include "resources/resource_ids.h"
 #include "windows/dialog_base.h"
 
 namespace {
-
-enum class Kind { Edit, Combo };
-
-struct Binding {
-    int controlId;
-    Kind kind;
-    std::string CabrilloHeader::*field;
-};
-
-// Every box of the dialog and the header field it shows. CLAIMED is shown
-// for information; what is typed there is not taken.
-const Binding kBindings[] = {
-    {IDC_CABRILLO_CONTEST, Kind::Edit, &CabrilloHeader::m_contest},
-    {IDC_CABRILLO_CALLSIGN, Kind::Edit, &CabrilloHeader::m_callsign},
-    {IDC_CABRILLO_CLAIMED, Kind::Edit, &CabrilloHeader::m_claimed},
-    {IDC_CABRILLO_CATEGORY_OPERATOR, Kind::Combo, &CabrilloHeader::m_categoryOperator},
-    {IDC_CABRILLO_LOCATION, Kind::Combo, &CabrilloHeader::m_location},
-    {IDC_CABRILLO_CATEGORY_BAND, Kind::Combo, &CabrilloHeader::m_categoryBand},
-    {IDC_CABRILLO_CATEGORY_ASSISTED, Kind::Combo, &CabrilloHeader::m_categoryAssisted},
-    {IDC_CABRILLO_CATEGORY_MODE, Kind::Edit, &CabrilloHeader::m_categoryMode},
-    {IDC_CABRILLO_CATEGORY_OVERLAY, Kind::Combo, &CabrilloHeader::m_categoryOverlay},
-    {IDC_CABRILLO_CATEGORY_POWER, Kind::Combo, &CabrilloHeader::m_categoryPower},
-    {IDC_CABRILLO_CATEGORY_STATION, Kind::Combo, &CabrilloHeader::m_categoryStation},
-    {IDC_CABRILLO_CATEGORY_TRANSMITTER, Kind::Combo, &CabrilloHeader::m_categoryTransmitter},
-    {IDC_CABRILLO_NAME, Kind::Edit, &CabrilloHeader::m_name},
-    {IDC_CABRILLO_ADDRESS, Kind::Edit, &CabrilloHeader::m_address},
-    {IDC_CABRILLO_ADDRESS_CITY, Kind::Edit, &CabrilloHeader::m_addressCity},
-    {IDC_CABRILLO_ADDRESS_STATE_PROVINCE, Kind::Edit, &CabrilloHeader::m_addressStateProvince},
-    {IDC_CABRILLO_ADDRESS_POSTALCODE, Kind::Edit, &CabrilloHeader::m_addressPostalCode},
-    {IDC_CABRILLO_ADDRESS_COUNTRY, Kind::Edit, &CabrilloHeader::m_addressCountry},
-    {IDC_CABRILLO_OPERATORS, Kind::Edit, &CabrilloHeader::m_operators},
-    {IDC_CABRILLO_CLUB, Kind::Edit, &CabrilloHeader::m_club},
-    {IDC_CABRILLO_SOAPBOX, Kind::Edit, &CabrilloHeader::m_soapbox},
-    {IDC_CABRILLO_EMAIL, Kind::Edit, &CabrilloHeader::m_email},
-};
 
 std::string ControlText(HWND control) {
     const int length = GetWindowTextLengthA(control);
@@ -61,13 +27,13 @@ public:
 protected:
     bool OnInitDialog() override {
         // The lists are in the boxes already (the template's init data).
-        for (const Binding& b : kBindings) {
-            const std::string& value = m_values.*b.field;
-            HWND control = Item(b.controlId);
+        for (const HeaderDialogField& field : kHeaderDialogFields) {
+            const std::string& value = m_values.*field.member;
+            HWND control = Item(field.controlId);
             // A combo box selects the first item that begins with the value,
             // in any letter case; a value no item begins with is shown as
             // typed text.
-            if (b.kind == Kind::Combo &&
+            if (field.combo &&
                 SendMessageA(control, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                              reinterpret_cast<LPARAM>(value.c_str())) != CB_ERR) {
                 continue;
@@ -78,9 +44,9 @@ protected:
     }
 
     void OnOK() override {
-        for (const Binding& b : kBindings) {
-            if (b.controlId == IDC_CABRILLO_CLAIMED) continue;
-            m_values.*b.field = ControlText(Item(b.controlId));
+        // Every box, CLAIMED too: the header logic puts the shown score back.
+        for (const HeaderDialogField& field : kHeaderDialogFields) {
+            m_values.*field.member = ControlText(Item(field.controlId));
         }
         DialogBase::OnOK();
     }
@@ -92,12 +58,9 @@ private:
 }  // namespace
 
 bool RunCabrilloDialog(CabrilloHeader& header) {
-    CabrilloHeader edited = header;
-    Cabrillo dialog(edited);
-    // Owned by the host's active window, which stays disabled meanwhile. A
-    // dialog that could not be created (-1) counts as cancelled.
-    if (dialog.DoModal(GetActiveWindow()) != IDOK) return false;
-    edited.m_claimed = header.m_claimed;
-    header = std::move(edited);
-    return true;
+    // The values change only on OK. Owned by the host's active window, which
+    // stays disabled meanwhile. A dialog that could not be created (-1)
+    // counts as cancelled.
+    Cabrillo dialog(header);
+    return dialog.DoModal(GetActiveWindow()) == IDOK;
 }
