@@ -169,16 +169,18 @@ int Session::IsValidExchg(const std::string& exchange, const std::string& prefix
 
 const char* Session::GetResult(int* out) {
     size_t qsoCount = 0;
-    int32_t score = 0;
-    bool exportSession = false;
+    ScoreSummary summary;
     {
+        // The lock covers the walk, which rebuilds the lists the windows read.
         Guard guard(m_lock);
         qsoCount = m_state.QsoLog.size();
-        ScoreSummary summary = RunScoringWalk(m_state);
-        m_state.ResultText = RenderResultPage(summary, m_state);
-        m_state.Score = score = summary.score;
-        exportSession = m_state.ExportRequested != 0;
+        summary = RunScoringWalk(m_state);
     }
+    // The heading's texts and the page are the host thread's own.
+    m_state.ResultText = RenderResultPage(summary, m_state);
+    m_state.Score = summary.score;
+    const int32_t score = summary.score;
+    const bool exportSession = m_state.ExportRequested != 0;
     if (!m_platform.settings.WriteInt("Claimed", score)) m_platform.diagnostics.Report("settings: Claimed not written");
     // The host thread is the only writer of the log, so the pass may read it
     // without the lock while the "Output" box waits for the user.
