@@ -50,6 +50,10 @@ void CloseDataWindow(DataWindow which) {
     }
 }
 
+void CloseDataWindows() {
+    for (DataWindow which : {DataWindow::Dxcc, DataWindow::OkOl, DataWindow::Om}) CloseDataWindow(which);
+}
+
 const char* ViewKey(DataWindow which) {
     switch (which) {
     case DataWindow::Dxcc: return "setup_view_multiplier";

@@ -12,5 +12,7 @@ bool IsDataWindowOpen(DataWindow which);
 void OpenDataWindow(DataWindow which);
 // Sends the window WM_CLOSE (it answers as to Escape) and drops the object.
 void CloseDataWindow(DataWindow which);
+// All three, in the order DXCC, OK/OL, OM.
+void CloseDataWindows();
 // The settings key that remembers whether the window is open.
 const char* ViewKey(DataWindow which);

@@ -1,7 +1,5 @@
 #include "windows/district_walls.h"
 
-#include <unordered_map>
-
 #include "log/district_codes.h"
 
 namespace {
@@ -44,6 +42,15 @@ const DistrictBox kOmBoxes[kOmDistrictCount] = {
 };
 }  // namespace
 
+DistrictWall::DistrictWall(const DistrictBox* boxes, int count) : boxes(boxes), count(count) {
+    for (int i = 0; i < count; ++i) m_boxOfCode.emplace(boxes[i].code, i);
+}
+
+int DistrictWall::BoxOf(const std::string& code) const {
+    const auto found = m_boxOfCode.find(code);
+    return found == m_boxOfCode.end() ? -1 : found->second;
+}
+
 const DistrictWall& OkOlWall() {
     static const DistrictWall wall{kOkOlBoxes, kOkDistrictCount};
     return wall;
@@ -54,29 +61,11 @@ const DistrictWall& OmWall() {
     return wall;
 }
 
-namespace {
-using BoxOfCode = std::unordered_map<std::string, int>;
-
-BoxOfCode BoxesOf(const DistrictWall& wall) {
-    BoxOfCode boxes;
-    for (int i = 0; i < wall.count; ++i) boxes.emplace(wall.boxes[i].code, i);
-    return boxes;
-}
-}  // namespace
-
 std::vector<int32_t> MarkDistricts(const DistrictWall& wall, const std::vector<std::string>& worked) {
-    // Each code's box, found once per wall: marking then costs one look-up
-    // per worked entry instead of a comparison with every box.
-    static const BoxOfCode okOlBoxes = BoxesOf(OkOlWall()), omBoxes = BoxesOf(OmWall());
-    const BoxOfCode* boxes = wall.boxes == OkOlWall().boxes ? &okOlBoxes
-                             : wall.boxes == OmWall().boxes ? &omBoxes
-                                                            : nullptr;
-    BoxOfCode other;
-    if (!boxes) boxes = &(other = BoxesOf(wall));
     std::vector<int32_t> marks(wall.count, 0);
     for (const std::string& entry : worked) {
-        auto found = boxes->find(entry);
-        if (found != boxes->end()) marks[found->second] = 1;
+        const int box = wall.BoxOf(entry);
+        if (box >= 0) marks[box] = 1;
     }
     return marks;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct DistrictBox {
@@ -11,9 +12,20 @@ struct DistrictBox {
     int controlId;
 };
 
-struct DistrictWall {
-    const DistrictBox* boxes;
-    int count;
+class DistrictWall {
+public:
+    DistrictWall(const DistrictBox* boxes, int count);
+
+    // The index of the code's box, or -1 for a code the wall does not show.
+    int BoxOf(const std::string& code) const;
+
+    const DistrictBox* const boxes;
+    const int count;
+
+private:
+    // Built once: marking costs one look-up per worked entry instead of a
+    // comparison with every box.
+    std::unordered_map<std::string, int> m_boxOfCode;
 };
 
 const DistrictWall& OkOlWall();  // the 86 Czech districts

@@ -1,11 +1,13 @@
 #include "windows/dxcc_painter.h"
 
-#include "windows/unique_handle.h"
+#include "windows/live_dialog.h"
 
 namespace {
+// The DC's own brush in the colour wanted: no brush made per paint.
 void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-    UniqueHbrush brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, brush.Get());
+    const COLORREF previous = SetDCBrushColor(dc, colour);
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (previous != CLR_INVALID) SetDCBrushColor(dc, previous);
 }
 
 void Text(HDC dc, int x, int y, const std::string& text) {
@@ -18,7 +20,7 @@ const std::string& Entry(const std::vector<std::string>& row, size_t index) {
 }
 
 void PaintDxccBlock(HDC dc, const RECT& rect, const DxccPicture& picture) {
-    Fill(dc, rect, RGB(255, 250, 198));
+    Fill(dc, rect, kCream);
     if (picture.currentBand < 0) return;
     SetBkMode(dc, TRANSPARENT);
     const int right = rect.right;

@@ -75,7 +75,11 @@ void LiveDialog::SetTitle(const std::wstring& text) {
     // the title through the system's code page (Russian would turn into
     // question marks on a Western system). The default procedure's wide
     // form stores it as it is.
-    if (Hwnd()) DefWindowProcW(Hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    HWND window = Hwnd();
+    if (!window || (window == m_titledWindow && text == m_title)) return;
+    DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    m_titledWindow = window;
+    m_title = text;
 }
 
 void LiveDialog::SetItemText(int id, const std::wstring& text) { SetDlgItemTextW(Hwnd(), id, text.c_str()); }

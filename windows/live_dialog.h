@@ -19,6 +19,8 @@ struct PositionKeys {
 
 class LiveDialog : public DialogBase {
 public:
+    // A refresh follows every call check and sets the titles again: an
+    // unchanged title is not sent to the window a second time.
     void SetTitle(const std::wstring& text);
 
 protected:
@@ -47,6 +49,8 @@ protected:
 private:
     PositionKeys m_keys;
     UniqueHbrush m_background;
+    HWND m_titledWindow = nullptr;  // the window m_title was last set on
+    std::wstring m_title;
 };
 
 // Writes one of the live windows' keys; a failed write is reported.

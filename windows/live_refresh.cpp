@@ -17,14 +17,6 @@
 namespace {
 using Guard = std::lock_guard<std::mutex>;
 
-// Every way out of a refresh arms the next one, also after a failed host
-// call, so the windows never stop following the host.
-void ArmNextRefresh() {
-    Session& session = ModuleSession();
-    Guard guard(session.Lock());
-    session.State().RefreshArmed = 1;
-}
-
 void OpenAskedForWindows(const Setup_CQ_WW& setup, bool ownStationOkOm) {
     struct Asked {
         DataWindow which;
@@ -144,6 +136,12 @@ private:
 void RunLiveRefresh(Setup_CQ_WW& setup) {
     Refresh(setup).Run();
     ArmNextRefresh();
+}
+
+void ArmNextRefresh() {
+    Session& session = ModuleSession();
+    Guard guard(session.Lock());
+    session.State().RefreshArmed = 1;
 }
 
 bool ReportHostCall(const HostCall& call) {

@@ -12,3 +12,8 @@ void RunLiveRefresh(Setup_CQ_WW& setup);
 // A failed call to the host is shown once per UI thread, not at every
 // refresh. True when the call went through.
 bool ReportHostCall(const HostCall& call);
+
+// The host thread posts the next refresh only once the last one is armed
+// again; every way out of a refresh arms it, so the windows never stop
+// following the host.
+void ArmNextRefresh();

@@ -11,16 +11,13 @@
 #include <vector>
 
 #include "windows/host_link_win32.h"
+#include "windows/live_messages.h"
 #include "windows/unique_handle.h"
 
 class Setup_CQ_WW;
 class Multiplier;
 class OK_OL;
 class OM;
-
-// Private message of the setup window: pull fresh data and update the
-// windows.
-constexpr UINT WM_STATS_REFRESH = WM_USER + 500;
 
 struct ScreenPoint {
     int x = 0;

@@ -71,11 +71,9 @@ bool Setup_CQ_WW::OnInitDialog() {
 }
 
 void Setup_CQ_WW::OnDestroy() {
-    // The data windows close first, in this order, then the setup window
-    // ends the UI thread's loop.
-    CloseDataWindow(DataWindow::Dxcc);
-    CloseDataWindow(DataWindow::OkOl);
-    CloseDataWindow(DataWindow::Om);
+    // The data windows close first, then the setup window ends the UI
+    // thread's loop.
+    CloseDataWindows();
     LiveModule().setupHandle.store(nullptr);
     PostQuitMessage(0);
 }
@@ -153,18 +151,12 @@ void Setup_CQ_WW::ToggleOnTop() {
     WriteKey("setup_window_on_top", OnTop);
     // The refresh reopens the windows whose view is on, now with the new
     // topmost setting.
-    for (DataWindow which : {DataWindow::Dxcc, DataWindow::OkOl, DataWindow::Om}) {
-        if (IsDataWindowOpen(which)) CloseDataWindow(which);
-    }
+    CloseDataWindows();
     MoveStatesToBoxes();
     PostRefreshToSelf();
 }
 
 void Setup_CQ_WW::PostRefreshToSelf() {
-    {
-        Session& session = ModuleSession();
-        std::lock_guard<std::mutex> guard(session.Lock());
-        session.State().RefreshArmed = 1;
-    }
+    ArmNextRefresh();
     PostMessageA(Hwnd(), WM_STATS_REFRESH, 0, 0);
 }

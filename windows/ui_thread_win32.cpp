@@ -29,37 +29,48 @@ bool RouteToDialog(MSG& msg, const UiThreadState& ui) {
     return ours && IsDialogMessageW(root, &msg);
 }
 
+// What the UI thread set up is undone on every way out of it, also when
+// something in its windows throws.
+class UiThreadCleanup {
+public:
+    explicit UiThreadCleanup(LiveWindowsModule& module) : m_module(module) {}
+    ~UiThreadCleanup() {
+        // Closed already when the setup window ended by itself.
+        CloseDataWindows();
+        m_module.ui.setupWindow = nullptr;
+        m_module.setupHandle.store(nullptr);
+        m_module.ui.host.Release();
+        m_module.ui.hostErrorShown = false;
+        // Last: a new thread may start once this is clear.
+        m_module.setupExists.store(false);
+    }
+    UiThreadCleanup(const UiThreadCleanup&) = delete;
+    UiThreadCleanup& operator=(const UiThreadCleanup&) = delete;
+
+private:
+    LiveWindowsModule& m_module;
+};
+
 DWORD RunUiThread() {
     LiveWindowsModule& module = LiveModule();
     // A setup window of an older thread still runs: this one ends at once.
     if (module.setupExists.exchange(true)) return 1;
     UiThreadState& ui = module.ui;
-    {
-        Setup_CQ_WW setup;
-        ui.setupWindow = &setup;
-        // The setup window's loop serves the modeless data windows too.
-        if (HWND hwnd = setup.CreateModeless(nullptr)) {
-            ShowWindow(hwnd, SW_SHOW);
-            MSG msg;
-            while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-                if (RouteToDialog(msg, ui)) continue;
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-        } else {
-            Report("the setup window could not be created");
+    UiThreadCleanup cleanup(module);
+    Setup_CQ_WW setup;
+    ui.setupWindow = &setup;
+    // The setup window's loop serves the modeless data windows too.
+    if (HWND hwnd = setup.CreateModeless(nullptr)) {
+        ShowWindow(hwnd, SW_SHOW);
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (RouteToDialog(msg, ui)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
         }
-        // Closed already when the setup window ended by itself.
-        CloseDataWindow(DataWindow::Dxcc);
-        CloseDataWindow(DataWindow::OkOl);
-        CloseDataWindow(DataWindow::Om);
-        ui.setupWindow = nullptr;
-        module.setupHandle.store(nullptr);
+    } else {
+        Report("the setup window could not be created");
     }
-    ui.host.Release();
-    ui.hostErrorShown = false;
-    // Last: a new thread may start once this is clear.
-    module.setupExists.store(false);
     return 0;
 }
 
@@ -68,7 +79,8 @@ DWORD WINAPI UiThreadMain(void* moduleReference) {
     try {
         result = RunUiThread();
     } catch (...) {
-        LiveModule().setupExists.store(false);
+        // Cleaned up on the way out of RunUiThread already; clearing
+        // setupExists here too could wrongly clear a newer thread's.
     }
     // The module may have been unloaded by the host meanwhile: this thread's
     // own reference kept its code mapped, and is dropped only on the way out.

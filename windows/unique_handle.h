@@ -17,6 +17,7 @@ using UniqueHandle = UniqueAny<HANDLE, &CloseHandle>;  // events, threads: null 
 using UniqueHfile = UniqueAny<HANDLE, &CloseHandle, -1>;  // CreateFile: INVALID_HANDLE_VALUE means none
 using UniqueFindHandle = UniqueAny<HANDLE, &FindClose, -1>;
 using UniqueHwnd = UniqueAny<HWND, &DestroyWindow>;  // destroy on the window's own thread
+using UniqueHhook = UniqueAny<HHOOK, &UnhookWindowsHookEx>;
 
 // Selects an object into a DC and selects the previous one back at the end
 // of the scope, so the caller's object can be deleted afterwards.

@@ -29,20 +29,18 @@ bool RegisterProgId(std::string& error) {
 AutomationServer::~AutomationServer() {
     if (!m_thread) return;
     PostThreadMessageW(m_threadId, WM_QUIT, 0, 0);
-    WaitForSingleObject(m_thread, 2000);
-    CloseHandle(m_thread);
-    if (m_ready) CloseHandle(m_ready);
+    WaitForSingleObject(m_thread.Get(), 2000);
 }
 
 bool AutomationServer::Start(std::string& error) {
     if (!RegisterProgId(error)) return false;
-    m_ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    m_thread = CreateThread(nullptr, 0, &Serve, this, 0, &m_threadId);
+    m_ready.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (m_ready) m_thread.Reset(CreateThread(nullptr, 0, &Serve, this, 0, &m_threadId));
     if (!m_ready || !m_thread) {
         error = "cannot start the automation thread";
         return false;
     }
-    WaitForSingleObject(m_ready, 10000);
+    WaitForSingleObject(m_ready.Get(), 10000);
     if (FAILED(m_startResult)) {
         error = "cannot put Quor2.Application in the running object table";
         return false;
@@ -54,12 +52,14 @@ void AutomationServer::Withdraw() {
     if (!m_thread) return;
     // Done on the object's own thread, and waited for, so that the next
     // line of the script already finds the host gone.
-    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    UniqueHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!done) return;
-    if (PostThreadMessageW(m_threadId, kWithdrawMessage, 0, reinterpret_cast<LPARAM>(done))) {
-        WaitForSingleObject(done, 5000);
+    if (PostThreadMessageW(m_threadId, kWithdrawMessage, 0, reinterpret_cast<LPARAM>(done.Get())) &&
+        WaitForSingleObject(done.Get(), 5000) != WAIT_OBJECT_0) {
+        // The server thread may still set the event: it is left to it
+        // rather than closed under it.
+        (void)done.Release();
     }
-    CloseHandle(done);
 }
 
 DWORD WINAPI AutomationServer::Serve(void* context) {
@@ -70,7 +70,7 @@ DWORD WINAPI AutomationServer::Serve(void* context) {
     auto* object = new HostAutomationObject(self->m_state);
     DWORD cookie = 0;
     self->m_startResult = RegisterActiveObject(object, kHostClsid, ACTIVEOBJECT_STRONG, &cookie);
-    SetEvent(self->m_ready);
+    SetEvent(self->m_ready.Get());
     bool registered = SUCCEEDED(self->m_startResult);
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!msg.hwnd && msg.message == kWithdrawMessage) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/win32/automation_object.h"
-#include "host/win32/unique_handle.h"
+#include "windows/unique_handle.h"
 
 class AutomationServer {
 public:
@@ -31,8 +31,8 @@ private:
     static DWORD WINAPI Serve(void* self);
 
     AutomationState m_state;
-    HANDLE m_thread = nullptr;
+    UniqueHandle m_thread;
     DWORD m_threadId = 0;
-    HANDLE m_ready = nullptr;
+    UniqueHandle m_ready;
     HRESULT m_startResult = E_FAIL;
 };

@@ -38,11 +38,11 @@ void Press(HWND dialog, int button) {
 
 DialogWatcher::DialogWatcher(HostContext& host) : m_host(host) {
     t_watcher = this;
-    m_hook.reset(SetWindowsHookExA(WH_CBT, OnCbt, nullptr, GetCurrentThreadId()));
+    m_hook.Reset(SetWindowsHookExA(WH_CBT, OnCbt, nullptr, GetCurrentThreadId()));
 }
 
 DialogWatcher::~DialogWatcher() {
-    m_hook.reset();
+    m_hook.Reset();
     if (m_timer) KillTimer(nullptr, m_timer);
     t_watcher = nullptr;
 }

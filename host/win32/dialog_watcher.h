@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/host_context.h"
-#include "host/win32/unique_handle.h"
+#include "windows/unique_handle.h"
 
 class DialogWatcher {
 public:
@@ -34,7 +34,7 @@ private:
     void AnswerHeaderDialog(HWND dialog);
 
     HostContext& m_host;
-    UniqueHook m_hook;
+    UniqueHhook m_hook;
     UINT_PTR m_timer = 0;
     std::set<HWND> m_seen;
     std::vector<HWND> m_pending;

@@ -8,16 +8,14 @@
 #include <string>
 
 #include "host/script_fields.h"
-#include "host/win32/unique_handle.h"
+#include "windows/unique_handle.h"
 
 namespace {
 
-using UniqueFile = UniqueHandle<HANDLE, &CloseHandle>;
-
 // The files held open, by the name the script gave; closed when released or
 // when the host ends.
-std::map<std::string, UniqueFile>& HeldFiles() {
-    static std::map<std::string, UniqueFile> held;
+std::map<std::string, UniqueHfile>& HeldFiles() {
+    static std::map<std::string, UniqueHfile> held;
     return held;
 }
 
@@ -41,7 +39,7 @@ void Hold(VerbCall& call) {
     if (file == INVALID_HANDLE_VALUE) {
         throw ScriptError("hold: cannot open " + EscapeField(name) + ": " + SystemReason(GetLastError()));
     }
-    HeldFiles().emplace(name, UniqueFile(file));
+    HeldFiles().emplace(name, UniqueHfile(file));
     call.Print({"hold", EscapeField(name)});
 }
 
@@ -79,12 +77,12 @@ void Fill(VerbCall& call) {
     if (created == INVALID_HANDLE_VALUE) {
         throw ScriptError("fill: cannot create " + EscapeField(name) + ": " + SystemReason(GetLastError()));
     }
-    UniqueFile file(created);
+    UniqueHfile file(created);
     static const char block[512] = {};
     DWORD written = 0;
     // A few MB at most: a disk that takes more is not the small one this is for.
     for (int i = 0; i < 8192; ++i) {
-        if (!WriteFile(file.get(), block, sizeof block, &written, nullptr) || written != sizeof block) {
+        if (!WriteFile(file.Get(), block, sizeof block, &written, nullptr) || written != sizeof block) {
             call.Print({"fill", EscapeField(name)});
             return;
         }

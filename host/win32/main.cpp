@@ -67,19 +67,17 @@ void PumpMessages() {
     }
 }
 
-// The process's working set: every byte the log takes is touched, so its
-// growth is what the log costs. 0 when the system will not say.
-uint64_t MemoryInUse() {
+// The process's memory counters, all 0 when the system will not say.
+PROCESS_MEMORY_COUNTERS MemoryCounters() {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
-    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.WorkingSetSize : 0;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) counters = {};
+    return counters;
 }
 
-uint64_t PeakWorkingSet() {
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.PeakWorkingSetSize : 0;
-}
+// The process's working set: every byte the log takes is touched, so its
+// growth is what the log costs.
+uint64_t MemoryInUse() { return MemoryCounters().WorkingSetSize; }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     std::ifstream file(path, std::ios::binary);
@@ -152,7 +150,7 @@ int main(int argc, char** argv) {
             errors.Write("stats-host: " + error + "\n");
             return kScriptMistake;
         }
-        report.peakMemory = PeakWorkingSet();
+        report.peakMemory = MemoryCounters().PeakWorkingSetSize;
         out.Write(FormatBenchReport(report));
         return kScriptCompleted;
     }

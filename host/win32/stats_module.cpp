@@ -20,13 +20,13 @@ StatsModule::StatsModule(const std::string& fileName) : m_path(ExecutableFolder(
 
 bool StatsModule::Load(ExportTable& table, std::string& error) {
     Unload(table);
-    UniqueModule module(LoadLibraryA(m_path.c_str()));
+    UniqueHmodule module(LoadLibraryA(m_path.c_str()));
     if (!module) {
         error = "cannot load " + m_path + " (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
     std::string missing;
-    if (!FillExportTable(table, LookUp, module.get(), missing)) {
+    if (!FillExportTable(table, LookUp, module.Get(), missing)) {
         error = m_path + " has no export " + missing;
         return false;
     }
@@ -36,5 +36,5 @@ bool StatsModule::Load(ExportTable& table, std::string& error) {
 
 void StatsModule::Unload(ExportTable& table) {
     table = ExportTable();
-    m_module.reset();
+    m_module.Reset();
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/host_context.h"
-#include "host/win32/unique_handle.h"
+#include "windows/unique_handle.h"
 
 class StatsModule : public ModuleLoader {
 public:
@@ -18,10 +18,10 @@ public:
     void Unload(ExportTable& table) override;
     bool IsLoaded() const override { return static_cast<bool>(m_module); }
 
-    HMODULE Handle() const { return m_module.get(); }
+    HMODULE Handle() const { return m_module.Get(); }
     const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;
-    UniqueModule m_module;
+    UniqueHmodule m_module;
 };

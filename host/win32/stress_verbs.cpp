@@ -23,11 +23,10 @@
 #include <thread>
 #include <vector>
 
-#include "host/win32/unique_handle.h"
+#include "host/win32/plugin_windows.h"
 
 namespace {
 
-constexpr UINT kRefreshMessage = WM_USER + 500;
 constexpr int kStalledExitStatus = 4;
 constexpr int kStallSeconds = 20;  // one host call takes well under a second
 const char kUnread[] = "";
@@ -83,53 +82,6 @@ private:
     bool m_done = false;
     std::thread m_thread;
 };
-
-// ---------------------------------------------------------------- the setup window
-
-// Refreshes the UI thread has taken from its queue, seen by a hook on it.
-std::atomic<unsigned> g_refreshesTaken{0};
-
-LRESULT CALLBACK CountRefreshes(int code, WPARAM removal, LPARAM message) {
-    if (code == HC_ACTION && removal == PM_REMOVE && reinterpret_cast<const MSG*>(message)->message == kRefreshMessage) {
-        g_refreshesTaken.fetch_add(1);
-    }
-    return CallNextHookEx(nullptr, code, removal, message);
-}
-
-BOOL CALLBACK FindSetup(HWND window, LPARAM context) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    char className[16] = {};
-    if (pid != GetCurrentProcessId() || !GetClassNameA(window, className, sizeof className) ||
-        std::strcmp(className, "#32770") != 0) {
-        return TRUE;
-    }
-    // The setup window is the plug-in's dialog whose box 1018 is "DXCC" (in
-    // the OK/OL window that box is a district).
-    char text[8] = {};
-    HWND dxccBox = GetDlgItem(window, 1018);
-    if (!dxccBox || !GetDlgItem(window, 1039) || !GetWindowTextA(dxccBox, text, sizeof text) ||
-        std::strcmp(text, "DXCC") != 0) {
-        return TRUE;
-    }
-    *reinterpret_cast<HWND*>(context) = window;
-    return FALSE;
-}
-
-HWND SetupWindow() {
-    HWND found = nullptr;
-    EnumWindows(&FindSetup, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-HWND WaitForSetupWindow() {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (HWND setup = SetupWindow()) return setup;
-        if (GetTickCount() - start > 5000) return nullptr;
-        Sleep(10);
-    }
-}
 
 // ---------------------------------------------------------------- the QSOs
 
@@ -298,12 +250,11 @@ void Stress(VerbCall& call) {
     Watchdog watchdog;
     watchdog.Step(0, "ResetStats0");
     Reset(e);
-    HWND setup = WaitForSetupWindow();
+    HWND setup = WaitForSetupWindow(5000, [](DWORD milliseconds) { Sleep(milliseconds); });
     if (!setup) throw ScriptError("stress runs with the live windows, and no setup window opened");
 
-    UniqueHook counter(SetWindowsHookExW(WH_GETMESSAGE, &CountRefreshes, nullptr,
-                                         GetWindowThreadProcessId(setup, nullptr)));
-    g_refreshesTaken = 0;
+    // Refreshes the UI thread takes from its queue meanwhile.
+    UiQueueHook counter(GetWindowThreadProcessId(setup, nullptr));
 
     QsoMaker maker(seed);
     std::vector<Qso> kept;
@@ -311,7 +262,7 @@ void Stress(VerbCall& call) {
     const ULONGLONG began = GetTickCount64();
     for (int32_t i = 1; i <= steps; ++i) {
         const uint32_t pick = maker.Below(100);
-        if (i % 64 == 0 && IsWindow(setup) && PostMessageW(setup, kRefreshMessage, 0, 0)) ++refreshes;
+        if (i % 64 == 0 && IsWindow(setup) && PostMessageW(setup, WM_STATS_REFRESH, 0, 0)) ++refreshes;
         if (pick < 34) {
             watchdog.Step(i, "AddData0");
             kept.push_back(maker.Next());
@@ -342,7 +293,7 @@ void Stress(VerbCall& call) {
     watchdog.Step(steps + 1, "GetResult0");
     const std::string stressed = Page(e);
     const double seconds = static_cast<double>(GetTickCount64() - began) / 1000.0;
-    const unsigned taken = g_refreshesTaken.load();
+    const unsigned taken = counter.RefreshesTaken();
 
     watchdog.Step(steps + 2, "ResetStats0, then AddData0 for every QSO left");
     Reset(e);

@@ -7,16 +7,17 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/script_fields.h"
 #include "host/win32/automation_server.h"
+#include "host/win32/plugin_windows.h"
+#include "windows/unique_handle.h"
 
 namespace {
 
@@ -40,65 +41,11 @@ std::string PrintedFromWide(const std::wstring& text) {
     return out;
 }
 
-// The text as the window keeps it. GetWindowText would ask the window's
-// procedure, and the plug-in's dialogs have ANSI procedures that hand their
-// text back through the system's code page.
-std::wstring WindowTextW(HWND window) {
-    std::wstring text(512, L'\0');
-    const int copied = InternalGetWindowText(window, &text[0], static_cast<int>(text.size()));
-    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-    return text;
-}
-
 // ---------------------------------------------------------------- the plug-in's windows
 
-// The four windows, told apart by a control only each of them has.
-const char* const kWindowNames[] = {"setup", "dxcc", "okol", "om"};
-
-bool ItemTextIs(HWND dialog, int id, const wchar_t* text) {
-    HWND item = GetDlgItem(dialog, id);
-    return item && WindowTextW(item) == text;
-}
-
-const char* KindOf(HWND window) {
-    char className[16] = {};
-    if (!GetClassNameA(window, className, sizeof className) || std::string(className) != "#32770") return nullptr;
-    if (ItemTextIs(window, 1018, L"DXCC") && GetDlgItem(window, 1039)) return "setup";
-    if (HWND table = GetDlgItem(window, 1016)) {
-        if ((GetWindowLongW(table, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW) return "dxcc";
-    }
-    if (ItemTextIs(window, 1100, L"HOL")) return "okol";
-    if (ItemTextIs(window, 1129, L"PRE")) return "om";
-    return nullptr;
-}
-
-struct FoundWindows {
-    HWND byKind[4] = {};
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
-    auto* found = reinterpret_cast<FoundWindows*>(context);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    // Parallel tests share one desktop: only this process's windows count.
-    if (pid != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
-    if (const char* kind = KindOf(window)) {
-        for (int i = 0; i < 4; ++i) {
-            if (std::string(kind) == kWindowNames[i] && !found->byKind[i]) found->byKind[i] = window;
-        }
-    }
-    return TRUE;
-}
-
-FoundWindows FindPluginWindows() {
-    FoundWindows found;
-    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 int KindIndex(const std::string& name) {
-    for (int i = 0; i < 4; ++i) {
-        if (name == kWindowNames[i]) return i;
+    for (int i = 0; i < kPluginWindowKinds; ++i) {
+        if (name == kPluginWindowNames[i]) return i;
     }
     throw ScriptError("unknown window '" + name + "' (setup, dxcc, okol or om)");
 }
@@ -135,70 +82,30 @@ void PumpFor(DWORD milliseconds) {
     }
 }
 
-// A marker posted behind everything in the UI thread's queue; the hook sees
-// the thread take it, and whether it took refreshes before it.
-constexpr WPARAM kMarkerWParam = 0x5354;
-constexpr LPARAM kMarkerLParam = 0x41544D4B;
-constexpr UINT kRefreshMessage = WM_USER + 500;
-std::atomic<bool> g_markerTaken{false};
-std::atomic<bool> g_refreshTaken{false};
-
-LRESULT CALLBACK WatchUiQueue(int code, WPARAM removal, LPARAM message) {
-    if (code == HC_ACTION && removal == PM_REMOVE) {
-        const MSG* msg = reinterpret_cast<const MSG*>(message);
-        if (msg->message == kRefreshMessage) g_refreshTaken = true;
-        if (msg->message == WM_NULL && msg->wParam == kMarkerWParam && msg->lParam == kMarkerLParam) {
-            g_markerTaken = true;
-        }
-    }
-    return CallNextHookEx(nullptr, code, removal, message);
-}
-
-class UniqueWindowsHook {
-public:
-    explicit UniqueWindowsHook(HHOOK hook) : m_hook(hook) {}
-    ~UniqueWindowsHook() {
-        if (m_hook) UnhookWindowsHookEx(m_hook);
-    }
-    UniqueWindowsHook(const UniqueWindowsHook&) = delete;
-    UniqueWindowsHook& operator=(const UniqueWindowsHook&) = delete;
-    explicit operator bool() const { return m_hook != nullptr; }
-
-private:
-    HHOOK m_hook;
-};
-
-HWND WaitForSetupWindow(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (HWND setup = FindPluginWindows().byKind[0]) return setup;
-        if (GetTickCount() - start >= milliseconds) return nullptr;
-        PumpFor(10);
-    }
-}
-
 // Waits until the UI thread has handled every refresh posted so far, and the
 // ones those posted in turn; when its setup window ends meanwhile, until the
 // thread itself has ended.
 void WaitForUiThread(HWND setup, DWORD setupWaitMs) {
-    if (!setup) setup = WaitForSetupWindow(setupWaitMs);
+    if (!setup) setup = WaitForSetupWindow(setupWaitMs, &PumpFor);
     if (!setup) return;
     const DWORD threadId = GetWindowThreadProcessId(setup, nullptr);
-    std::unique_ptr<void, decltype(&CloseHandle)> thread(OpenThread(SYNCHRONIZE, FALSE, threadId), &CloseHandle);
-    UniqueWindowsHook hook(SetWindowsHookExW(WH_GETMESSAGE, &WatchUiQueue, nullptr, threadId));
+    UniqueHandle thread(OpenThread(SYNCHRONIZE, FALSE, threadId));
+    UiQueueHook hook(threadId);
     if (!hook) throw ScriptError("cannot watch the plug-in's UI thread");
+    // A marker posted behind everything in the UI thread's queue: when the
+    // thread takes it, it has taken every refresh before it.
     for (int round = 0; round < 50; ++round) {
-        g_markerTaken = false;
-        g_refreshTaken = false;
-        if (!IsWindow(setup) || !PostMessageW(setup, WM_NULL, kMarkerWParam, kMarkerLParam)) break;
+        const unsigned markers = hook.MarkersTaken();
+        const unsigned refreshes = hook.RefreshesTaken();
+        if (!IsWindow(setup) || !UiQueueHook::PostMarker(setup)) break;
         const DWORD start = GetTickCount();
-        while (!g_markerTaken && IsWindow(setup) && GetTickCount() - start < 10000) PumpFor(2);
-        if (!g_markerTaken) break;
-        if (!g_refreshTaken) return;
+        while (hook.MarkersTaken() == markers && IsWindow(setup) && GetTickCount() - start < 10000) PumpFor(2);
+        if (hook.MarkersTaken() == markers) break;
+        if (hook.RefreshesTaken() == refreshes) return;
     }
     if (!IsWindow(setup) && thread) {
         const DWORD start = GetTickCount();
-        while (WaitForSingleObject(thread.get(), 0) == WAIT_TIMEOUT && GetTickCount() - start < 10000) PumpFor(5);
+        while (WaitForSingleObject(thread.Get(), 0) == WAIT_TIMEOUT && GetTickCount() - start < 10000) PumpFor(5);
     }
 }
 
@@ -224,22 +131,18 @@ public:
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
-        HDC screen = GetDC(nullptr);
-        m_dc = CreateCompatibleDC(screen);
-        ReleaseDC(nullptr, screen);
-        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &m_bits, nullptr, 0);
-        if (m_dc && m_bitmap) m_old = SelectObject(m_dc, m_bitmap);
-    }
-    ~Canvas() {
-        if (m_old) SelectObject(m_dc, m_old);
-        if (m_bitmap) DeleteObject(m_bitmap);
-        if (m_dc) DeleteDC(m_dc);
+        {
+            ScopedReleaseDC screen(nullptr);
+            m_dc.Reset(CreateCompatibleDC(screen.Get()));
+        }
+        m_bitmap.Reset(CreateDIBSection(m_dc.Get(), &info, DIB_RGB_COLORS, &m_bits, nullptr, 0));
+        if (m_dc && m_bitmap) m_selection.emplace(m_dc.Get(), m_bitmap.Get());
     }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     bool Valid() const { return m_dc && m_bitmap && m_bits; }
-    HDC Dc() const { return m_dc; }
+    HDC Dc() const { return m_dc.Get(); }
     Capture Read() const {
         Capture capture;
         if (!Valid()) return capture;
@@ -255,9 +158,11 @@ public:
 private:
     int m_width;
     int m_height;
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
+    // Declared in the order they are made: the bitmap is selected out
+    // before it is deleted, and deleted before its DC.
+    UniqueHdc m_dc;
+    UniqueHbitmap m_bitmap;
+    std::optional<ScopedSelectObject> m_selection;
     void* m_bits = nullptr;
 };
 
@@ -284,9 +189,8 @@ Capture CaptureClient(HWND window) {
     Canvas canvas(client.right > 0 ? client.right : 1, client.bottom > 0 ? client.bottom : 1);
     if (!canvas.Valid()) throw ScriptError("cannot make a bitmap to capture into");
     if (!PrintWindow(window, canvas.Dc(), PW_CLIENTONLY)) {
-        HDC dc = GetDC(window);
-        BitBlt(canvas.Dc(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-        ReleaseDC(window, dc);
+        ScopedReleaseDC dc(window);
+        BitBlt(canvas.Dc(), 0, 0, client.right, client.bottom, dc.Get(), 0, 0, SRCCOPY);
     }
     return canvas.Read();
 }
@@ -303,10 +207,9 @@ bool TextDrawnAt(const Capture& capture, POINT at, const std::string& text) {
     if (!reference.Valid()) throw ScriptError("cannot make a bitmap to compare with");
     const uint32_t background = capture.At(at.x, at.y);
     if (background == 0xFFFFFFFFu) return false;
-    HBRUSH brush = CreateSolidBrush(RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF));
+    UniqueHbrush brush(CreateSolidBrush(RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF)));
     RECT all{0, 0, capture.width, capture.height};
-    FillRect(reference.Dc(), &all, brush);
-    DeleteObject(brush);
+    FillRect(reference.Dc(), &all, brush.Get());
     SetBkMode(reference.Dc(), TRANSPARENT);
     TextOutA(reference.Dc(), at.x, at.y, text.data(), static_cast<int>(text.size()));
     SIZE extent{};
@@ -397,9 +300,8 @@ Capture CaptureScreenRect(const RECT& rect) {
     const int height = rect.bottom - rect.top;
     Canvas canvas(width > 0 ? width : 1, height > 0 ? height : 1);
     if (!canvas.Valid()) throw ScriptError("cannot make a bitmap for the screenshot");
-    HDC screen = GetDC(nullptr);
-    BitBlt(canvas.Dc(), 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    ScopedReleaseDC screen(nullptr);
+    BitBlt(canvas.Dc(), 0, 0, width, height, screen.Get(), rect.left, rect.top, SRCCOPY);
     return canvas.Read();
 }
 
@@ -498,13 +400,13 @@ std::string CheckedCaptions(HWND window) {
 
 void ListWindows(VerbCall& call) {
     call.ExpectArgs(0);
-    const FoundWindows found = FindPluginWindows();
-    for (int i = 0; i < 4; ++i) {
+    const PluginWindows found = FindPluginWindows();
+    for (int i = 0; i < kPluginWindowKinds; ++i) {
         HWND window = found.byKind[i];
         if (!window) continue;
         RECT rect{};
         GetWindowRect(window, &rect);
-        call.Print({kWindowNames[i], EscapeField(PrintedFromWide(WindowTextW(window))),
+        call.Print({kPluginWindowNames[i], EscapeField(PrintedFromWide(WindowTextW(window))),
                     std::to_string(rect.left) + "," + std::to_string(rect.top), EscapeField(CheckedCaptions(window))});
     }
 }
@@ -659,7 +561,7 @@ void Resize(VerbCall& call) {
 void Screenshot(VerbCall& call) {
     call.ExpectArgs(1, 2);
     RECT rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    const FoundWindows found = FindPluginWindows();
+    const PluginWindows found = FindPluginWindows();
     for (HWND window : found.byKind) {
         if (window) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     }

@@ -1,10 +1,8 @@
 // The live-window verbs (host-freq, host-call, host-commands, refresh,
-// windows, click, key, pixel, screenshot, unload, load) live in
-// host/win32/window_verbs.cpp and host/win32/automation_*.cpp; the build
-// compiles them into stats-host.exe when they exist, and an empty default
-// otherwise. main calls this once, after the export verbs are registered
-// and before the script runs; host.loader is the StatsModule, so unload and
-// load can empty and refill host.exports.
+// windows, click, key, pixel, screenshot, unload, load), with the host's
+// automation object they serve. main calls this once, after the export
+// verbs are registered and before the script runs; host.loader is the
+// StatsModule, so unload and load can empty and refill host.exports.
 #pragma once
 
 #include "host/host_context.h"

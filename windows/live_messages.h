@@ -1,0 +1,9 @@
+// The setup window's private message, posted by the host thread after each
+// call that changes what the windows show, and by the test host that drives
+// them from outside.
+#pragma once
+
+#include <windows.h>
+
+// Pull fresh data and update the windows.
+constexpr UINT WM_STATS_REFRESH = WM_USER + 500;
