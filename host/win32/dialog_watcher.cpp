@@ -87,15 +87,18 @@ void DialogWatcher::HandlePending() {
     std::vector<HWND> pending;
     pending.swap(m_pending);
     for (HWND window : pending) {
-        if (!IsWindow(window)) continue;
+        // A handle whose window has gone may already name another thread's.
+        if (!IsWindow(window) || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) continue;
         // A dialog is shown only once its controls exist and are filled;
         // until then (its creation may be noticed early, on a loaded
         // desktop) it waits, or its labels would pass for a message box.
-        if (!IsWindowVisible(window)) {
+        // The header dialog always opens with its contest name in place.
+        HWND contest = GetDlgItem(window, kHeaderDialogMarkId);
+        if (!IsWindowVisible(window) || (contest && GetWindowTextLengthA(contest) == 0)) {
             m_pending.push_back(window);
             continue;
         }
-        if (GetDlgItem(window, kHeaderDialogMarkId)) {
+        if (contest) {
             AnswerHeaderDialog(window);
         } else if (GetDlgItem(window, kMessageBoxTextId)) {
             AnswerMessageBox(window);
