@@ -69,6 +69,7 @@ CInfo ContestLog::operator[](size_t index) const {
 }
 
 void ContestLog::Clear() {
+    ++m_generation;
     m_keys.clear();
     m_texts.clear();
     m_ids.clear();

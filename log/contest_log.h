@@ -147,6 +147,9 @@ public:
     const TextNumbers& Continents() const { return m_continents; }
     const TextNumbers& Texts() const { return m_textNumbers; }
 
+    // Changes at every Clear: numbers of texts from before mean nothing after.
+    uint64_t Generation() const { return m_generation; }
+
     void Clear();
     void Append(const CInfo& record);
     // Takes the record at the index out and closes the gap.
@@ -196,4 +199,5 @@ private:
     TextNumbers m_bands, m_prefixes, m_continents, m_textNumbers;
     std::vector<std::vector<CallRecord>> m_byCall;  // by text number of the call
     std::unordered_map<int32_t, BandCounts> m_byBand;               // by band number
+    uint64_t m_generation = 0;
 };

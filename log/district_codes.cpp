@@ -1,5 +1,7 @@
 #include "log/district_codes.h"
 
+#include <array>
+
 #include "base/text.h"
 
 const char* const g_DistrictCodes[kDistrictCount] = {
@@ -30,3 +32,12 @@ bool IsDistrictCode(std::string_view code) {
 }
 
 std::string NormalizeDistrictCode(std::string_view exchange) { return TrimWhiteSpace(ToUpperAscii(exchange)); }
+
+std::string_view DistrictCode(int index) {
+    static const std::array<std::string_view, kDistrictCount> views = [] {
+        std::array<std::string_view, kDistrictCount> v;
+        for (int i = 0; i < kDistrictCount; ++i) v[static_cast<size_t>(i)] = g_DistrictCodes[i];
+        return v;
+    }();
+    return views[static_cast<size_t>(index)];
+}

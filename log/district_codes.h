@@ -10,6 +10,8 @@ constexpr int kOmDistrictCount = 79;
 constexpr int kDistrictCount = kOkDistrictCount + kOmDistrictCount;
 
 extern const char* const g_DistrictCodes[kDistrictCount];
+// The same code as a view, without measuring it again.
+std::string_view DistrictCode(int index);
 
 // Exact comparison: the intake upper-cases and trims before asking.
 bool IsDistrictCode(std::string_view code);

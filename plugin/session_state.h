@@ -11,6 +11,7 @@
 #include "cabrillo/cabrillo_header.h"
 #include "log/contest_log.h"
 #include "log/contest_rules.h"
+#include "scoring/scoring_memo.h"
 
 using BandLists = std::array<std::vector<std::string>, kBandCount>;
 
@@ -42,4 +43,6 @@ struct SessionState {
     int32_t Score = 0;
     std::string ResultText;
     CabrilloHeader Cabrillo;
+    // Kept by the scoring walk for the next one.
+    ScoringMemo WalkMemo;
 };

@@ -55,47 +55,115 @@ void SortWorkedBands(std::vector<std::string>& bands) {
 // and truncated to whole minutes; truncation toward zero keeps "whole
 // minutes < limit" equal to "minutes < limit", so no integer conversion of
 // a huge or undefined value is ever needed.
-bool WithinMinutes(double referenceDays, double qsoDays, double limitMinutes) {
+// Both windows compare the same minutes: MinutesBefore gives them, and a
+// NaN fails every comparison.
+double MinutesBefore(double referenceDays, double qsoDays) {
     double d = referenceDays - qsoDays;
     d += d >= 0 ? 1.0 / 172800.0 : -1.0 / 172800.0;
-    double minutes = d * 1440.0;
-    return minutes < limitMinutes;  // false for NaN
+    return d * 1440.0;
 }
 
 struct BandWork {
     BandTally tally;
     int bandIndex = -1;
     std::vector<uint8_t> prefixSeen;        // by prefix number
-    std::vector<uint8_t> districtSeen;      // by index in g_DistrictCodes
+    std::vector<uint8_t> districtSeen;      // by index in g_DistrictCodes plus one
+    std::vector<int32_t> dxccOrder;         // prefix numbers in order of first sight
+    std::vector<int16_t> districtOrder;     // district indexes in order of first sight
 };
 
-// The points of a QSO depend only on its prefix and continent: worked out
-// once per distinct text, then looked up by number.
-class PointsTable {
-public:
-    PointsTable(const ContestLog& log, const SessionState& s) {
-        const TextNumbers& prefixes = log.Prefixes();
-        const TextNumbers& continents = log.Continents();
-        m_otherContinent.resize(continents.size());
-        for (size_t c = 0; c < continents.size(); ++c) {
-            m_otherContinent[c] = continents.Text(static_cast<int32_t>(c)) == s.OwnContinent ? 0 : 1;
-        }
-        // Per prefix: the points when the continent is the own one, and when not.
-        m_points.resize(prefixes.size() * 2);
-        for (size_t p = 0; p < prefixes.size(); ++p) {
-            const std::string& prefix = prefixes.Text(static_cast<int32_t>(p));
-            m_points[2 * p] = QsoPointsFor(prefix, true, s);
-            m_points[2 * p + 1] = QsoPointsFor(prefix, false, s);
-        }
+// What the walk reads for every record.
+struct WalkTables {
+    const RecordKeys* keys;
+    const int32_t* slots;             // walk slot by band number, -1 for none
+    const int32_t* points;            // see ScoringMemo::Points
+    const uint8_t* otherContinent;
+};
+
+// The multipliers a run's band has already counted. Entry 0 of the
+// district table stands for "no district" and is always set.
+struct RunSeen {
+    const uint8_t* prefixes;
+    const uint8_t* districts;
+};
+
+// The counts of one run, two to a 64-bit word (count in the low half): a
+// run's loop then keeps them all in registers. No half can overflow, as
+// neither the records nor their points reach 2^32.
+struct RunSums {
+    uint64_t dupesAndBad = 0;   // dupes | bad << 32
+    uint64_t qsosAndPoints = 0; // QSOs | points << 32
+    int32_t lastQsoPoints = -1; // of the run's last counted QSO, -1 when none
+    void AddTo(BandTally& t) const {
+        t.dupes += static_cast<int32_t>(dupesAndBad & 0xffffffffu);
+        t.bad += static_cast<int32_t>(dupesAndBad >> 32);
+        t.qsos += static_cast<int32_t>(qsosAndPoints & 0xffffffffu);
+        t.points += static_cast<int32_t>(qsosAndPoints >> 32);
     }
-    // Raw pointers, so the walk keeps them in registers across its stores.
-    const int32_t* Points() const { return m_points.data(); }
-    const uint8_t* OtherContinent() const { return m_otherContinent.data(); }
-
-private:
-    std::vector<int32_t> m_points;
-    std::vector<uint8_t> m_otherContinent;  // by continent number: 0 for the own one, 1 for any other
 };
+
+// The rates over the last QSO's band, counted the same way.
+struct RateWindow {
+    double referenceTime = 0.0;
+    uint64_t lastHour = 0;   // QSOs | points << 32
+    uint64_t last10Min = 0;
+    int32_t lastQsoPoints = 0;
+};
+
+inline int32_t SlotOf(const RecordKeys& k, const int32_t* slots) { return k.hasCall ? slots[k.band] : -1; }
+
+// The first sighting of a prefix or district on a band: rare, so kept out
+// of the run's loop.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+void CountNewMultipliers(const RecordKeys& k, BandWork& band) {
+    uint8_t& prefixSeen = band.prefixSeen[static_cast<size_t>(k.prefix)];
+    if (!prefixSeen) {
+        prefixSeen = 1;
+        band.dxccOrder.push_back(k.prefix);
+        ++band.tally.dxcc;
+    }
+    uint8_t& districtSeen = band.districtSeen[static_cast<size_t>(k.district + 1)];
+    if (!districtSeen) {
+        districtSeen = 1;
+        band.districtOrder.push_back(k.district);
+        ++band.tally.districts;
+    }
+}
+
+// Walks the run of records on one slot from position i and returns where
+// it ends. Inside the run no branch depends on the record but the rare
+// first sighting of a multiplier: a flag adds as 0 or 1.
+template <bool kRates>
+size_t WalkRun(const WalkTables& t, size_t i, size_t n, int32_t slot, const RunSeen& seen, RunSums& sums,
+               RateWindow& rates, BandWork& band) {
+    uint64_t dupesAndBad = 0, qsosAndPoints = 0, lastHour = 0, last10Min = 0;
+    int32_t lastQsoPoints = -1;
+    for (; i < n; ++i) {
+        const RecordKeys& k = t.keys[i];
+        if (SlotOf(k, t.slots) != slot) break;
+        dupesAndBad += static_cast<uint64_t>(k.dupe) | static_cast<uint64_t>(k.bad) << 32;
+        const uint32_t counted = k.excluded ? 0u : 1u;
+        const uint32_t p = static_cast<uint32_t>(t.points[2 * k.prefix + t.otherContinent[k.continent]]);
+        qsosAndPoints += counted | static_cast<uint64_t>(p & (0u - counted)) << 32;
+        lastQsoPoints = counted ? static_cast<int32_t>(p) : lastQsoPoints;
+        if (kRates) {
+            const double minutes = MinutesBefore(rates.referenceTime, k.time);
+            const uint32_t inHour = counted & static_cast<uint32_t>(minutes < 60.0);
+            const uint32_t in10 = counted & static_cast<uint32_t>(minutes < 10.0);
+            lastHour += inHour | static_cast<uint64_t>(p & (0u - inHour)) << 32;
+            last10Min += in10 | static_cast<uint64_t>(p & (0u - in10)) << 32;
+        }
+        if (counted & ~(seen.prefixes[k.prefix] & seen.districts[k.district + 1])) CountNewMultipliers(k, band);
+    }
+    sums.dupesAndBad = dupesAndBad;
+    sums.qsosAndPoints = qsosAndPoints;
+    sums.lastQsoPoints = lastQsoPoints;
+    rates.lastHour += lastHour;
+    rates.last10Min += last10Min;
+    return i;
+}
 
 }  // namespace
 
@@ -137,82 +205,60 @@ ScoreSummary RunScoringWalk(SessionState& s) {
         int32_t number = log.Bands().Find(band);
         if (number >= 0) slotOfBand[static_cast<size_t>(number)] = static_cast<int32_t>(slot);
         if (w.bandIndex >= 0) {
-            s.WorkedDxccByBand[w.bandIndex].clear();
-            s.WorkedDistrictsByBand[w.bandIndex].clear();
             w.prefixSeen.assign(log.Prefixes().size(), 0);
-            w.districtSeen.assign(kDistrictCount, 0);
+            // Entry 0 stands for "no district" and is always set.
+            w.districtSeen.assign(kDistrictCount + 1, 0);
+            w.districtSeen[0] = 1;
+            w.dxccOrder.reserve(log.Prefixes().size());
+            w.districtOrder.reserve(kDistrictCount);
         }
     }
-    const PointsTable points(log, s);
+    // The points of a QSO depend only on its prefix and continent: worked
+    // out once per distinct text, then looked up by number.
+    s.WalkMemo.UpdatePoints(log, s);
 
-    // A log runs on one band for many QSOs in a row: the counts of a run are
-    // kept in locals and added to the band's tally when the band changes.
-    struct Run {
-        BandWork* band = nullptr;
-        bool lastBand = false;
-        int32_t qsos = 0, points = 0, dupes = 0, bad = 0;
-    } run;
-    int32_t runSlot = -1;
-    auto endRun = [&run] {
-        if (run.band) {
-            BandTally& t = run.band->tally;
-            t.qsos += run.qsos;
-            t.points += run.points;
-            t.dupes += run.dupes;
-            t.bad += run.bad;
-        }
-        run.qsos = run.points = run.dupes = run.bad = 0;
-    };
     const int32_t lastSlot = lastBand >= 0 ? slotOfBand[static_cast<size_t>(lastBand)] : -1;
-    const int32_t* const pointsOf = points.Points();
-    const uint8_t* const otherContinent = points.OtherContinent();
-    const int32_t* const slots = slotOfBand.data();
+    const std::vector<uint8_t> allSeen(std::max<size_t>(log.Prefixes().size(), kDistrictCount + 1), 1);
+    WalkTables tables{log.AllKeys().data(), slotOfBand.data(), s.WalkMemo.Points(), s.WalkMemo.OtherContinent()};
+    RateWindow rates;
+    rates.referenceTime = referenceTime;
 
-    for (const RecordKeys& k : log.AllKeys()) {
-        if (!k.hasCall) continue;
-        const int32_t slot = slots[k.band];
-        if (slot != runSlot) {
-            endRun();
-            runSlot = slot;
-            run.band = slot >= 0 ? &work[static_cast<size_t>(slot)] : nullptr;
-            run.lastBand = slot >= 0 && slot == lastSlot;
+    // A log runs on one band for many QSOs in a row: each run is walked by a
+    // loop of its own that keeps the run's counts in registers.
+    for (size_t i = 0; i < n;) {
+        const RecordKeys& first = tables.keys[i];
+        const int32_t slot = SlotOf(first, tables.slots);
+        if (slot < 0) {  // a band no walk visits, or a QSO without a call
+            ++i;
+            continue;
         }
-        if (!run.band) continue;  // a band no walk visits
-        run.dupes += k.dupe;
-        run.bad += k.bad;
-        if (k.excluded) continue;
-        ++run.qsos;
-        const int32_t p = pointsOf[2 * k.prefix + otherContinent[k.continent]];
-        run.points += p;
-        if (run.lastBand) {
-            summary.lastQsoPoints = p;
-            if (ratesWanted) {
-                if (WithinMinutes(referenceTime, k.time, 60.0)) {
-                    ++summary.qsoLastHour;
-                    summary.pointsLastHour += p;
-                }
-                if (WithinMinutes(referenceTime, k.time, 10.0)) {
-                    ++summary.qsoLast10Min;
-                    summary.pointsLast10Min += p;
-                }
-            }
+        BandWork& band = work[static_cast<size_t>(slot)];
+        // A band without multiplier lists reads tables where all is seen.
+        const bool lists = band.bandIndex >= 0;
+        RunSeen seen{lists ? band.prefixSeen.data() : allSeen.data(),
+                     lists ? band.districtSeen.data() : allSeen.data()};
+        RunSums sums;
+        // The rates look only at the band of the log's last QSO.
+        if (slot == lastSlot && ratesWanted) {
+            i = WalkRun<true>(tables, i, n, slot, seen, sums, rates, band);
+        } else {
+            i = WalkRun<false>(tables, i, n, slot, seen, sums, rates, band);
         }
-        BandWork& band = *run.band;
-        if (band.bandIndex >= 0) {
-            uint8_t& prefixSeen = band.prefixSeen[static_cast<size_t>(k.prefix)];
-            if (!prefixSeen) {
-                prefixSeen = 1;
-                s.WorkedDxccByBand[band.bandIndex].push_back(log.Prefixes().Text(k.prefix));
-                ++band.tally.dxcc;
-            }
-            if (k.district >= 0 && !band.districtSeen[static_cast<size_t>(k.district)]) {
-                band.districtSeen[static_cast<size_t>(k.district)] = 1;
-                s.WorkedDistrictsByBand[band.bandIndex].push_back(g_DistrictCodes[k.district]);
-                ++band.tally.districts;
-            }
-        }
+        if (slot == lastSlot && sums.lastQsoPoints >= 0) rates.lastQsoPoints = sums.lastQsoPoints;
+        sums.AddTo(band.tally);
     }
-    endRun();
+    summary.lastQsoPoints = rates.lastQsoPoints;
+    summary.qsoLastHour = static_cast<int32_t>(rates.lastHour & 0xffffffffu);
+    summary.pointsLastHour = static_cast<int32_t>(rates.lastHour >> 32);
+    summary.qsoLast10Min = static_cast<int32_t>(rates.last10Min & 0xffffffffu);
+    summary.pointsLast10Min = static_cast<int32_t>(rates.last10Min >> 32);
+
+    for (BandWork& band : work) {
+        if (band.bandIndex < 0) continue;
+        s.WalkMemo.WriteDxccList(log, band.bandIndex, band.dxccOrder, s.WorkedDxccByBand[band.bandIndex]);
+        s.WalkMemo.WriteDistrictList(log, band.bandIndex, band.districtOrder,
+                                     s.WorkedDistrictsByBand[band.bandIndex]);
+    }
 
     BandTally& total = summary.total;
     for (BandWork& band : work) {

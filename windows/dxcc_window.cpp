@@ -21,11 +21,10 @@ DxccPicture TakePicture() {
     SessionState& state = session.State();
     if (picture.typedCall.empty()) {
         if (picture.currentBand >= 0 && picture.currentBand < kBandCount) {
-            // Sorted where it lies, as the window always did; the scoring
-            // walk rebuilds the list anyway.
-            std::vector<std::string>& block = state.WorkedDxccByBand[picture.currentBand];
-            SortDxccBlock(block);
-            picture.dxccBlock = block;
+            // The session's list stays in the order of first sight, as the
+            // scoring walk wrote it: the walk rewrites only its new end.
+            picture.dxccBlock = state.WorkedDxccByBand[picture.currentBand];
+            SortDxccBlock(picture.dxccBlock);
         }
     } else {
         picture.prevQsoRows = state.PrevQsoTable;

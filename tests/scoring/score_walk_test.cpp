@@ -159,3 +159,61 @@ TEST(ScoringWalk, ScoreMultipliesPointsBySumOfMultipliers) {
 }
 
 }  // namespace
+
+// Each walk rewrites only what changed in the lists since the one before;
+// after any sequence of intakes, removals and resets they must still be the
+// lists one walk of a fresh session gives.
+TEST(ScoringWalk, ListsAfterManyWalksEqualThoseOfOneFreshWalk) {
+    struct Qso {
+        const char *call, *band, *prefix, *exch;
+    };
+    const Qso first[] = {{"DL1AA", "20m", "DL", "001"}, {"OK1XY", "20m", "OK", "APA"},
+                         {"OM3RR", "20m", "OM", "BAA"}, {"F5AB", "40m", "F", "002"},
+                         {"OK2QQ", "40m", "OK", "BBE"}};
+    // After the reset the prefixes come in another order: 20m gets the same
+    // numbers as before the reset, which now name other texts.
+    const Qso second[] = {{"F6CD", "20m", "F", "003"}, {"OM5ZZ", "40m", "OM", "BAB"},
+                          {"DL7XX", "20m", "DL", "004"}};
+    auto expectSameLists = [](const SessionState& a, const SessionState& b) {
+        EXPECT_EQ(a.WorkedDxccByBand, b.WorkedDxccByBand);
+        EXPECT_EQ(a.WorkedDistrictsByBand, b.WorkedDistrictsByBand);
+    };
+    auto add = [](ScoringFixture& f, const Qso& q) { f.Add(q.call, q.band, q.prefix, "EU", q.exch); };
+
+    ScoringFixture live("DL");
+    ScoringFixture fresh("DL");
+    for (const Qso& q : first) {
+        add(live, q);
+        add(fresh, q);
+        live.Walk();
+    }
+    ScoringFixture freshWalk = fresh;
+    EXPECT_EQ(live.Walk().score, freshWalk.Walk().score);
+    expectSameLists(live.state, freshWalk.state);
+
+    // Removing the QSO that brought OK to 20m moves OM up in that list.
+    QsoInput removed = InputOf(live.state.QsoLog[1]);
+    ASSERT_TRUE(RemoveQso(live.state, removed, live.diagnostics));
+    ScoringFixture afterRemoval("DL");
+    for (size_t i = 0; i < 5; ++i) {
+        if (i != 1) add(afterRemoval, first[i]);
+    }
+    EXPECT_EQ(live.Walk().total.dxcc, afterRemoval.Walk().total.dxcc);
+    expectSameLists(live.state, afterRemoval.state);
+
+    // A new session as an OK station: other numbers, other points.
+    live.state.QsoLog.Clear();
+    live.state.WorkedBands.clear();
+    live.state.OwnPrefix = "OK";
+    live.state.OwnStationOkOm = 1;
+    ScoringFixture afterReset("OK");
+    for (const Qso& q : second) {
+        add(live, q);
+        add(afterReset, q);
+    }
+    const ScoreSummary got = live.Walk(), want = afterReset.Walk();
+    EXPECT_EQ(got.total.points, want.total.points);
+    ASSERT_EQ(got.rows.size(), want.rows.size());
+    EXPECT_EQ(live.state.WorkedDxccByBand[3], (Strings{"F", "DL"}));
+    expectSameLists(live.state, afterReset.state);
+}
