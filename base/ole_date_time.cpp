@@ -81,6 +81,22 @@ COleDateTime COleDateTime::FromParts(int year, int month, int day, int hour, int
     return COleDateTime(value, valid);
 }
 
+namespace {
+// Two digits with a leading zero, as "%02d" gives them for 0 to 99; the
+// fields formatted this way never leave that range but through a
+// corrupt breakdown, which falls back to the library.
+void AppendTwoDigits(std::string& out, int value) {
+    if (value < 0 || value > 99) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d", value);
+        out += buf;
+        return;
+    }
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
+}  // namespace
+
 std::string COleDateTime::Format(const char* pattern) const {
     if (m_status == null) return std::string();
     CivilTime t{};
@@ -94,13 +110,13 @@ std::string COleDateTime::Format(const char* pattern) const {
         }
         ++p;
         switch (*p) {
-            case 'd': std::snprintf(buf, sizeof buf, "%02d", t.day); break;
-            case 'm': std::snprintf(buf, sizeof buf, "%02d", t.month); break;
+            case 'd': AppendTwoDigits(out, t.day); continue;
+            case 'm': AppendTwoDigits(out, t.month); continue;
             case 'Y': std::snprintf(buf, sizeof buf, "%d", t.year); break;
-            case 'y': std::snprintf(buf, sizeof buf, "%02d", t.year % 100); break;
-            case 'H': std::snprintf(buf, sizeof buf, "%02d", t.hour); break;
-            case 'M': std::snprintf(buf, sizeof buf, "%02d", t.minute); break;
-            case 'S': std::snprintf(buf, sizeof buf, "%02d", t.second); break;
+            case 'y': AppendTwoDigits(out, t.year % 100); continue;
+            case 'H': AppendTwoDigits(out, t.hour); continue;
+            case 'M': AppendTwoDigits(out, t.minute); continue;
+            case 'S': AppendTwoDigits(out, t.second); continue;
             case 'j': std::snprintf(buf, sizeof buf, "%03d", t.dayOfYear); break;
             case '%': std::snprintf(buf, sizeof buf, "%%"); break;
             default: std::snprintf(buf, sizeof buf, "%%%c", *p); break;

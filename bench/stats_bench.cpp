@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "bench/bench_logs.h"
 #include "plugin/native/native_platform.h"
@@ -57,34 +58,45 @@ void BM_GetResult(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(fed.session.GetResult(nullptr));
 }
 
+// The typed calls and radio bands of the call checks and refreshes, made
+// before the timing and read in order: what is timed is the session's
+// look-up, not the fetch of a random entry of the generated log.
+std::vector<CallCheckInput> TypedCalls(const BenchLog& log) {
+    const auto& qsos = log.qsos;
+    std::vector<CallCheckInput> typed;
+    typed.reserve(qsos.size());
+    for (size_t i = 0; i < qsos.size(); ++i) {
+        // A call of the log, typed while the radio is on another QSO's band.
+        const QsoInput& call = qsos[(i * 7919) % qsos.size()];
+        const QsoInput& radio = qsos[(i * 104729 + 1) % qsos.size()];
+        typed.push_back({call.call, "SSB", call.prefix, radio.band, radio.band});
+    }
+    return typed;
+}
+
 void BM_CheckCall(benchmark::State& state) {
     FedSession fed(static_cast<size_t>(state.range(0)));
-    const auto& qsos = fed.log.qsos;
+    const std::vector<CallCheckInput> typed = TypedCalls(fed.log);
     char buffer[10];
     size_t i = 0;
     for (auto _ : state) {
-        // A call of the log, typed while the radio is on another QSO's band.
-        const QsoInput& typed = qsos[(i * 7919) % qsos.size()];
-        const QsoInput& radio = qsos[(i * 104729 + 1) % qsos.size()];
-        benchmark::DoNotOptimize(
-            fed.session.CheckCall({typed.call, "SSB", typed.prefix, radio.band, radio.band}, buffer));
-        ++i;
+        benchmark::DoNotOptimize(fed.session.CheckCall(typed[i], buffer));
+        if (++i == typed.size()) i = 0;
     }
 }
 
 void BM_Refresh(benchmark::State& state) {
     FedSession fed(static_cast<size_t>(state.range(0)));
-    const auto& qsos = fed.log.qsos;
+    const std::vector<CallCheckInput> typed = TypedCalls(fed.log);
     size_t i = 0;
     for (auto _ : state) {
-        const std::string& typed = qsos[(i * 7919) % qsos.size()].call;
         int band = static_cast<int>(i % kBandCount);
         std::lock_guard<std::mutex> guard(fed.session.Lock());
         SessionState& s = fed.session.State();
-        RebuildPrevQsoRows(s.PrevQsoTable, s.QsoLog, typed);
-        benchmark::DoNotOptimize(MarkDistricts(OkOlWall(), s.WorkedDistrictsByBand[band]));
-        benchmark::DoNotOptimize(MarkDistricts(OmWall(), s.WorkedDistrictsByBand[band]));
-        ++i;
+        RebuildPrevQsoRows(s.PrevQsoTable, s.QsoLog, typed[i].call);
+        benchmark::DoNotOptimize(MarkDistricts(OkOlWall(), s.WorkedDistrictSets[band]));
+        benchmark::DoNotOptimize(MarkDistricts(OmWall(), s.WorkedDistrictSets[band]));
+        if (++i == typed.size()) i = 0;
     }
 }
 

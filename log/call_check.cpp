@@ -16,8 +16,8 @@ CallCheckResult CheckCall(const SessionState& s, const std::string& call, const 
         return result;
     }
     // The last earlier QSO with the call gives the exchange to suggest; one
-    // on this very band means the call is already worked here. The bands
-    // are compared by number, so only the suggested record itself is read.
+    // on this very band means the call is already worked here. The call
+    // index answers both from the call's own entry.
     const ContestLog& log = s.QsoLog;
     const ContestLog::CallOnBand found = log.FindCallOnBand(call, log.Bands().Find(band));
     if (found.onBand) {
@@ -25,7 +25,7 @@ CallCheckResult CheckCall(const SessionState& s, const std::string& call, const 
         result.copyExchange = false;
         return result;
     }
-    if (found.lastPosition < log.size()) result.previousExchange = log.ExchRcvdAt(found.lastPosition);
+    if (found.lastExchange) result.previousExchange = *found.lastExchange;
     result.code = (s.QsoLog.HasBand(band) && !s.QsoLog.BandHasPrefix(band, prefix)) ? kNewPrefixOnBand : kNewCall;
     return result;
 }

@@ -15,14 +15,6 @@ bool SameDateTime(const COleDateTime& a, const COleDateTime& b) {
     return a.Status() == b.Status();
 }
 
-int16_t DistrictIndex(const std::string& code) {
-    if (code.empty()) return -1;
-    for (int i = 0; i < kDistrictCount; ++i) {
-        if (code == g_DistrictCodes[i]) return static_cast<int16_t>(i);
-    }
-    return -1;
-}
-
 }  // namespace
 
 int32_t TextNumbers::NumberOf(std::string_view text) {
@@ -48,7 +40,7 @@ CInfo ContestLog::operator[](size_t index) const {
     const RecordKeys& k = m_keys[index];
     const RecordTexts& t = m_texts[index];
     CInfo r;
-    r.m_call = m_textNumbers.Text(t.call);
+    r.m_call = m_calls.Text(t.call);
     r.m_prefix = m_prefixes.Text(k.prefix);
     r.m_continent = m_continents.Text(k.continent);
     r.m_band = m_bands.Text(k.band);
@@ -78,7 +70,7 @@ void ContestLog::Clear() {
     m_prefixes.Clear();
     m_continents.Clear();
     m_textNumbers.Clear();
-    m_byCall.clear();
+    m_calls.Clear();
     m_byBand.clear();
 }
 
@@ -90,13 +82,12 @@ void ContestLog::Append(const CInfo& record) {
     k.band = m_bands.NumberOf(record.m_band);
     k.prefix = m_prefixes.NumberOf(record.m_prefix);
     k.continent = m_continents.NumberOf(record.m_continent);
-    k.district = DistrictIndex(record.m_district);
+    k.district = static_cast<int16_t>(DistrictIndexOf(record.m_district));
     k.hasCall = !record.m_call.empty();
     k.bad = record.m_bad != 0;
     k.dupe = record.m_dupe != 0;
     k.excluded = record.m_excluded != 0;
     RecordTexts t;
-    t.call = m_textNumbers.NumberOf(record.m_call);
     t.mode = m_textNumbers.NumberOf(record.m_mode);
     t.ownCall = m_textNumbers.NumberOf(record.m_ownCall);
     t.rstSent = m_textNumbers.NumberOf(record.m_rstSent);
@@ -105,12 +96,11 @@ void ContestLog::Append(const CInfo& record) {
     t.exchRcvd = m_textNumbers.NumberOf(record.m_exchRcvd);
     t.freqKhz = record.m_freqKhz;
     t.timeStatus = record.m_status;
+    t.call = m_calls.Append(record.m_call, {id, k.band, t.mode, t.exchRcvd, k.time, t.timeStatus});
     m_keys.push_back(k);
     m_texts.push_back(t);
     m_ids.push_back(id);
     m_positionOf.push_back(position);
-    if (m_byCall.size() < m_textNumbers.size()) m_byCall.resize(m_textNumbers.size());
-    m_byCall[static_cast<size_t>(t.call)].push_back({id, k.band, t.mode});
     BandCounts& band = m_byBand[k.band];
     ++band.records;
     ++band.prefixes[k.prefix];
@@ -126,10 +116,7 @@ void ContestLog::RemoveAt(size_t index) {
         if (prefix != band->second.prefixes.end() && --prefix->second == 0) band->second.prefixes.erase(prefix);
         if (--band->second.records == 0) m_byBand.erase(band);
     }
-    const RecordId id = m_ids[index];
-    auto& list = m_byCall[static_cast<size_t>(call)];
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const CallRecord& c) { return c.id == id; }),
-               list.end());
+    m_calls.Remove(call, m_ids[index]);
     m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(index));
     m_texts.erase(m_texts.begin() + static_cast<std::ptrdiff_t>(index));
     m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(index));
@@ -138,14 +125,15 @@ void ContestLog::RemoveAt(size_t index) {
 }
 
 const std::vector<ContestLog::CallRecord>* ContestLog::CallRecords(std::string_view call) const {
-    int32_t number = m_textNumbers.Find(call);
-    return number < 0 || static_cast<size_t>(number) >= m_byCall.size() ? &kNoRecords
-                                                                           : &m_byCall[static_cast<size_t>(number)];
+    const int32_t number = m_calls.Find(call);
+    return number < 0 ? &kNoRecords : &m_calls.RecordsOf(number);
 }
 
 bool ContestLog::HasCallBandMode(std::string_view call, std::string_view band, std::string_view mode) const {
     const int32_t bandNumber = m_bands.Find(band), modeNumber = m_textNumbers.Find(mode);
     if (bandNumber < 0 || modeNumber < 0) return false;
+    // Most calls were never worked on the band: the index says so at once.
+    if (!m_calls.Ask(call, bandNumber).onBand) return false;
     for (const CallRecord& c : *CallRecords(call)) {
         if (c.band == bandNumber && c.mode == modeNumber) return true;
     }
@@ -165,8 +153,12 @@ std::vector<uint32_t> ContestLog::RecordsWithCallBandMode(std::string_view call,
 
 size_t ContestLog::FindForRemoval(std::string_view call, std::string_view mode, std::string_view band,
                                   const COleDateTime& time) const {
-    for (uint32_t position : RecordsWithCallBandMode(call, band, mode)) {
-        if (SameDateTime(COleDateTime(m_keys[position].time, m_texts[position].timeStatus), time)) return position;
+    const int32_t bandNumber = m_bands.Find(band), modeNumber = m_textNumbers.Find(mode);
+    if (bandNumber < 0 || modeNumber < 0) return m_keys.size();
+    for (const CallRecord& c : *CallRecords(call)) {
+        if (c.band == bandNumber && c.mode == modeNumber && SameDateTime(COleDateTime(c.time, c.timeStatus), time)) {
+            return m_positionOf[c.id];
+        }
     }
     return m_keys.size();
 }
@@ -177,16 +169,9 @@ ContestLog::Positions ContestLog::RecordsWithCall(std::string_view call) const {
 
 ContestLog::CallOnBand ContestLog::FindCallOnBand(std::string_view call, int32_t bandNumber) const {
     CallOnBand result;
-    result.lastPosition = m_keys.size();
-    const std::vector<CallRecord>& records = *CallRecords(call);
-    if (records.empty()) return result;
-    for (const CallRecord& c : records) {
-        if (bandNumber >= 0 && c.band == bandNumber) {
-            result.onBand = true;
-            return result;
-        }
-    }
-    result.lastPosition = m_positionOf[records.back().id];
+    const CallIndex::OnBand answer = m_calls.Ask(call, bandNumber);
+    result.onBand = answer.onBand;
+    if (answer.known && !answer.onBand) result.lastExchange = &m_textNumbers.Text(answer.lastExchRcvd);
     return result;
 }
 

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "log/call_index.h"
 #include "log/qso_record.h"
 
 // Texts numbered in order of first sight, each stored once. Numbers stay
@@ -51,7 +52,8 @@ struct RecordKeys {
     bool excluded = false;
 };
 
-// The rest of a QSO: its other texts, numbered in the log's common table.
+// The rest of a QSO: its call, numbered in the log's call index, and its
+// other texts, numbered in the log's common table.
 struct RecordTexts {
     int32_t call = -1, mode = -1, ownCall = -1;
     int32_t rstSent = -1, rstRcvd = -1, exchSent = -1, exchRcvd = -1;
@@ -66,11 +68,7 @@ public:
     using RecordId = uint32_t;
 
     // One record of a call, as the call index keeps it.
-    struct CallRecord {
-        RecordId id;
-        int32_t band;  // numbers as in RecordKeys
-        int32_t mode;
-    };
+    using CallRecord = CallIndex::Record;
 
     // The positions of some records in log order, as a range for loops.
     class Positions {
@@ -163,15 +161,18 @@ public:
                           const COleDateTime& time) const;
     // Positions of every record with this call (exact), in log order.
     Positions RecordsWithCall(std::string_view call) const;
+    // The same records as the call index keeps them, with their band, mode,
+    // time and exchange.
+    const std::vector<CallRecord>& CallRecordsOf(std::string_view call) const { return *CallRecords(call); }
     // Positions of every record with this call, band and mode, in log order.
     std::vector<uint32_t> RecordsWithCallBandMode(std::string_view call, std::string_view band,
                                                   std::string_view mode) const;
     // What the call check asks of a call: is a record with it on the band
-    // (by number, see Bands())? If not, the position of its last record, or
-    // size() when the call is not in the log.
+    // (by number, see Bands())? If not, the exchange received in its last
+    // record, or none when the call is not in the log.
     struct CallOnBand {
         bool onBand = false;
-        size_t lastPosition = 0;
+        const std::string* lastExchange = nullptr;
     };
     CallOnBand FindCallOnBand(std::string_view call, int32_t bandNumber) const;
     // Does the log hold records on this band (exact)? Does any of them carry
@@ -197,7 +198,7 @@ private:
     std::vector<RecordId> m_ids;         // parallel to m_keys
     std::vector<uint32_t> m_positionOf;  // by record number; stale for removed records
     TextNumbers m_bands, m_prefixes, m_continents, m_textNumbers;
-    std::vector<std::vector<CallRecord>> m_byCall;  // by text number of the call
+    CallIndex m_calls;
     std::unordered_map<int32_t, BandCounts> m_byBand;               // by band number
     uint64_t m_generation = 0;
 };

@@ -41,3 +41,11 @@ std::string_view DistrictCode(int index) {
     }();
     return views[static_cast<size_t>(index)];
 }
+
+int DistrictIndexOf(std::string_view code) {
+    if (code.empty()) return -1;
+    for (int i = 0; i < kDistrictCount; ++i) {
+        if (code == DistrictCode(i)) return i;
+    }
+    return -1;
+}

@@ -97,6 +97,7 @@ bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
         s.WorkedBands.clear();
         for (auto& list : s.WorkedDxccByBand) list.clear();
         for (auto& list : s.WorkedDistrictsByBand) list.clear();
+        for (auto& set : s.WorkedDistrictSets) set.reset();
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "cabrillo/cabrillo_header.h"
 #include "log/contest_log.h"
 #include "log/contest_rules.h"
+#include "log/district_codes.h"
 #include "scoring/scoring_memo.h"
 
 using BandLists = std::array<std::vector<std::string>, kBandCount>;
@@ -26,6 +27,8 @@ struct SessionState {
     std::array<std::vector<std::string>, kBandCount> PrevQsoTable;
     BandLists WorkedDxccByBand;
     BandLists WorkedDistrictsByBand;
+    // The same districts as sets, which the district windows mark from.
+    std::array<DistrictSet, kBandCount> WorkedDistrictSets;
 
     int32_t HtmlResult = 0;
     int32_t ExportRequested = 0;

@@ -256,6 +256,9 @@ ScoreSummary RunScoringWalk(SessionState& s) {
     for (BandWork& band : work) {
         if (band.bandIndex < 0) continue;
         s.WalkMemo.WriteDxccList(log, band.bandIndex, band.dxccOrder, s.WorkedDxccByBand[band.bandIndex]);
+        DistrictSet& set = s.WorkedDistrictSets[band.bandIndex];
+        set.reset();
+        for (int16_t district : band.districtOrder) set.set(static_cast<size_t>(district));
         s.WalkMemo.WriteDistrictList(log, band.bandIndex, band.districtOrder,
                                      s.WorkedDistrictsByBand[band.bandIndex]);
     }

@@ -43,12 +43,7 @@ const DistrictBox kOmBoxes[kOmDistrictCount] = {
 }  // namespace
 
 DistrictWall::DistrictWall(const DistrictBox* boxes, int count) : boxes(boxes), count(count) {
-    for (int i = 0; i < count; ++i) m_boxOfCode.emplace(boxes[i].code, i);
-}
-
-int DistrictWall::BoxOf(const std::string& code) const {
-    const auto found = m_boxOfCode.find(code);
-    return found == m_boxOfCode.end() ? -1 : found->second;
+    for (int i = 0; i < count; ++i) m_districtOfBox.push_back(static_cast<int16_t>(DistrictIndexOf(boxes[i].code)));
 }
 
 const DistrictWall& OkOlWall() {
@@ -61,11 +56,11 @@ const DistrictWall& OmWall() {
     return wall;
 }
 
-std::vector<int32_t> MarkDistricts(const DistrictWall& wall, const std::vector<std::string>& worked) {
-    std::vector<int32_t> marks(wall.count, 0);
-    for (const std::string& entry : worked) {
-        const int box = wall.BoxOf(entry);
-        if (box >= 0) marks[box] = 1;
+std::vector<int32_t> MarkDistricts(const DistrictWall& wall, const DistrictSet& worked) {
+    std::vector<int32_t> marks(static_cast<size_t>(wall.count), 0);
+    for (int box = 0; box < wall.count; ++box) {
+        const int district = wall.DistrictOfBox(box);
+        if (district >= 0 && worked.test(static_cast<size_t>(district))) marks[static_cast<size_t>(box)] = 1;
     }
     return marks;
 }

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "log/district_codes.h"
 
 struct DistrictBox {
     const char* code;
@@ -16,21 +17,20 @@ class DistrictWall {
 public:
     DistrictWall(const DistrictBox* boxes, int count);
 
-    // The index of the code's box, or -1 for a code the wall does not show.
-    int BoxOf(const std::string& code) const;
+    // The index in g_DistrictCodes of the district a box shows.
+    int DistrictOfBox(int box) const { return m_districtOfBox[static_cast<size_t>(box)]; }
 
     const DistrictBox* const boxes;
     const int count;
 
 private:
-    // Built once: marking costs one look-up per worked entry instead of a
-    // comparison with every box.
-    std::unordered_map<std::string, int> m_boxOfCode;
+    std::vector<int16_t> m_districtOfBox;  // -1 for a box of no accepted code
 };
 
 const DistrictWall& OkOlWall();  // the 86 Czech districts
 const DistrictWall& OmWall();    // the 79 Slovak districts
 
-// One mark per box of the wall, 1 where the code equals an entry of the
-// worked list exactly (the intake stores codes upper-cased and trimmed).
-std::vector<int32_t> MarkDistricts(const DistrictWall& wall, const std::vector<std::string>& worked);
+// One mark per box of the wall, 1 where its district is in the worked set:
+// the same boxes as comparing the codes with the worked list, whose
+// entries are accepted codes, and a read per box however many are worked.
+std::vector<int32_t> MarkDistricts(const DistrictWall& wall, const DistrictSet& worked);

@@ -25,7 +25,7 @@ bool DistrictWindow::OnInitDialog() {
     return true;
 }
 
-void DistrictWindow::Mark(const std::wstring& title, const std::vector<std::string>& workedDistricts) {
+void DistrictWindow::Mark(const std::wstring& title, const DistrictSet& workedDistricts) {
     SetTitle(title);
     DistrictMarks = MarkDistricts(m_wall, workedDistricts);
     MoveMarksToBoxes();

@@ -14,7 +14,7 @@ class DistrictWindow : public LiveDialog {
 public:
     // Sets the title, marks the codes of this wall found in the band's
     // worked list and moves the marks into the boxes.
-    void Mark(const std::wstring& title, const std::vector<std::string>& workedDistricts);
+    void Mark(const std::wstring& title, const DistrictSet& workedDistricts);
 
     std::vector<int32_t> DistrictMarks;
 

@@ -108,12 +108,12 @@ private:
     void ShowBand(int row) {
         m_ui.currentBand = row;
         size_t dxccCount = 0;
-        std::vector<std::string> districts;
+        DistrictSet districts;
         {
             Session& session = ModuleSession();
             Guard guard(session.Lock());
             dxccCount = session.State().WorkedDxccByBand[row].size();
-            districts = session.State().WorkedDistrictsByBand[row];
+            districts = session.State().WorkedDistrictSets[row];
         }
         const std::string band = static_cast<size_t>(row) < m_ui.uiBands.size() ? m_ui.uiBands[row] : std::string();
         if (m_ui.typedCall.empty() && m_ui.dxccWindow) {

@@ -15,24 +15,31 @@ int BandRowForFrequency(double hz) {
 bool MovedForSp1(double hz, double lastSp1Hz) { return std::fabs(hz - lastSp1Hz) > 300.0; }
 
 void RebuildPrevQsoRows(PrevQsoRows& rows, const ContestLog& log, const std::string& typedCall) {
-    for (auto& row : rows) {
+    // The call index gives the QSOs with this call in log order, so the last
+    // one per band wins exactly as in a walk over the whole log. Only the
+    // last per row is read.
+    const ContestLog::CallRecord* lastOfRow[kBandCount] = {};
+    if (!typedCall.empty()) {
+        for (const ContestLog::CallRecord& c : log.CallRecordsOf(typedCall)) {
+            const int row = ContestBandIndex(log.Bands().Text(c.band));
+            if (row >= 0) lastOfRow[row] = &c;
+        }
+    }
+    static const std::string kNoMode = "   -", kNoTime = "   -", kNoExchange = " -", kNoSpare = "   -";
+    for (int row = 0; row < kBandCount; ++row) {
+        std::vector<std::string>& entries = rows[row];
         // Rows have five entries once a session started; a shorter one is
         // padded rather than indexed past its end.
-        if (row.size() < 5) row.resize(5);
-        row[1] = "   -";
-        row[2] = "   -";
-        row[3] = " -";
-        row[4] = "   -";
-    }
-    if (typedCall.empty()) return;
-    // The call index gives the QSOs with this call in log order, so the last
-    // one per band wins exactly as in a walk over the whole log.
-    for (size_t index : log.RecordsWithCall(typedCall)) {
-        const int row = ContestBandIndex(log.BandAt(index));
-        if (row < 0) continue;
-        rows[row][1] = log.ModeAt(index);
-        rows[row][2] = log.TimeAt(index).Format("%H:%M");
-        rows[row][3] = log.ExchRcvdAt(index);
+        if (entries.size() < 5) entries.resize(5);
+        const ContestLog::CallRecord* c = lastOfRow[row];
+        entries[1] = c ? log.Texts().Text(c->mode) : kNoMode;
+        if (c) {
+            entries[2] = COleDateTime(c->time, c->timeStatus).Format("%H:%M");
+        } else {
+            entries[2] = kNoTime;
+        }
+        entries[3] = c ? log.Texts().Text(c->exchRcvd) : kNoExchange;
+        entries[4] = kNoSpare;
     }
 }
 

@@ -1,0 +1,90 @@
+// The call index against a plain list of records: the same answers after
+// any mix of additions and removals, for calls longer than the text kept in
+// a slot, for band numbers beyond the 31 the slot's band bits name, and
+// across the table's growth.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "log/call_index.h"
+
+namespace {
+
+struct ModelRecord {
+    std::string call;
+    CallIndex::Record record;
+};
+
+CallIndex::OnBand ModelAsk(const std::vector<ModelRecord>& model, const std::string& call, int32_t band) {
+    CallIndex::OnBand answer;
+    for (const ModelRecord& m : model) {
+        if (m.call != call) continue;
+        answer.known = true;
+        answer.lastExchRcvd = m.record.exchRcvd;
+        answer.onBand = answer.onBand || (band >= 0 && m.record.band == band);
+    }
+    return answer;
+}
+
+TEST(CallIndex, AnswersAsAPlainListAfterAdditionsAndRemovals) {
+    // Long calls share their first 15 characters, so only the whole text
+    // tells them apart; the generated ones make the table grow.
+    std::vector<std::string> calls = {"",
+                                      "OK1ABC",
+                                      "OK1ABC/P",
+                                      "ABCDEFGHIJKLMNO",
+                                      "ABCDEFGHIJKLMNOP",
+                                      "ABCDEFGHIJKLMNOQ",
+                                      "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+    for (int i = 0; i < 3000; ++i) calls.push_back("G" + std::to_string(i) + "X");
+
+    std::mt19937 random(7);
+    CallIndex index;
+    std::vector<ModelRecord> model;
+    uint32_t nextId = 0;
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    for (int step = 0; step < 20000; ++step) {
+        if (!model.empty() && pick(4) == 0) {
+            const size_t at = pick(model.size());
+            index.Remove(index.Find(model[at].call), model[at].record.id);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+        } else {
+            // Calls early in the list come up often, so they collect records.
+            const std::string& call = calls[pick(2) ? pick(8) : pick(calls.size())];
+            CallIndex::Record r{nextId++, static_cast<int32_t>(pick(40)), 0, static_cast<int32_t>(pick(50)),
+                                45000.0 + step, 0};
+            const int32_t number = index.Append(call, r);
+            ASSERT_EQ(index.Text(number), call);
+            model.push_back({call, r});
+        }
+        if (step % 97 != 0) continue;
+        for (size_t c = 0; c < 8; ++c) {
+            for (int32_t band : {-1, 0, 5, 30, 31, 32, 39}) {
+                SCOPED_TRACE(testing::Message() << "step " << step << " call '" << calls[c] << "' band " << band);
+                const CallIndex::OnBand want = ModelAsk(model, calls[c], band);
+                const CallIndex::OnBand got = index.Ask(calls[c], band);
+                ASSERT_EQ(got.known, want.known);
+                ASSERT_EQ(got.onBand, want.onBand);
+                if (want.known) {
+                    ASSERT_EQ(got.lastExchRcvd, want.lastExchRcvd);
+                }
+            }
+            // The records of the call, in the order they came.
+            std::vector<uint32_t> want, got;
+            for (const ModelRecord& m : model) {
+                if (m.call == calls[c]) want.push_back(m.record.id);
+            }
+            const int32_t number = index.Find(calls[c]);
+            if (number >= 0) {
+                for (const CallIndex::Record& r : index.RecordsOf(number)) got.push_back(r.id);
+            }
+            ASSERT_EQ(got, want);
+        }
+    }
+    EXPECT_EQ(index.Find("never logged"), -1);
+    EXPECT_FALSE(index.Ask("ABCDEFGHIJKLMNOX", 0).known);  // shares the kept text of the long calls
+}
+
+}  // namespace
