@@ -2,6 +2,8 @@
 // 100 000 QSOs, and the floor of one plain pass over the log.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -59,41 +61,59 @@ void BM_GetResult(benchmark::State& state) {
 }
 
 // The typed calls and radio bands of the call checks and refreshes, made
-// before the timing and read in order: what is timed is the session's
-// look-up, not the fetch of a random entry of the generated log.
-std::vector<CallCheckInput> TypedCalls(const BenchLog& log) {
+// before the timing, kept small and read in order: what is timed is the
+// session's look-up, not the fetch of a random entry of the generated log.
+struct TypedCall {
+    char call[16];
+    char prefix[8];
+    char band[8];
+};
+
+std::vector<TypedCall> TypedCalls(const BenchLog& log) {
     const auto& qsos = log.qsos;
-    std::vector<CallCheckInput> typed;
-    typed.reserve(qsos.size());
+    auto copy = [](char* to, size_t size, const std::string& from) {
+        const size_t n = std::min(from.size(), size - 1);
+        std::memcpy(to, from.data(), n);
+        to[n] = '\0';
+    };
+    std::vector<TypedCall> typed(qsos.size());
     for (size_t i = 0; i < qsos.size(); ++i) {
         // A call of the log, typed while the radio is on another QSO's band.
         const QsoInput& call = qsos[(i * 7919) % qsos.size()];
         const QsoInput& radio = qsos[(i * 104729 + 1) % qsos.size()];
-        typed.push_back({call.call, "SSB", call.prefix, radio.band, radio.band});
+        copy(typed[i].call, sizeof typed[i].call, call.call);
+        copy(typed[i].prefix, sizeof typed[i].prefix, call.prefix);
+        copy(typed[i].band, sizeof typed[i].band, radio.band);
     }
     return typed;
 }
 
 void BM_CheckCall(benchmark::State& state) {
     FedSession fed(static_cast<size_t>(state.range(0)));
-    const std::vector<CallCheckInput> typed = TypedCalls(fed.log);
+    const std::vector<TypedCall> typed = TypedCalls(fed.log);
+    CallCheckInput in{"", "SSB", "", "", ""};
     char buffer[10];
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(fed.session.CheckCall(typed[i], buffer));
+        in.call = typed[i].call;
+        in.prefix = typed[i].prefix;
+        in.band = in.band2 = typed[i].band;
+        benchmark::DoNotOptimize(fed.session.CheckCall(in, buffer));
         if (++i == typed.size()) i = 0;
     }
 }
 
 void BM_Refresh(benchmark::State& state) {
     FedSession fed(static_cast<size_t>(state.range(0)));
-    const std::vector<CallCheckInput> typed = TypedCalls(fed.log);
+    const std::vector<TypedCall> typed = TypedCalls(fed.log);
+    std::string call;
     size_t i = 0;
     for (auto _ : state) {
-        int band = static_cast<int>(i % kBandCount);
+        call = typed[i].call;
+        const int band = static_cast<int>(i % kBandCount);
         std::lock_guard<std::mutex> guard(fed.session.Lock());
         SessionState& s = fed.session.State();
-        RebuildPrevQsoRows(s.PrevQsoTable, s.QsoLog, typed[i].call);
+        RebuildPrevQsoRows(s.PrevQsoTable, s.QsoLog, call);
         benchmark::DoNotOptimize(MarkDistricts(OkOlWall(), s.WorkedDistrictSets[band]));
         benchmark::DoNotOptimize(MarkDistricts(OmWall(), s.WorkedDistrictSets[band]));
         if (++i == typed.size()) i = 0;

@@ -39,7 +39,8 @@ public:
     // The call's number, -1 for a call the log never had.
     int32_t Find(std::string_view call) const;
     const std::string& Text(int32_t number) const { return m_texts[static_cast<size_t>(number)]; }
-    const Records& RecordsOf(int32_t number) const { return m_records[static_cast<size_t>(number)]; }
+    // The call's records in log order; none for a call the log never had.
+    const Records& RecordsOf(std::string_view call) const;
     size_t size() const { return m_texts.size(); }
 
     // Adds a record of the call (numbered when new) and returns the number.
@@ -73,10 +74,13 @@ private:
     size_t Probe(std::string_view call, uint32_t hash) const;
     bool Holds(const Slot& slot, std::string_view call, uint32_t hash) const;
     void Grow();
-    void Summarise(Slot& slot) const;
+    void Summarise(size_t at);
 
     std::vector<Slot> m_slots;  // a power of two long, at most half full
+    // The records of the call in the slot of the same index: their place is
+    // known as soon as the slot's is, so both are fetched at once.
+    std::vector<Records> m_slotRecords;
     size_t m_used = 0;
     std::deque<std::string> m_texts;  // by number; a deque keeps references valid
-    std::vector<Records> m_records;   // by number
+    static const Records kNoRecords;
 };

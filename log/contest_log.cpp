@@ -6,8 +6,6 @@
 
 namespace {
 
-const std::vector<ContestLog::CallRecord> kNoRecords;
-
 // The framework's date equality: two valid dates compare their values, any
 // other pair compares only the statuses.
 bool SameDateTime(const COleDateTime& a, const COleDateTime& b) {
@@ -125,8 +123,7 @@ void ContestLog::RemoveAt(size_t index) {
 }
 
 const std::vector<ContestLog::CallRecord>* ContestLog::CallRecords(std::string_view call) const {
-    const int32_t number = m_calls.Find(call);
-    return number < 0 ? &kNoRecords : &m_calls.RecordsOf(number);
+    return &m_calls.RecordsOf(call);
 }
 
 bool ContestLog::HasCallBandMode(std::string_view call, std::string_view band, std::string_view mode) const {

@@ -136,16 +136,24 @@ void CountNewMultipliers(const RecordKeys& k, BandWork& band) {
 // it ends. Inside the run no branch depends on the record but the rare
 // first sighting of a multiplier: a flag adds as 0 or 1.
 template <bool kRates>
-size_t WalkRun(const WalkTables& t, size_t i, size_t n, int32_t slot, const RunSeen& seen, RunSums& sums,
-               RateWindow& rates, BandWork& band) {
+size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, RunSums& sums, RateWindow& rates,
+               BandWork& band) {
+    // Every band number has a slot of its own: the run goes on while the
+    // band number stays and the QSOs have a call.
+    const RecordKeys* const keys = t.keys;
+    const int32_t* const points = t.points;
+    const uint8_t* const otherContinent = t.otherContinent;
+    const uint8_t* const prefixSeen = seen.prefixes;
+    const uint8_t* const districtSeen = seen.districts;
+    const int32_t runBand = keys[i].band;
     uint64_t dupesAndBad = 0, qsosAndPoints = 0, lastHour = 0, last10Min = 0;
     int32_t lastQsoPoints = -1;
     for (; i < n; ++i) {
-        const RecordKeys& k = t.keys[i];
-        if (SlotOf(k, t.slots) != slot) break;
+        const RecordKeys& k = keys[i];
+        if ((k.band != runBand) | !k.hasCall) break;
         dupesAndBad += static_cast<uint64_t>(k.dupe) | static_cast<uint64_t>(k.bad) << 32;
         const uint32_t counted = k.excluded ? 0u : 1u;
-        const uint32_t p = static_cast<uint32_t>(t.points[2 * k.prefix + t.otherContinent[k.continent]]);
+        const uint32_t p = static_cast<uint32_t>(points[2 * k.prefix + otherContinent[k.continent]]);
         qsosAndPoints += counted | static_cast<uint64_t>(p & (0u - counted)) << 32;
         lastQsoPoints = counted ? static_cast<int32_t>(p) : lastQsoPoints;
         if (kRates) {
@@ -155,7 +163,7 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, int32_t slot, const RunS
             lastHour += inHour | static_cast<uint64_t>(p & (0u - inHour)) << 32;
             last10Min += in10 | static_cast<uint64_t>(p & (0u - in10)) << 32;
         }
-        if (counted & ~(seen.prefixes[k.prefix] & seen.districts[k.district + 1])) CountNewMultipliers(k, band);
+        if (counted & ~(prefixSeen[k.prefix] & districtSeen[k.district + 1])) CountNewMultipliers(k, band);
     }
     sums.dupesAndBad = dupesAndBad;
     sums.qsosAndPoints = qsosAndPoints;
@@ -240,9 +248,9 @@ ScoreSummary RunScoringWalk(SessionState& s) {
         RunSums sums;
         // The rates look only at the band of the log's last QSO.
         if (slot == lastSlot && ratesWanted) {
-            i = WalkRun<true>(tables, i, n, slot, seen, sums, rates, band);
+            i = WalkRun<true>(tables, i, n, seen, sums, rates, band);
         } else {
-            i = WalkRun<false>(tables, i, n, slot, seen, sums, rates, band);
+            i = WalkRun<false>(tables, i, n, seen, sums, rates, band);
         }
         if (slot == lastSlot && sums.lastQsoPoints >= 0) rates.lastQsoPoints = sums.lastQsoPoints;
         sums.AddTo(band.tally);

@@ -76,10 +76,7 @@ TEST(CallIndex, AnswersAsAPlainListAfterAdditionsAndRemovals) {
             for (const ModelRecord& m : model) {
                 if (m.call == calls[c]) want.push_back(m.record.id);
             }
-            const int32_t number = index.Find(calls[c]);
-            if (number >= 0) {
-                for (const CallIndex::Record& r : index.RecordsOf(number)) got.push_back(r.id);
-            }
+            for (const CallIndex::Record& r : index.RecordsOf(calls[c])) got.push_back(r.id);
             ASSERT_EQ(got, want);
         }
     }
