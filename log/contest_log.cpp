@@ -69,7 +69,8 @@ void ContestLog::Clear() {
     m_continents.Clear();
     m_textNumbers.Clear();
     m_calls.Clear();
-    m_byBand.clear();
+    m_recordsOnBand.clear();
+    m_recordsOnBandWithPrefix.clear();
 }
 
 void ContestLog::Append(const CInfo& record) {
@@ -99,21 +100,18 @@ void ContestLog::Append(const CInfo& record) {
     m_texts.push_back(t);
     m_ids.push_back(id);
     m_positionOf.push_back(position);
-    BandCounts& band = m_byBand[k.band];
-    ++band.records;
-    ++band.prefixes[k.prefix];
+    if (m_recordsOnBand.size() <= static_cast<size_t>(k.band)) m_recordsOnBand.resize(m_bands.size());
+    ++m_recordsOnBand[static_cast<size_t>(k.band)];
+    ++m_recordsOnBandWithPrefix[BandPrefixKey(k.band, k.prefix)];
 }
 
 void ContestLog::RemoveAt(size_t index) {
     if (index >= m_keys.size()) return;
     const RecordKeys& k = m_keys[index];
     const int32_t call = m_texts[index].call;
-    auto band = m_byBand.find(k.band);
-    if (band != m_byBand.end()) {
-        auto prefix = band->second.prefixes.find(k.prefix);
-        if (prefix != band->second.prefixes.end() && --prefix->second == 0) band->second.prefixes.erase(prefix);
-        if (--band->second.records == 0) m_byBand.erase(band);
-    }
+    --m_recordsOnBand[static_cast<size_t>(k.band)];
+    auto prefix = m_recordsOnBandWithPrefix.find(BandPrefixKey(k.band, k.prefix));
+    if (prefix != m_recordsOnBandWithPrefix.end() && --prefix->second == 0) m_recordsOnBandWithPrefix.erase(prefix);
     m_calls.Remove(call, m_ids[index]);
     m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(index));
     m_texts.erase(m_texts.begin() + static_cast<std::ptrdiff_t>(index));
@@ -174,14 +172,14 @@ ContestLog::CallOnBand ContestLog::FindCallOnBand(std::string_view call, int32_t
 
 bool ContestLog::HasBand(std::string_view band) const {
     int32_t number = m_bands.Find(band);
-    return number >= 0 && m_byBand.count(number) != 0;
+    return number >= 0 && static_cast<size_t>(number) < m_recordsOnBand.size() &&
+           m_recordsOnBand[static_cast<size_t>(number)] != 0;
 }
 
 bool ContestLog::BandHasPrefix(std::string_view band, std::string_view prefix) const {
     int32_t bandNumber = m_bands.Find(band), prefixNumber = m_prefixes.Find(prefix);
     if (bandNumber < 0 || prefixNumber < 0) return false;
-    auto it = m_byBand.find(bandNumber);
-    return it != m_byBand.end() && it->second.prefixes.count(prefixNumber) != 0;
+    return m_recordsOnBandWithPrefix.count(BandPrefixKey(bandNumber, prefixNumber)) != 0;
 }
 
 void ContestLog::SetDuplicate(size_t index, bool dupe) {

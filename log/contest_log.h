@@ -187,10 +187,11 @@ public:
 private:
     const std::vector<CallRecord>* CallRecords(std::string_view call) const;
 
-    struct BandCounts {
-        size_t records = 0;
-        std::unordered_map<int32_t, size_t> prefixes;  // by prefix number
-    };
+    // Records per band and per band and prefix, as the call check asks:
+    // one read each.
+    static uint64_t BandPrefixKey(int32_t band, int32_t prefix) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(band)) << 32 | static_cast<uint32_t>(prefix);
+    }
 
     // Small enough that growing them moves little: no intake waits for it.
     std::vector<RecordKeys> m_keys;
@@ -199,6 +200,7 @@ private:
     std::vector<uint32_t> m_positionOf;  // by record number; stale for removed records
     TextNumbers m_bands, m_prefixes, m_continents, m_textNumbers;
     CallIndex m_calls;
-    std::unordered_map<int32_t, BandCounts> m_byBand;               // by band number
+    std::vector<uint32_t> m_recordsOnBand;                       // by band number
+    std::unordered_map<uint64_t, uint32_t> m_recordsOnBandWithPrefix;  // by BandPrefixKey
     uint64_t m_generation = 0;
 };
