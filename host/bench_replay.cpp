@@ -148,15 +148,16 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
         x.CheckCall0(typed.call.c_str(), 0, 0, "SSB", "", "", "", "", "", "", "", "", "", typed.prefix.c_str(), 0, 0,
                      0, 0, 0, "", "", "", "", "", q.band.c_str(), q.band.c_str(), buffer, nullptr);
         Clock::time_point checked = Clock::now();
-        auto keepSlowest = [i](double& slowest, size_t& at, double ms) {
+        auto keep = [i](double& slowest, size_t& at, double& total, double ms) {
+            total += ms;
             if (ms > slowest) {
                 slowest = ms;
                 at = i;
             }
         };
-        keepSlowest(report.slowestAddMs, report.slowestAddAt, Milliseconds(added - t));
-        keepSlowest(report.slowestResultMs, report.slowestResultAt, Milliseconds(scored - added));
-        keepSlowest(report.slowestCheckMs, report.slowestCheckAt, Milliseconds(checked - scored));
+        keep(report.slowestAddMs, report.slowestAddAt, report.totalAddMs, Milliseconds(added - t));
+        keep(report.slowestResultMs, report.slowestResultAt, report.totalResultMs, Milliseconds(scored - added));
+        keep(report.slowestCheckMs, report.slowestCheckAt, report.totalCheckMs, Milliseconds(checked - scored));
         if (i % 256 == 0) report.peakMemory = std::max(report.peakMemory, memoryInUse());
     }
     report.totalSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
@@ -166,7 +167,8 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
 }
 
 std::string FormatBenchReport(const BenchReport& r) {
-    char text[512];
+    char text[768];
+    const double calls = r.qsos ? static_cast<double>(r.qsos) : 1.0;
     const double perQso = r.qsos && r.memoryAfter > r.memoryBefore
                               ? static_cast<double>(r.memoryAfter - r.memoryBefore) / static_cast<double>(r.qsos)
                               : 0.0;
@@ -177,10 +179,14 @@ std::string FormatBenchReport(const BenchReport& r) {
                   "slowest-ms AddData0 %.3f at-qso %zu\n"
                   "slowest-ms GetResult0 %.3f at-qso %zu\n"
                   "slowest-ms CheckCall0 %.3f at-qso %zu\n"
+                  "mean-ms AddData0 %.4f\n"
+                  "mean-ms GetResult0 %.4f\n"
+                  "mean-ms CheckCall0 %.4f\n"
                   "peak-working-set-bytes %llu\n"
                   "bytes-per-qso %.0f\n",
                   r.qsos, r.totalSeconds, r.slowestResetMs, r.slowestAddMs, r.slowestAddAt, r.slowestResultMs,
-                  r.slowestResultAt, r.slowestCheckMs, r.slowestCheckAt,
-                  static_cast<unsigned long long>(r.peakMemory), perQso);
+                  r.slowestResultAt, r.slowestCheckMs, r.slowestCheckAt, r.totalAddMs / calls,
+                  r.totalResultMs / calls, r.totalCheckMs / calls, static_cast<unsigned long long>(r.peakMemory),
+                  perQso);
     return text;
 }

@@ -19,6 +19,7 @@ struct BenchReport {
     double slowestResultMs = 0;
     double slowestCheckMs = 0;
     size_t slowestAddAt = 0, slowestResultAt = 0, slowestCheckAt = 0;  // which QSO, from 0
+    double totalAddMs = 0, totalResultMs = 0, totalCheckMs = 0;         // for the means
     uint64_t memoryBefore = 0;  // bytes in use after the session start
     uint64_t memoryAfter = 0;   // bytes in use after the last QSO
     uint64_t peakMemory = 0;

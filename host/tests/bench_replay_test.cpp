@@ -31,6 +31,7 @@ TEST(BenchReplay, ReplaysTheScriptsQsosAndMoreStationsWhenItRunsShort) {
     std::string text = FormatBenchReport(report);
     EXPECT_NE(text.find("bench-qsos 5\n"), std::string::npos);
     EXPECT_NE(text.find("slowest-ms GetResult0 "), std::string::npos);
+    EXPECT_NE(text.find("mean-ms GetResult0 "), std::string::npos);
 }
 
 TEST(BenchReplay, MakesUpALogWithoutAScriptAndRejectsAScriptWithoutQsos) {

@@ -29,7 +29,7 @@ const char kUsageHead[] =
     "then GetResult0, and CheckCall0 for a typed call, for every QSO), taking\n"
     "them from the reset and add lines of SCRIPT (used again with new calls when\n"
     "it holds fewer) or from a made-up log, and prints the total time, the\n"
-    "slowest single call of each export and the process's memory.\n"
+    "slowest single call and the mean of each export and the process's memory.\n"
     "\n"
     "Loads Stats.dll from the folder of stats-host.exe, changes into DIR (where\n"
     "the journal, Plugins\\OK-OM-DX-SSB.ini, Quor2.ini and .cbr files are) and\n"
