@@ -23,13 +23,7 @@ const char* const g_DistrictCodes[kDistrictCount] = {
     "VRT",
 };
 
-bool IsDistrictCode(std::string_view code) {
-    if (code.size() != 3) return false;
-    for (const char* entry : g_DistrictCodes) {
-        if (code == entry) return true;
-    }
-    return false;
-}
+bool IsDistrictCode(std::string_view code) { return DistrictIndexOf(code) >= 0; }
 
 std::string NormalizeDistrictCode(std::string_view exchange) { return TrimWhiteSpace(ToUpperAscii(exchange)); }
 
@@ -43,7 +37,7 @@ std::string_view DistrictCode(int index) {
 }
 
 int DistrictIndexOf(std::string_view code) {
-    if (code.empty()) return -1;
+    if (code.size() != 3) return -1;  // every code has three letters
     for (int i = 0; i < kDistrictCount; ++i) {
         if (code == DistrictCode(i)) return i;
     }
