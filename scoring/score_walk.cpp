@@ -1,6 +1,8 @@
 #include "scoring/score_walk.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "log/district_codes.h"
@@ -110,6 +112,22 @@ struct RateWindow {
     int32_t lastQsoPoints = 0;
 };
 
+// A record's four flags as one word, a byte each: hasCall | bad << 8 |
+// dupe << 16 | excluded << 24. The four bytes sit side by side in
+// RecordKeys, so the word is one read (the compiler would not merge four).
+static_assert(offsetof(RecordKeys, bad) == offsetof(RecordKeys, hasCall) + 1 &&
+                  offsetof(RecordKeys, dupe) == offsetof(RecordKeys, hasCall) + 2 &&
+                  offsetof(RecordKeys, excluded) == offsetof(RecordKeys, hasCall) + 3 && sizeof(bool) == 1,
+              "the flags of a record are four adjacent bytes");
+#if defined(__BYTE_ORDER__)
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the flags word is read little-endian");
+#endif
+inline uint32_t FlagsOf(const RecordKeys& k) {
+    uint32_t flags;
+    std::memcpy(&flags, &k.hasCall, sizeof flags);
+    return flags;
+}
+
 inline int32_t SlotOf(const RecordKeys& k, const int32_t* slots) { return k.hasCall ? slots[k.band] : -1; }
 
 // The first sighting of a prefix or district on a band: rare, so kept out
@@ -148,22 +166,36 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
     const int32_t runBand = keys[i].band;
     uint64_t dupesAndBad = 0, qsosAndPoints = 0, lastHour = 0, last10Min = 0;
     int32_t lastQsoPoints = -1;
-    for (; i < n; ++i) {
-        const RecordKeys& k = keys[i];
-        if ((k.band != runBand) | !k.hasCall) break;
-        dupesAndBad += static_cast<uint64_t>(k.dupe) | static_cast<uint64_t>(k.bad) << 32;
-        const uint32_t counted = k.excluded ? 0u : 1u;
-        const uint32_t p = static_cast<uint32_t>(points[2 * k.prefix + otherContinent[k.continent]]);
-        qsosAndPoints += counted | static_cast<uint64_t>(p & (0u - counted)) << 32;
-        lastQsoPoints = counted ? static_cast<int32_t>(p) : lastQsoPoints;
-        if (kRates) {
-            const double minutes = MinutesBefore(rates.referenceTime, k.time);
-            const uint32_t inHour = counted & static_cast<uint32_t>(minutes < 60.0);
-            const uint32_t in10 = counted & static_cast<uint32_t>(minutes < 10.0);
-            lastHour += inHour | static_cast<uint64_t>(p & (0u - inHour)) << 32;
-            last10Min += in10 | static_cast<uint64_t>(p & (0u - in10)) << 32;
+    bool runGoesOn = true;
+    while (runGoesOn && i < n) {
+        // The four flags of a record, read as one word, add up byte by byte;
+        // 255 records at most, so no byte carries into the next.
+        const size_t end = std::min(n, i + 255);
+        const size_t from = i;
+        uint32_t flagSums = 0, pointsSum = 0;
+        for (; i < end; ++i) {
+            const RecordKeys& k = keys[i];
+            const uint32_t flags = FlagsOf(k);
+            if ((k.band != runBand) | !(flags & 1u)) break;
+            flagSums += flags;
+            const uint32_t counted = (flags >> 24) ^ 1u;
+            const uint32_t p = static_cast<uint32_t>(points[2 * k.prefix + otherContinent[k.continent]]);
+            pointsSum += p & (0u - counted);
+            lastQsoPoints = counted ? static_cast<int32_t>(p) : lastQsoPoints;
+            if (kRates) {
+                const double minutes = MinutesBefore(rates.referenceTime, k.time);
+                const uint32_t inHour = counted & static_cast<uint32_t>(minutes < 60.0);
+                const uint32_t in10 = counted & static_cast<uint32_t>(minutes < 10.0);
+                lastHour += inHour | static_cast<uint64_t>(p & (0u - inHour)) << 32;
+                last10Min += in10 | static_cast<uint64_t>(p & (0u - in10)) << 32;
+            }
+            if (counted & ~(prefixSeen[k.prefix] & districtSeen[k.district + 1])) CountNewMultipliers(k, band);
         }
-        if (counted & ~(prefixSeen[k.prefix] & districtSeen[k.district + 1])) CountNewMultipliers(k, band);
+        runGoesOn = i == end;
+        const uint32_t records = static_cast<uint32_t>(i - from);
+        const uint32_t bad = (flagSums >> 8) & 0xffu, dupes = (flagSums >> 16) & 0xffu, excluded = flagSums >> 24;
+        dupesAndBad += dupes | static_cast<uint64_t>(bad) << 32;
+        qsosAndPoints += (records - excluded) | static_cast<uint64_t>(pointsSum) << 32;
     }
     sums.dupesAndBad = dupesAndBad;
     sums.qsosAndPoints = qsosAndPoints;

@@ -217,3 +217,29 @@ TEST(ScoringWalk, ListsAfterManyWalksEqualThoseOfOneFreshWalk) {
     EXPECT_EQ(live.state.WorkedDxccByBand[3], (Strings{"F", "DL"}));
     expectSameLists(live.state, afterReset.state);
 }
+
+// A run of one band longer than the walk's 255-QSO stretches: every count
+// must carry over the stretch boundaries, whatever falls on them.
+TEST(ScoringWalk, LongRunsOnOneBandCountEveryQso) {
+    ScoringFixture f("OK");
+    int dupes = 0, bad = 0, counted = 0;
+    for (int i = 0; i < 700; ++i) {
+        if (i > 0 && i % 3 != 0) {
+            f.Add("DL0A", "20m", "DL");  // the first QSO again: more dupes than a byte holds
+            ++dupes;
+        } else if (i % 11 == 5) {
+            f.Add("W" + std::to_string(i) + "A", "20m", "W", "NA", "");  // no number
+            ++bad;
+        } else {
+            f.Add("DL" + std::to_string(i) + "A", "20m", "DL");
+            ++counted;
+        }
+    }
+    const ScoreSummary s = f.Walk();
+    ASSERT_EQ(s.rows.size(), 1u);
+    EXPECT_EQ(s.rows[0].qsos, counted);
+    EXPECT_EQ(s.rows[0].points, 3 * counted);
+    EXPECT_EQ(s.rows[0].dupes, dupes);
+    EXPECT_EQ(s.rows[0].bad, bad);
+    EXPECT_EQ(s.rows[0].dxcc, 1);
+}
