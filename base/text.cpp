@@ -54,11 +54,17 @@ int ParseAtoi(std::string_view text) {
 
 namespace {
 void AppendFormatV(std::string& out, const char* format, va_list args) {
+    // Nearly every text fits a small buffer: one pass of printf then.
+    char small[256];
     va_list copy;
     va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    const int length = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (length <= 0) return;
+    if (static_cast<size_t>(length) < sizeof small) {
+        out.append(small, static_cast<size_t>(length));
+        return;
+    }
     const size_t at = out.size();
     out.resize(at + static_cast<size_t>(length) + 1);
     std::vsnprintf(&out[at], static_cast<size_t>(length) + 1, format, args);
