@@ -40,8 +40,8 @@ public:
     int32_t Find(std::string_view call) const;
     const std::string& Text(int32_t number) const { return m_texts[static_cast<size_t>(number)]; }
     // The call's records in log order; none for a call the log never had.
+    // Valid until the next Append, which may move them.
     const Records& RecordsOf(std::string_view call) const;
-    size_t size() const { return m_texts.size(); }
 
     // Adds a record of the call (numbered when new) and returns the number.
     int32_t Append(std::string_view call, const Record& record);
@@ -77,8 +77,10 @@ private:
     void Summarise(size_t at);
 
     std::vector<Slot> m_slots;  // a power of two long, at most half full
-    // The records of the call in the slot of the same index: their place is
-    // known as soon as the slot's is, so both are fetched at once.
+    // The records of the call in the slot of the same index: the address of
+    // a list is known as soon as the slot's is, so the processor need not
+    // wait for the slot before it reads the list (the list's own buffer is
+    // a third read).
     std::vector<Records> m_slotRecords;
     size_t m_used = 0;
     std::deque<std::string> m_texts;  // by number; a deque keeps references valid

@@ -1,7 +1,5 @@
 #include "log/contest_log.h"
 
-#include <algorithm>
-
 #include "log/district_codes.h"
 
 namespace {
@@ -156,10 +154,6 @@ size_t ContestLog::FindForRemoval(std::string_view call, std::string_view mode, 
         }
     }
     return m_keys.size();
-}
-
-ContestLog::Positions ContestLog::RecordsWithCall(std::string_view call) const {
-    return Positions(CallRecords(call), &m_positionOf);
 }
 
 ContestLog::CallOnBand ContestLog::FindCallOnBand(std::string_view call, int32_t bandNumber) const {

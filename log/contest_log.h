@@ -70,36 +70,6 @@ public:
     // One record of a call, as the call index keeps it.
     using CallRecord = CallIndex::Record;
 
-    // The positions of some records in log order, as a range for loops.
-    class Positions {
-    public:
-        class Iterator {
-        public:
-            Iterator(const CallRecord* at, const std::vector<uint32_t>* positionOf)
-                : m_at(at), m_positionOf(positionOf) {}
-            uint32_t operator*() const { return (*m_positionOf)[m_at->id]; }
-            Iterator& operator++() {
-                ++m_at;
-                return *this;
-            }
-            bool operator!=(const Iterator& other) const { return m_at != other.m_at; }
-
-        private:
-            const CallRecord* m_at;
-            const std::vector<uint32_t>* m_positionOf;
-        };
-        Positions(const std::vector<CallRecord>* records, const std::vector<uint32_t>* positionOf)
-            : m_records(records), m_positionOf(positionOf) {}
-        Iterator begin() const { return Iterator(m_records->data(), m_positionOf); }
-        Iterator end() const { return Iterator(m_records->data() + m_records->size(), m_positionOf); }
-        size_t size() const { return m_records->size(); }
-        bool empty() const { return m_records->empty(); }
-
-    private:
-        const std::vector<CallRecord>* m_records;
-        const std::vector<uint32_t>* m_positionOf;
-    };
-
     // Every record as a CInfo, in log order, as a range for loops.
     class RecordRange {
     public:
@@ -132,11 +102,6 @@ public:
     bool empty() const { return m_keys.empty(); }
     // The QSO at a position, made from its record.
     CInfo operator[](size_t index) const;
-    // Single fields, without making the whole QSO.
-    const std::string& ExchRcvdAt(size_t index) const { return m_textNumbers.Text(m_texts[index].exchRcvd); }
-    const std::string& ModeAt(size_t index) const { return m_textNumbers.Text(m_texts[index].mode); }
-    const std::string& BandAt(size_t index) const { return m_bands.Text(m_keys[index].band); }
-    COleDateTime TimeAt(size_t index) const { return COleDateTime(m_keys[index].time, m_texts[index].timeStatus); }
     RecordRange Records() const { return RecordRange(this); }
     const RecordKeys& Keys(size_t index) const { return m_keys[index]; }
     const std::vector<RecordKeys>& AllKeys() const { return m_keys; }
@@ -159,10 +124,9 @@ public:
     // one, as the removal looks for it; returns size() when there is none.
     size_t FindForRemoval(std::string_view call, std::string_view mode, std::string_view band,
                           const COleDateTime& time) const;
-    // Positions of every record with this call (exact), in log order.
-    Positions RecordsWithCall(std::string_view call) const;
-    // The same records as the call index keeps them, with their band, mode,
-    // time and exchange.
+    // The records with this call (exact), in log order, as the call index
+    // keeps them: with their band, mode, time and exchange. Valid until the
+    // next Append.
     const std::vector<CallRecord>& CallRecordsOf(std::string_view call) const { return *CallRecords(call); }
     // Positions of every record with this call, band and mode, in log order.
     std::vector<uint32_t> RecordsWithCallBandMode(std::string_view call, std::string_view band,
@@ -188,7 +152,7 @@ private:
     const std::vector<CallRecord>* CallRecords(std::string_view call) const;
 
     // Records per band and per band and prefix, as the call check asks:
-    // one read each.
+    // one look-up each.
     static uint64_t BandPrefixKey(int32_t band, int32_t prefix) {
         return static_cast<uint64_t>(static_cast<uint32_t>(band)) << 32 | static_cast<uint32_t>(prefix);
     }

@@ -25,6 +25,9 @@ struct SessionState {
     std::vector<std::string> WorkedBands;
     // Per contest band: band text, mode, time, exchange received, spare.
     std::array<std::vector<std::string>, kBandCount> PrevQsoTable;
+    // Per contest band, the multipliers in order of first sight. Only the
+    // scoring walk changes them (and the removal empties them with the log):
+    // the walk rewrites only what changed since it last wrote them.
     BandLists WorkedDxccByBand;
     BandLists WorkedDistrictsByBand;
     // The same districts as sets, which the district windows mark from.

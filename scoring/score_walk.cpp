@@ -52,13 +52,13 @@ void SortWorkedBands(std::vector<std::string>& bands) {
     bands.swap(sorted);
 }
 
-// A QSO lies inside a window of the given minutes before the reference time
-// (or after it). The difference is rounded by half a second away from zero
-// and truncated to whole minutes; truncation toward zero keeps "whole
-// minutes < limit" equal to "minutes < limit", so no integer conversion of
-// a huge or undefined value is ever needed.
-// Both windows compare the same minutes: MinutesBefore gives them, and a
-// NaN fails every comparison.
+// How many minutes a QSO lies before the reference time (negative after
+// it); a QSO is inside a rate window when this is below the window's
+// length. The difference is rounded by half a second away from zero; the
+// page's rule then truncates to whole minutes, but truncation toward zero
+// keeps "whole minutes < limit" equal to "minutes < limit", so no integer
+// conversion of a huge or undefined value is ever needed, and a NaN fails
+// every comparison.
 double MinutesBefore(double referenceDays, double qsoDays) {
     double d = referenceDays - qsoDays;
     d += d >= 0 ? 1.0 / 172800.0 : -1.0 / 172800.0;

@@ -38,5 +38,6 @@ int32_t QsoPoints(const CInfo& qso, const SessionState& state);
 int32_t QsoPointsFor(std::string_view workedPrefix, bool ownContinent, const SessionState& state);
 
 // Sorts WorkedBands into display order, rebuilds the per-band multiplier
-// lists and returns the summary. The caller holds the session lock.
+// lists and district sets (through the session's WalkMemo) and returns the
+// summary. The caller holds the session lock.
 ScoreSummary RunScoringWalk(SessionState& state);

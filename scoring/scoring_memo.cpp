@@ -1,5 +1,7 @@
 #include "scoring/scoring_memo.h"
 
+#include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "log/district_codes.h"
@@ -20,6 +22,10 @@ void WriteList(const ContestLog& log, std::vector<Number>& numbers, Written& wri
     if (written.generation == log.Generation() && list.size() == last.size() && last.size() <= numbers.size() &&
         std::equal(last.begin(), last.end(), numbers.begin())) {
         from = last.size();
+#ifndef NDEBUG
+        // Nothing but the walk may change a list it wrote (see SessionState).
+        for (size_t i = 0; i < from; ++i) assert(list[i] == textOf(last[i]));
+#endif
     }
     list.resize(numbers.size());
     for (size_t i = from; i < numbers.size(); ++i) {

@@ -12,8 +12,8 @@
 
 class DistrictWindow : public LiveDialog {
 public:
-    // Sets the title, marks the codes of this wall found in the band's
-    // worked list and moves the marks into the boxes.
+    // Sets the title, marks the districts of this wall in the band's worked
+    // set and moves the marks into the boxes.
     void Mark(const std::wstring& title, const DistrictSet& workedDistricts);
 
     std::vector<int32_t> DistrictMarks;

@@ -33,6 +33,7 @@ TEST(OleDateTimeFormat, Table) {
         {"file name date", {45325.0, COleDateTime::valid}, "%d_%m_%Y", "03_02_2024"},
         {"short year, day of year, percent", {45351.0, COleDateTime::valid}, "%y %j %% %q", "24 060 % %q"},
         {"trailing percent is copied", {45325.0, COleDateTime::valid}, "x%", "x%"},
+        {"short year keeps its leading zero", {36526.0, COleDateTime::valid}, "%y", "00"},
         {"rounds down below half a second", {45325.0 + 59.4 * kSecond, COleDateTime::valid}, kFull,
          "2024-02-03 00:00:59"},
         {"rounds up into the next day", {45325.0 + 86399.6 * kSecond, COleDateTime::valid}, kFull,

@@ -50,12 +50,11 @@ TEST(SessionConcurrency, UiThreadReadsWhileHostThreadChangesTheLog) {
         while (!done.load()) {
             std::lock_guard<std::mutex> guard(session.Lock());
             SessionState& s = session.State();
-            for (size_t i : s.QsoLog.RecordsWithCall("OK7AB")) {
-                const CInfo& r = s.QsoLog[i];
-                s.PrevQsoTable[3][1] = r.m_mode;
-                s.PrevQsoTable[3][3] = r.m_exchRcvd;
+            for (const ContestLog::CallRecord& r : s.QsoLog.CallRecordsOf("OK7AB")) {
+                s.PrevQsoTable[3][1] = s.QsoLog.Texts().Text(r.mode);
+                s.PrevQsoTable[3][3] = s.QsoLog.Texts().Text(r.exchRcvd);
             }
-            size_t marks = 0;
+            size_t marks = s.WorkedDistrictSets[3].count();
             for (const std::string& d : s.WorkedDistrictsByBand[3]) marks += d == "APA";
             reads += static_cast<long>(marks + s.WorkedDxccByBand[3].size() + 1);
         }
