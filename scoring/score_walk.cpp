@@ -15,12 +15,9 @@ std::string PaddedBandKey(const std::string& band) {
     return band.size() >= 20 ? band : std::string(20 - band.size(), '0') + band;
 }
 
-bool PaddedLess(const std::string& a, const std::string& b) {
-    // Unsigned byte order, as memcmp gives it.
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
-}
+// Unsigned byte order, as memcmp gives it: std::string compares its
+// characters as unsigned char.
+bool PaddedLess(const std::string& a, const std::string& b) { return a.compare(b) < 0; }
 
 // The worked bands in descending order of their padded texts, by the
 // exchange sort the page has always used. Two texts with the same padded

@@ -135,6 +135,8 @@ TEST(ScoringWalk, WorkedBandsSortIntoDisplayOrder) {
         {{"20m", "30m", "20M", "15m", "160m", "80m", "40m", "10m"},
          {"160m", "80m", "40m", "30m", "20m", "20M", "15m", "10m"}},
         {{"2m", "70cm"}, {"70cm", "2m"}},
+        // Bytes compare unsigned: 0xE9 sorts above 'z'.
+        {{"zm", "\xE9m"}, {"\xE9m", "zm"}},
     };
     for (const Case& c : cases) {
         ScoringFixture f;
