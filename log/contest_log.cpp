@@ -33,9 +33,14 @@ void TextNumbers::Clear() {
 }
 
 CInfo ContestLog::operator[](size_t index) const {
+    CInfo r;
+    ReadInto(index, r);
+    return r;
+}
+
+void ContestLog::ReadInto(size_t index, CInfo& r) const {
     const RecordKeys& k = m_keys[index];
     const RecordTexts& t = m_texts[index];
-    CInfo r;
     r.m_call = m_calls.Text(t.call);
     r.m_prefix = m_prefixes.Text(k.prefix);
     r.m_continent = m_continents.Text(k.continent);
@@ -45,7 +50,11 @@ CInfo ContestLog::operator[](size_t index) const {
     r.m_rstSent = m_textNumbers.Text(t.rstSent);
     r.m_exchRcvd = m_textNumbers.Text(t.exchRcvd);
     r.m_exchSent = m_textNumbers.Text(t.exchSent);
-    if (k.district >= 0) r.m_district = g_DistrictCodes[k.district];
+    if (k.district >= 0) {
+        r.m_district = g_DistrictCodes[k.district];
+    } else {
+        r.m_district.clear();
+    }
     r.m_bad = k.bad ? 1 : 0;
     r.m_freqKhz = t.freqKhz;
     r.m_dupe = k.dupe ? 1 : 0;
@@ -53,7 +62,6 @@ CInfo ContestLog::operator[](size_t index) const {
     r.m_time = k.time;
     r.m_status = t.timeStatus;
     r.m_ownCall = m_textNumbers.Text(t.ownCall);
-    return r;
 }
 
 void ContestLog::Clear() {

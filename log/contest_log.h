@@ -102,6 +102,8 @@ public:
     bool empty() const { return m_keys.empty(); }
     // The QSO at a position, made from its record.
     CInfo operator[](size_t index) const;
+    // The same into an existing object, whose texts keep their buffers.
+    void ReadInto(size_t index, CInfo& out) const;
     RecordRange Records() const { return RecordRange(this); }
     const RecordKeys& Keys(size_t index) const { return m_keys[index]; }
     const std::vector<RecordKeys>& AllKeys() const { return m_keys; }

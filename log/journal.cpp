@@ -25,12 +25,19 @@ std::vector<QsoDefect> DefectsOf(const CInfo& r, bool bandValid, bool modeValid)
 }
 
 std::string JournalLine(const CInfo& r, QsoDefect defect) {
-    std::string line = "QSO:";
-    for (const std::string& field :
-         {std::to_string(static_cast<unsigned>(r.m_freqKhz)), r.m_mode, r.Time().Format("%Y-%m-%d %H%M"),
-          r.m_ownCall, r.m_rstSent, r.m_exchSent, r.m_call, r.m_rstRcvd, r.m_exchRcvd}) {
+    std::string line;
+    AppendJournalLine(line, r, defect);
+    return line;
+}
+
+void AppendJournalLine(std::string& line, const CInfo& r, QsoDefect defect) {
+    line += "QSO:";
+    const std::string frequency = std::to_string(static_cast<unsigned>(r.m_freqKhz));
+    const std::string time = r.Time().Format("%Y-%m-%d %H%M");
+    for (const std::string* field : {&frequency, &r.m_mode, &time, &r.m_ownCall, &r.m_rstSent, &r.m_exchSent,
+                                     &r.m_call, &r.m_rstRcvd, &r.m_exchRcvd}) {
         line += kSep;
-        line += field;
+        line += *field;
     }
     switch (defect) {
         case QsoDefect::WrongBand: line += "   WRONG BAND !!!"; break;
@@ -43,5 +50,4 @@ std::string JournalLine(const CInfo& r, QsoDefect defect) {
             break;
         case QsoDefect::Dupe: line += "   DUPE !!!"; break;
     }
-    return line;
 }

@@ -18,6 +18,8 @@ std::vector<QsoDefect> DefectsOf(const CInfo& record, bool bandValid, bool modeV
 
 // One journal line without its CR LF.
 std::string JournalLine(const CInfo& record, QsoDefect defect);
+// The same line appended to a text, as a journal rewrite collects them.
+void AppendJournalLine(std::string& text, const CInfo& record, QsoDefect defect);
 
 // Appends lines to the journal file, or creates it anew. Failures are kept,
 // not thrown: the caller decides whom to tell.

@@ -33,13 +33,11 @@ bool PassesBasicChecks(const CInfo& r, const SessionState& s) {
 }
 
 // The journal lines of one record, each ending in CR LF.
-std::string JournalLinesOf(const CInfo& r, const SessionState& s) {
-    std::string lines;
+void AppendJournalLinesOf(std::string& lines, const CInfo& r, const SessionState& s) {
     for (QsoDefect defect : DefectsOf(r, s)) {
-        lines += JournalLine(r, defect);
+        AppendJournalLine(lines, r, defect);
         lines += "\r\n";
     }
-    return lines;
 }
 
 }  // namespace
@@ -72,7 +70,9 @@ void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
 
     if (r.m_excluded && !s.BadQsoFileName.empty()) {
         JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Append);
-        journal.WriteLines(JournalLinesOf(r, s));
+        std::string lines;
+        AppendJournalLinesOf(lines, r, s);
+        journal.WriteLines(lines);
         if (!journal.Close()) diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written");
     }
 }
@@ -109,9 +109,12 @@ void RewriteJournal(const SessionState& s, Diagnostics& diagnostics) {
     std::string lines = kJournalHeader;
     lines += "\r\n";
     const ContestLog& log = s.QsoLog;
+    CInfo record;
     for (size_t i = 0; i < log.size(); ++i) {
         // Only journalled records are read whole.
-        if (log.Keys(i).excluded) lines += JournalLinesOf(log[i], s);
+        if (!log.Keys(i).excluded) continue;
+        log.ReadInto(i, record);  // one record object for all: its texts keep their buffers
+        AppendJournalLinesOf(lines, record, s);
     }
     JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Truncate);
     journal.WriteLines(lines);
