@@ -1,30 +1,19 @@
 // The two district windows' walls of check boxes: which box shows which
-// district code, and which boxes a band's worked list ticks.
+// district, and which boxes a band's worked set ticks.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "log/district_codes.h"
 
-struct DistrictBox {
-    const char* code;
-    int controlId;
-};
-
-class DistrictWall {
-public:
-    DistrictWall(const DistrictBox* boxes, int count);
-
-    // The index in g_DistrictCodes of the district a box shows.
-    int DistrictOfBox(int box) const { return m_districtOfBox[static_cast<size_t>(box)]; }
-
-    const DistrictBox* const boxes;
+// A wall shows a run of g_DistrictCodes, one check box each, in that order.
+struct DistrictWall {
+    const int firstDistrict;  // index in g_DistrictCodes of the first box's district
+    const int* const controlIds;
     const int count;
 
-private:
-    std::vector<int16_t> m_districtOfBox;  // -1 for a box of no accepted code
+    int DistrictOfBox(int box) const { return firstDistrict + box; }
 };
 
 const DistrictWall& OkOlWall();  // the 86 Czech districts

@@ -34,7 +34,7 @@ void DistrictWindow::Mark(const std::wstring& title, const DistrictSet& workedDi
 void DistrictWindow::MoveMarksToBoxes() {
     if (!Hwnd()) return;
     for (int i = 0; i < m_wall.count; ++i) {
-        CheckDlgButton(Hwnd(), m_wall.boxes[i].controlId, DistrictMarks[i] ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(Hwnd(), m_wall.controlIds[i], DistrictMarks[i] ? BST_CHECKED : BST_UNCHECKED);
     }
 }
 
