@@ -82,16 +82,10 @@ COleDateTime COleDateTime::FromParts(int year, int month, int day, int hour, int
 }
 
 namespace {
-// Two digits with a leading zero, as "%02d" gives them for 0 to 99; the
-// fields formatted this way never leave that range but through a
-// corrupt breakdown, which falls back to the library.
+// Two digits with a leading zero, as "%02d" gives them; every field
+// formatted this way lies in 0 to 99 for the years 100 to 9999 that the
+// breakdown accepts.
 void AppendTwoDigits(std::string& out, int value) {
-    if (value < 0 || value > 99) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02d", value);
-        out += buf;
-        return;
-    }
     out += static_cast<char>('0' + value / 10);
     out += static_cast<char>('0' + value % 10);
 }

@@ -7,11 +7,12 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/cty_database.h"
+#include "cli/file_io.h"
 #include "cli/log_reader.h"
 #include "cli/log_replay.h"
 
@@ -30,8 +31,6 @@ std::string LogsFolder() {
     return given && *given ? given : OwnFolder() + "/bench-logs";
 }
 
-const char kCty[] = "/usr/share/hamradio-files/cty.dat";
-
 // The generator writes the file once; later runs reuse it.
 std::string GeneratedLogFile(size_t n) {
     std::string folder = LogsFolder();
@@ -44,14 +43,14 @@ std::string GeneratedLogFile(size_t n) {
 }
 
 BenchLog MakeBenchLog(size_t n) {
-    std::ifstream ctyFile(kCty, std::ios::binary);
+    std::ifstream ctyFile(kDefaultCtyPath, std::ios::binary);
     CtyDatabase cty;
     std::string error;
-    if (!ctyFile || !cty.Load(ctyFile, error)) throw std::runtime_error(std::string("cannot read ") + kCty);
-    std::ifstream in(GeneratedLogFile(n), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    LogFile log = ReadLog(text.str());
+    if (!ctyFile || !cty.Load(ctyFile, error)) throw std::runtime_error(std::string("cannot read ") + kDefaultCtyPath);
+    std::string text;
+    const std::string file = GeneratedLogFile(n);
+    if (!ReadWholeFile(file, text, error)) throw std::runtime_error("cannot read " + file + ": " + error);
+    LogFile log = ReadLog(text);
     std::string ownCall = log.HeaderValue("CALLSIGN");
     StationSetup station =
         MakeStationSetup(ownCall, cty, log.qsos, COleDateTime(0, COleDateTime::null), COleDateTime(0, COleDateTime::null));

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/bench_logs.h"
+#include "cli/scoped_work_directory.h"
 #include "plugin/native/native_platform.h"
 #include "plugin/session.h"
 #include "windows/district_walls.h"
@@ -23,23 +24,16 @@ namespace {
 class FedSession {
 public:
     explicit FedSession(size_t n) : log(LoadBenchLog(n)), session(platform.platform) {
-        folder = std::filesystem::temp_directory_path() / ("stats-bench-" + std::to_string(n));
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
+        if (!work.Ok()) throw std::runtime_error(work.Error());
         session.Reset(log.start);
         for (const QsoInput& q : log.qsos) session.AddQso(q);
         session.GetResult(nullptr);  // fills the per-band lists the windows read
     }
-    ~FedSession() {
-        std::filesystem::current_path(folder.parent_path());
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
 
+    ScopedWorkDirectory work;  // first in, last out: the session's files go with it
     const BenchLog& log;
     NativePlatform platform;
     Session session;
-    std::filesystem::path folder;
 };
 
 // A QSO the log has not seen: one of its own with a new call.

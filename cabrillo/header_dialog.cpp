@@ -47,6 +47,29 @@ std::string MakeFileStem(const std::string& ownCall) {
 }
 
 namespace {
+// The fields kept in the settings file, in the order they are written. Those
+// read back fill the dialog; the categories and the contest are saved but
+// deliberately not read: they start from fixed values every time.
+struct StoredField {
+    const char* key;
+    std::string CabrilloHeader::*member;
+    bool readBack;
+};
+const StoredField kStoredFields[] = {
+    {"Operators", &CabrilloHeader::m_operators, true},
+    {"Name", &CabrilloHeader::m_name, true},
+    {"Address", &CabrilloHeader::m_address, true},
+    {"Address_City", &CabrilloHeader::m_addressCity, true},
+    {"Address_St_Prov", &CabrilloHeader::m_addressStateProvince, true},
+    {"Address_PostalCode", &CabrilloHeader::m_addressPostalCode, true},
+    {"Address_Country", &CabrilloHeader::m_addressCountry, true},
+    {"Category", &CabrilloHeader::m_categoryOperator, false},
+    {"Category_Overlay", &CabrilloHeader::m_categoryOverlay, false},
+    {"Contest", &CabrilloHeader::m_contest, false},
+    {"Email", &CabrilloHeader::m_email, true},
+    {"Club", &CabrilloHeader::m_club, true},
+};
+
 // A failed write leaves the old value for the next session; the export of
 // this session does not depend on it, so it is only noticed.
 void WriteSetting(SettingsStore& settings, Diagnostics* diagnostics, const char* key, const std::string& value) {
@@ -54,15 +77,14 @@ void WriteSetting(SettingsStore& settings, Diagnostics* diagnostics, const char*
 }
 
 // The dialog edits a copy; on OK everything but CLAIMED (shown for
-// information only), the stem and the prepared lines comes back.
+// information only) and the stem comes back. (The copy has no QSO lines,
+// and the caller empties them anyway.)
 void CopyEditedFields(CabrilloHeader& header, CabrilloHeader&& edited) {
     std::string claimed = std::move(header.m_claimed);
     std::string fileStem = std::move(header.m_fileStem);
-    std::vector<std::string> qsoLines = std::move(header.m_qsoLines);
     header = std::move(edited);
     header.m_claimed = std::move(claimed);
     header.m_fileStem = std::move(fileStem);
-    header.m_qsoLines = std::move(qsoLines);
 }
 }  // namespace
 
@@ -73,13 +95,11 @@ int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, Settings
     // not its name.
     header.m_fileStem = MakeFileStem(ownCall);
 
-    header.m_operators = settings.ReadText("Operators", ownCall);
-    header.m_name = settings.ReadText("Name", "");
-    header.m_address = settings.ReadText("Address", "");
-    header.m_addressCity = settings.ReadText("Address_City", "");
-    header.m_addressStateProvince = settings.ReadText("Address_St_Prov", "");
-    header.m_addressPostalCode = settings.ReadText("Address_PostalCode", "");
-    header.m_addressCountry = settings.ReadText("Address_Country", "");
+    // The operators default to the own call; every other field to nothing.
+    for (const StoredField& f : kStoredFields) {
+        if (!f.readBack) continue;
+        header.*f.member = settings.ReadText(f.key, f.member == &CabrilloHeader::m_operators ? ownCall : "");
+    }
     header.m_claimed = settings.ReadText("Claimed", "");
 
     // Categories, location and contest start from these every time; what
@@ -95,8 +115,6 @@ int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, Settings
     header.m_categoryStation = "FIXED";
     header.m_categoryAssisted = "NON-ASSISTED";
 
-    header.m_email = settings.ReadText("Email", "");
-    header.m_club = settings.ReadText("Club", "");
     // Stored form keeps line breaks as <CR> and <LF>; the box wants them real.
     header.m_soapbox = ReplaceAll(ReplaceAll(settings.ReadText("SoapBox", ""), "<CR>", "\r"), "<LF>", "\n");
 
@@ -108,18 +126,7 @@ int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, Settings
     CopyEditedFields(header, std::move(edited));
 
     const std::string storedSoapbox = ReplaceAll(ReplaceAll(header.m_soapbox, "\r", "<CR>"), "\n", "<LF>");
-    WriteSetting(settings, diagnostics, "Operators", header.m_operators);
-    WriteSetting(settings, diagnostics, "Name", header.m_name);
-    WriteSetting(settings, diagnostics, "Address", header.m_address);
-    WriteSetting(settings, diagnostics, "Address_City", header.m_addressCity);
-    WriteSetting(settings, diagnostics, "Address_St_Prov", header.m_addressStateProvince);
-    WriteSetting(settings, diagnostics, "Address_PostalCode", header.m_addressPostalCode);
-    WriteSetting(settings, diagnostics, "Address_Country", header.m_addressCountry);
-    WriteSetting(settings, diagnostics, "Category", header.m_categoryOperator);
-    WriteSetting(settings, diagnostics, "Category_Overlay", header.m_categoryOverlay);
-    WriteSetting(settings, diagnostics, "Contest", header.m_contest);
-    WriteSetting(settings, diagnostics, "Email", header.m_email);
-    WriteSetting(settings, diagnostics, "Club", header.m_club);
+    for (const StoredField& f : kStoredFields) WriteSetting(settings, diagnostics, f.key, header.*f.member);
     WriteSetting(settings, diagnostics, "SoapBox", storedSoapbox);
 
     // Output form: every stored line break starts a new "SOAPBOX: " line of

@@ -13,6 +13,7 @@
 
 #include "base/ole_date_time.h"
 #include "base/text.h"
+#include "cli/command_line.h"
 #include "cli/cty_database.h"
 #include "cli/file_io.h"
 #include "log/contest_rules.h"
@@ -79,7 +80,7 @@ struct Options {
     unsigned badPercent = 0;
     std::string out;
     std::string scp = "/usr/share/hamradio-files/MASTER.SCP";
-    std::string cty = "/usr/share/hamradio-files/cty.dat";
+    std::string cty = kDefaultCtyPath;
 };
 
 struct Qso {

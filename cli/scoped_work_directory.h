@@ -17,7 +17,6 @@ public:
 
     bool Ok() const { return m_entered; }
     const std::string& Error() const { return m_error; }
-    const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;

@@ -6,22 +6,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "host/host_context.h"
 #include "host/linked_exports.h"
-#include "host/output_sink.h"
-#include "host/script_interpreter.h"
 #include "plugin/exports.h"
 
 namespace {
 
 // The plug-in writes its journal and Cabrillo files into the working
-// folder: give the fuzzer a folder of its own.
+// folder: give the fuzzer a folder of its own, removed when the fuzzer ends
+// normally (a crash keeps it, beside the finding).
+char scratchFolder[] = "/tmp/stats-fuzz-XXXXXX";
+
+void RemoveScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchFolder, ignored);
+}
+
 void EnterScratchFolder() {
-    char folder[] = "/tmp/stats-fuzz-XXXXXX";
-    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) std::abort();
+    if (mkdtemp(scratchFolder) == nullptr || chdir(scratchFolder) != 0) std::abort();
+    std::atexit(RemoveScratchFolder);
 }
 
 // Every run starts from an empty log, so runs stay independent and the log
@@ -40,13 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFreshSession();
-    StringSink out, errors;
-    HostContext host(out, errors);
-    host.exports = LinkedExportTable();
-    ConnectLinkedHostUi(host);
-    ScriptInterpreter interpreter(host);
-    RegisterExportVerbs(interpreter);
-    interpreter.Run("fuzz", std::string_view(reinterpret_cast<const char*>(data), size));
-    DisconnectLinkedHostUi();
+    LinkedScriptHost linked;
+    linked.Run("fuzz", std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -20,7 +20,6 @@ public:
     void Push(DialogAnswer answer) { m_answers.push_back(std::move(answer)); }
     // False when the script queued no answer for this dialog.
     bool Pop(DialogAnswer& answer);
-    std::size_t Pending() const { return m_answers.size(); }
 
 private:
     std::deque<DialogAnswer> m_answers;

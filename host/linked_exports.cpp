@@ -58,3 +58,9 @@ void DisconnectLinkedHostUi() {
     ui.onMessage = nullptr;
     ui.onHeaderDialog = nullptr;
 }
+
+LinkedScriptHost::LinkedScriptHost() : host(out, errors), interpreter(host) {
+    host.exports = LinkedExportTable();
+    ConnectLinkedHostUi(host);
+    RegisterExportVerbs(interpreter);
+}

@@ -4,7 +4,11 @@
 // dialog answers, printed as the Win32 host prints them.
 #pragma once
 
+#include <string_view>
+
 #include "host/host_context.h"
+#include "host/output_sink.h"
+#include "host/script_interpreter.h"
 
 ExportTable LinkedExportTable();
 
@@ -15,3 +19,20 @@ ExportTable LinkedExportTable();
 void ConnectLinkedHostUi(HostContext& host);
 // Back to the native module's defaults: messages dropped, dialogs cancelled.
 void DisconnectLinkedHostUi();
+
+// The interpreter with the export verbs over the linked-in plug-in, its
+// output collected in out and errors. It owns the UI connection: the module's
+// callbacks are unset again however the owner's scope is left.
+class LinkedScriptHost {
+public:
+    LinkedScriptHost();
+    ~LinkedScriptHost() { DisconnectLinkedHostUi(); }
+    LinkedScriptHost(const LinkedScriptHost&) = delete;
+    LinkedScriptHost& operator=(const LinkedScriptHost&) = delete;
+
+    int Run(std::string_view name, std::string_view script) { return interpreter.Run(name, script); }
+
+    StringSink out, errors;
+    HostContext host;
+    ScriptInterpreter interpreter;
+};

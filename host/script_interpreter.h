@@ -74,7 +74,6 @@ public:
     // Adds or replaces a verb. `usage` is its line in the --help text, e.g.
     // "valid EXCHANGE PREFIX    IsValidExchg0 -> valid 0|1".
     void RegisterVerb(const std::string& name, VerbHandler handler, const std::string& usage);
-    bool HasVerb(const std::string& name) const { return m_verbs.count(name) != 0; }
 
     // Runs every line of the script, then prints "end". Returns
     // kScriptCompleted, or the status of the first error, which has been

@@ -19,14 +19,15 @@ CallCheckResult CheckCall(const SessionState& s, const std::string& call, const 
     // on this very band means the call is already worked here. The call
     // index answers both from the call's own entry.
     const ContestLog& log = s.QsoLog;
-    const ContestLog::CallOnBand found = log.FindCallOnBand(call, log.Bands().Find(band));
+    const int32_t bandNumber = log.Bands().Find(band);
+    const ContestLog::CallOnBand found = log.FindCallOnBand(call, bandNumber);
     if (found.onBand) {
         result.code = kWorkedOnBand;
         result.copyExchange = false;
         return result;
     }
     if (found.lastExchange) result.previousExchange = *found.lastExchange;
-    result.code = (s.QsoLog.HasBand(band) && !s.QsoLog.BandHasPrefix(band, prefix)) ? kNewPrefixOnBand : kNewCall;
+    result.code = (log.HasBand(bandNumber) && !log.BandHasPrefix(bandNumber, prefix)) ? kNewPrefixOnBand : kNewCall;
     return result;
 }
 

@@ -126,16 +126,12 @@ void ContestLog::RemoveAt(size_t index) {
     for (size_t p = index; p < m_ids.size(); ++p) m_positionOf[m_ids[p]] = static_cast<uint32_t>(p);
 }
 
-const std::vector<ContestLog::CallRecord>* ContestLog::CallRecords(std::string_view call) const {
-    return &m_calls.RecordsOf(call);
-}
-
 bool ContestLog::HasCallBandMode(std::string_view call, std::string_view band, std::string_view mode) const {
     const int32_t bandNumber = m_bands.Find(band), modeNumber = m_textNumbers.Find(mode);
     if (bandNumber < 0 || modeNumber < 0) return false;
     // Most calls were never worked on the band: the index says so at once.
     if (!m_calls.Ask(call, bandNumber).onBand) return false;
-    for (const CallRecord& c : *CallRecords(call)) {
+    for (const CallRecord& c : m_calls.RecordsOf(call)) {
         if (c.band == bandNumber && c.mode == modeNumber) return true;
     }
     return false;
@@ -146,7 +142,7 @@ std::vector<uint32_t> ContestLog::RecordsWithCallBandMode(std::string_view call,
     std::vector<uint32_t> positions;
     const int32_t bandNumber = m_bands.Find(band), modeNumber = m_textNumbers.Find(mode);
     if (bandNumber < 0 || modeNumber < 0) return positions;
-    for (const CallRecord& c : *CallRecords(call)) {
+    for (const CallRecord& c : m_calls.RecordsOf(call)) {
         if (c.band == bandNumber && c.mode == modeNumber) positions.push_back(m_positionOf[c.id]);
     }
     return positions;
@@ -156,7 +152,7 @@ size_t ContestLog::FindForRemoval(std::string_view call, std::string_view mode, 
                                   const COleDateTime& time) const {
     const int32_t bandNumber = m_bands.Find(band), modeNumber = m_textNumbers.Find(mode);
     if (bandNumber < 0 || modeNumber < 0) return m_keys.size();
-    for (const CallRecord& c : *CallRecords(call)) {
+    for (const CallRecord& c : m_calls.RecordsOf(call)) {
         if (c.band == bandNumber && c.mode == modeNumber && SameDateTime(COleDateTime(c.time, c.timeStatus), time)) {
             return m_positionOf[c.id];
         }
@@ -172,14 +168,13 @@ ContestLog::CallOnBand ContestLog::FindCallOnBand(std::string_view call, int32_t
     return result;
 }
 
-bool ContestLog::HasBand(std::string_view band) const {
-    int32_t number = m_bands.Find(band);
+bool ContestLog::HasBand(int32_t number) const {
     return number >= 0 && static_cast<size_t>(number) < m_recordsOnBand.size() &&
            m_recordsOnBand[static_cast<size_t>(number)] != 0;
 }
 
-bool ContestLog::BandHasPrefix(std::string_view band, std::string_view prefix) const {
-    int32_t bandNumber = m_bands.Find(band), prefixNumber = m_prefixes.Find(prefix);
+bool ContestLog::BandHasPrefix(int32_t bandNumber, std::string_view prefix) const {
+    const int32_t prefixNumber = m_prefixes.Find(prefix);
     if (bandNumber < 0 || prefixNumber < 0) return false;
     return m_recordsOnBandWithPrefix.count(BandPrefixKey(bandNumber, prefixNumber)) != 0;
 }

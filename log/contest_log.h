@@ -129,7 +129,7 @@ public:
     // The records with this call (exact), in log order, as the call index
     // keeps them: with their band, mode, time and exchange. Valid until the
     // next Append.
-    const std::vector<CallRecord>& CallRecordsOf(std::string_view call) const { return *CallRecords(call); }
+    const std::vector<CallRecord>& CallRecordsOf(std::string_view call) const { return m_calls.RecordsOf(call); }
     // Positions of every record with this call, band and mode, in log order.
     std::vector<uint32_t> RecordsWithCallBandMode(std::string_view call, std::string_view band,
                                                   std::string_view mode) const;
@@ -143,15 +143,15 @@ public:
     CallOnBand FindCallOnBand(std::string_view call, int32_t bandNumber) const;
     // Does the log hold records on this band (exact)? Does any of them carry
     // the prefix?
-    bool HasBand(std::string_view band) const;
-    bool BandHasPrefix(std::string_view band, std::string_view prefix) const;
+    // The band by its number (see Bands()), -1 for one never seen.
+    bool HasBand(int32_t bandNumber) const;
+    bool BandHasPrefix(int32_t bandNumber, std::string_view prefix) const;
 
     // A removal changes the duplicate status of later records with the same
     // call, band and mode; a record is excluded when it is bad or a dupe.
     void SetDuplicate(size_t index, bool dupe);
 
 private:
-    const std::vector<CallRecord>* CallRecords(std::string_view call) const;
 
     // Records per band and per band and prefix, as the call check asks:
     // one look-up each.

@@ -10,7 +10,6 @@ public:
     CContestRules(const char* const* texts, int count);
     bool Contains(std::string_view text) const;
     const std::vector<std::string>& Items() const { return m_items; }
-    int Count() const { return static_cast<int>(m_items.size()); }
 
 private:
     std::vector<std::string> m_items;

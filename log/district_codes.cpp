@@ -1,6 +1,8 @@
 #include "log/district_codes.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "base/text.h"
 
@@ -37,9 +39,23 @@ std::string_view DistrictCode(int index) {
 }
 
 int DistrictIndexOf(std::string_view code) {
-    if (code.size() != 3) return -1;  // every code has three letters
-    for (int i = 0; i < kDistrictCount; ++i) {
-        if (code == DistrictCode(i)) return i;
+    // Every code is three capital letters: a table of all 26^3 such texts,
+    // built once, answers in one read. The intake asks for every OK and OM
+    // QSO, the log again for every record it keeps.
+    static const std::vector<int16_t> indexOfKey = [] {
+        std::vector<int16_t> table(26 * 26 * 26, -1);
+        for (int i = 0; i < kDistrictCount; ++i) {
+            const char* c = g_DistrictCodes[i];
+            table[static_cast<size_t>(((c[0] - 'A') * 26 + (c[1] - 'A')) * 26 + (c[2] - 'A'))] =
+                static_cast<int16_t>(i);
+        }
+        return table;
+    }();
+    if (code.size() != 3) return -1;
+    int key = 0;
+    for (char c : code) {
+        if (c < 'A' || c > 'Z') return -1;
+        key = key * 26 + (c - 'A');
     }
-    return -1;
+    return indexOfKey[static_cast<size_t>(key)];
 }

@@ -29,7 +29,6 @@ public:
     JournalFile(const std::string& name, Mode mode)
         : m_file(name, mode == Mode::Append ? OutputFile::Mode::Append : OutputFile::Mode::Truncate) {}
 
-    bool IsOpen() const { return m_file.IsOpen(); }
     // Writes the text and CR LF and flushes.
     void WriteLine(const std::string& text) { m_file.Write(text + "\r\n"); }
     // Writes whole lines (each already ending in CR LF) at once, and flushes.

@@ -80,14 +80,14 @@ void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
 bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     size_t index = s.QsoLog.FindForRemoval(q.call, q.mode, q.band, q.time);
     if (index >= s.QsoLog.size()) return false;
-    CInfo removed = s.QsoLog[index];
     s.QsoLog.RemoveAt(index);
 
     // Only records of the same call, band and mode can change their
     // duplicate status: the first of them is original, every later one that
     // passed the basic checks is a duplicate.
     bool first = true;
-    for (size_t i : s.QsoLog.RecordsWithCallBandMode(removed.m_call, removed.m_band, removed.m_mode)) {
+    // (The record was found by exactly this call, band and mode.)
+    for (size_t i : s.QsoLog.RecordsWithCallBandMode(q.call, q.band, q.mode)) {
         s.QsoLog.SetDuplicate(i, !first && PassesBasicChecks(s.QsoLog[i], s));
         first = false;
     }

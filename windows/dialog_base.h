@@ -26,7 +26,6 @@ public:
 
     HWND Hwnd() const { return m_hwnd; }
     HINSTANCE Module() const { return m_module; }
-    bool IsModal() const { return m_modal; }
 
 protected:
     // Sees every message first (after WM_INITDIALOG has attached the

@@ -16,19 +16,22 @@ DxccPicture TakePicture() {
     DxccPicture picture;
     picture.typedCall = ui.typedCall;
     picture.currentBand = ui.currentBand;
-    Session& session = ModuleSession();
-    std::lock_guard<std::mutex> guard(session.Lock());
-    SessionState& state = session.State();
-    if (picture.typedCall.empty()) {
-        if (picture.currentBand >= 0 && picture.currentBand < kBandCount) {
-            // The session's list stays in the order of first sight, as the
-            // scoring walk wrote it: the walk rewrites only its new end.
-            picture.dxccBlock = state.WorkedDxccByBand[picture.currentBand];
-            SortDxccBlock(picture.dxccBlock);
+    {
+        Session& session = ModuleSession();
+        std::lock_guard<std::mutex> guard(session.Lock());
+        const SessionState& state = session.State();
+        if (picture.typedCall.empty()) {
+            if (picture.currentBand >= 0 && picture.currentBand < kBandCount) {
+                picture.dxccBlock = state.WorkedDxccByBand[picture.currentBand];
+            }
+        } else {
+            picture.prevQsoRows = state.PrevQsoTable;
         }
-    } else {
-        picture.prevQsoRows = state.PrevQsoTable;
     }
+    // The session's list stays in the order of first sight, as the scoring
+    // walk wrote it (the walk rewrites only its new end); the copy is sorted
+    // without holding the host's calls back.
+    SortDxccBlock(picture.dxccBlock);
     return picture;
 }
 }  // namespace

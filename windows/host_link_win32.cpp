@@ -4,6 +4,7 @@
 #include <oleauto.h>
 
 #include "windows/code_pages_win32.h"
+#include "windows/unique_handle.h"
 
 const wchar_t kHostProgId[] = L"Quor2.Application";
 
@@ -30,14 +31,6 @@ std::wstring ErrorText(HRESULT hr) {
     return out;
 }
 
-// A VARIANT that is cleared on every way out.
-struct ScopedVariant {
-    VARIANT v;
-    ScopedVariant() { VariantInit(&v); }
-    ~ScopedVariant() { VariantClear(&v); }
-    ScopedVariant(const ScopedVariant&) = delete;
-    ScopedVariant& operator=(const ScopedVariant&) = delete;
-};
 }  // namespace
 
 bool HostLink::Connect() {
@@ -74,16 +67,16 @@ HostCall HostLink::Invoke(DISPID id, WORD flags, VARIANT* args, UINT argCount, V
     UINT argError = 0;
     const HRESULT hr = m_dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, &exception,
                                           &argError);
+    // The exception's texts are ours to free, whatever happens below.
+    const UniqueBstr source(exception.bstrSource), description(exception.bstrDescription),
+        helpFile(exception.bstrHelpFile);
     if (SUCCEEDED(hr)) return call;
     call.ok = false;
-    if (hr == DISP_E_EXCEPTION && exception.bstrDescription) {
-        call.error.assign(exception.bstrDescription, SysStringLen(exception.bstrDescription));
+    if (hr == DISP_E_EXCEPTION && description) {
+        call.error.assign(description.Get(), SysStringLen(description.Get()));
     } else {
         call.error = ErrorText(hr);
     }
-    SysFreeString(exception.bstrSource);
-    SysFreeString(exception.bstrDescription);
-    SysFreeString(exception.bstrHelpFile);
     return call;
 }
 

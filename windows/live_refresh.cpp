@@ -115,7 +115,7 @@ private:
             dxccCount = session.State().WorkedDxccByBand[row].size();
             districts = session.State().WorkedDistrictSets[row];
         }
-        const std::string band = static_cast<size_t>(row) < m_ui.uiBands.size() ? m_ui.uiBands[row] : std::string();
+        const std::string band = kContestBands[row];  // row is 0 to 5 here
         if (m_ui.typedCall.empty() && m_ui.dxccWindow) {
             m_ui.dxccWindow->SetTitle(
                 FormatLiveText(m_texts->dxccCountTitle, {m_year, band, std::to_string(dxccCount)}));

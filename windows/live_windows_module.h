@@ -34,7 +34,6 @@ struct UiThreadState {
     std::unique_ptr<OM> omWindow;
     int32_t windowsOnTop = 0;
     ScreenPoint lastWindowPos;      // shared by all four windows' position saving
-    std::vector<std::string> uiBands;
     std::string typedCall;          // kept from one UI thread to the next
     int currentBand = -1;           // likewise
     double lastSp1Frequency = 0.0;  // likewise

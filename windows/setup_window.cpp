@@ -1,10 +1,8 @@
 #include "windows/setup_window.h"
 
-#include <iterator>
 #include <mutex>
 #include <string>
 
-#include "log/contest_rules.h"
 #include "plugin/module_session.h"
 #include "resources/resource_ids.h"
 #include "windows/code_pages_win32.h"
@@ -63,7 +61,6 @@ bool Setup_CQ_WW::OnInitDialog() {
     SetLargeIcon();
 
     ui.host.Connect();
-    ui.uiBands.assign(std::begin(kContestBands), std::end(kContestBands));
     if (ui.host.Linked()) ReportHostCall(ui.host.SendCommand(L"<MODE:SSB>"));
     DisableCloseItem();
     PostRefreshToSelf();

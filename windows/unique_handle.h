@@ -1,5 +1,6 @@
 // Owners for the Windows handle kinds the dialogs and windows use, and the
-// scoped helpers that undo a GDI selection and release a window's DC.
+// scoped helpers that undo a GDI selection, release a window's DC and
+// clear a VARIANT.
 #pragma once
 
 #include <windows.h>
@@ -7,17 +8,23 @@
 #include "windows/unique_any.h"
 
 using UniqueHbrush = UniqueAny<HBRUSH, &DeleteObject>;
-using UniqueHpen = UniqueAny<HPEN, &DeleteObject>;
-using UniqueHfont = UniqueAny<HFONT, &DeleteObject>;
 using UniqueHbitmap = UniqueAny<HBITMAP, &DeleteObject>;
 using UniqueHdc = UniqueAny<HDC, &DeleteDC>;  // from CreateCompatibleDC / CreateDC
-using UniqueHicon = UniqueAny<HICON, &DestroyIcon>;
 using UniqueHmodule = UniqueAny<HMODULE, &FreeLibrary>;
 using UniqueHandle = UniqueAny<HANDLE, &CloseHandle>;  // events, threads: null means none
 using UniqueHfile = UniqueAny<HANDLE, &CloseHandle, -1>;  // CreateFile: INVALID_HANDLE_VALUE means none
 using UniqueFindHandle = UniqueAny<HANDLE, &FindClose, -1>;
-using UniqueHwnd = UniqueAny<HWND, &DestroyWindow>;  // destroy on the window's own thread
 using UniqueHhook = UniqueAny<HHOOK, &UnhookWindowsHookEx>;
+using UniqueBstr = UniqueAny<BSTR, &SysFreeString>;
+
+// A VARIANT that is cleared on every way out.
+struct ScopedVariant {
+    VARIANT v;
+    ScopedVariant() { VariantInit(&v); }
+    ~ScopedVariant() { VariantClear(&v); }
+    ScopedVariant(const ScopedVariant&) = delete;
+    ScopedVariant& operator=(const ScopedVariant&) = delete;
+};
 
 // Selects an object into a DC and selects the previous one back at the end
 // of the scope, so the caller's object can be deleted afterwards.
@@ -53,21 +60,4 @@ public:
 private:
     HWND m_window;
     HDC m_dc;
-};
-
-// BeginPaint and EndPaint as one scope.
-class ScopedPaint {
-public:
-    explicit ScopedPaint(HWND window) : m_window(window) { m_dc = BeginPaint(window, &m_paint); }
-    ~ScopedPaint() { EndPaint(m_window, &m_paint); }
-    ScopedPaint(const ScopedPaint&) = delete;
-    ScopedPaint& operator=(const ScopedPaint&) = delete;
-
-    HDC Get() const { return m_dc; }
-    const PAINTSTRUCT& Paint() const { return m_paint; }
-
-private:
-    HWND m_window;
-    PAINTSTRUCT m_paint{};
-    HDC m_dc = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <oleauto.h>
 
+#include "windows/unique_handle.h"
+
 namespace {
 constexpr DISPID kFrequencyHz = 2;
 constexpr DISPID kEntryText = 8;
@@ -125,14 +127,13 @@ HRESULT STDMETHODCALLTYPE HostAutomationObject::Invoke(DISPID id, REFIID, LCID, 
     case kSendCommand: {
         if (!(flags & DISPATCH_METHOD)) return DISP_E_MEMBERNOTFOUND;
         if (argCount != 1) return DISP_E_BADPARAMCOUNT;
-        VARIANT text;
-        VariantInit(&text);
-        if (FAILED(VariantChangeType(&text, &params->rgvarg[0], 0, VT_BSTR))) {
+        ScopedVariant text;
+        if (FAILED(VariantChangeType(&text.v, &params->rgvarg[0], 0, VT_BSTR))) {
             if (argError) *argError = 0;
             return DISP_E_TYPEMISMATCH;
         }
-        m_state.RecordCommand(text.bstrVal ? std::wstring(text.bstrVal, SysStringLen(text.bstrVal)) : std::wstring());
-        VariantClear(&text);
+        const BSTR command = text.v.bstrVal;
+        m_state.RecordCommand(command ? std::wstring(command, SysStringLen(command)) : std::wstring());
         if (result) VariantInit(result);
         return S_OK;
     }

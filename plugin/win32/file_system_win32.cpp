@@ -2,22 +2,7 @@
 
 #include <windows.h>
 
-namespace {
-class FindHandle {
-public:
-    explicit FindHandle(HANDLE h) : m_handle(h) {}
-    ~FindHandle() {
-        if (m_handle != INVALID_HANDLE_VALUE) FindClose(m_handle);
-    }
-    FindHandle(const FindHandle&) = delete;
-    FindHandle& operator=(const FindHandle&) = delete;
-    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-}  // namespace
+#include "windows/unique_handle.h"
 
 std::string SystemErrorText(unsigned long code) {
     char* text = nullptr;
@@ -33,8 +18,8 @@ std::string SystemErrorText(unsigned long code) {
 std::vector<std::string> Win32FileSystem::FindFiles(const std::string& pattern) {
     std::vector<std::string> names;
     WIN32_FIND_DATAA data;
-    FindHandle find(FindFirstFileA(pattern.c_str(), &data));
-    if (!find.Valid()) return names;
+    const UniqueFindHandle find(FindFirstFileA(pattern.c_str(), &data));
+    if (!find) return names;
     do {
         names.emplace_back(data.cFileName);
     } while (FindNextFileA(find.Get(), &data));

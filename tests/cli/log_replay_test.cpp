@@ -131,16 +131,11 @@ TEST_F(Replay, HostScriptGivesTheSamePage) {
 
     ScopedWorkDirectory work;
     ASSERT_TRUE(work.Ok()) << work.Error();
-    StringSink out, errors;
-    HostContext host(out, errors);
-    host.exports = LinkedExportTable();
-    ConnectLinkedHostUi(host);
-    ScriptInterpreter interpreter(host);
-    RegisterExportVerbs(interpreter);
-    ASSERT_EQ(kScriptCompleted, interpreter.Run("cli.script", script)) << errors.text;
+    LinkedScriptHost linked;
+    ASSERT_EQ(kScriptCompleted, linked.Run("cli.script", script)) << linked.errors.text;
     EXPECT_EQ("reset\t1\nadd\t1\nadd\t1\nadd\t1\nresult\t-1\t" + std::to_string(replay.page.size()) + "\n" +
                   replay.page + "\nend\n",
-              out.text);
+              linked.out.text);
 }
 
 TEST(ScriptDate, ExactValuesSurviveTheScript) {
