@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/ole_date_time.h"
+
 const CallIndex::Records CallIndex::kNoRecords;
 
 uint32_t CallIndex::HashOf(std::string_view call) {
@@ -39,25 +41,25 @@ int32_t CallIndex::Find(std::string_view call) const {
 
 void CallIndex::Grow() {
     std::vector<Slot> old;
-    std::vector<Records> oldRecords;
+    std::vector<Detail> oldDetails;
     old.swap(m_slots);
-    oldRecords.swap(m_slotRecords);
+    oldDetails.swap(m_details);
     m_slots.resize(old.empty() ? 1024 : old.size() * 2);
-    m_slotRecords.resize(m_slots.size());
+    m_details.resize(m_slots.size());
     const size_t mask = m_slots.size() - 1;
     for (size_t from = 0; from < old.size(); ++from) {
         if (old[from].hash == kEmpty) continue;
         size_t i = old[from].hash & mask;
         while (m_slots[i].hash != kEmpty) i = (i + 1) & mask;
         m_slots[i] = old[from];
-        m_slotRecords[i] = std::move(oldRecords[from]);
+        m_details[i] = std::move(oldDetails[from]);
     }
 }
 
 const CallIndex::Records& CallIndex::RecordsOf(std::string_view call) const {
     if (m_slots.empty()) return kNoRecords;
     const size_t at = Probe(call, HashOf(call));
-    return m_slots[at].hash == kEmpty ? kNoRecords : m_slotRecords[at];
+    return m_slots[at].hash == kEmpty ? kNoRecords : m_details[at].records;
 }
 
 int32_t CallIndex::Append(std::string_view call, const Record& record) {
@@ -78,27 +80,48 @@ int32_t CallIndex::Append(std::string_view call, const Record& record) {
         m_texts.emplace_back(call);
         ++m_used;
     }
-    m_slotRecords[at].push_back(record);
+    m_details[at].records.push_back(record);
+    NoteLast(slot, m_details[at], record);
+    return slot.number;
+}
+
+uint16_t CallIndex::Pack(const Record& record) {
+    if (record.minuteOfDay < 0 || record.minuteOfDay >= 24 * 60) return kInRecords;
+    if (record.exchRcvd < 0 || record.exchRcvd > UINT16_MAX) return kInRecords;
+    size_t mode = 0;
+    while (mode < m_modes.size() && m_modes[mode] != record.mode) ++mode;
+    if (mode == m_modes.size()) {
+        if (mode == kPackedModes) return kInRecords;
+        m_modes.push_back(record.mode);
+    }
+    return static_cast<uint16_t>(mode << kMinuteBits | static_cast<uint16_t>(record.minuteOfDay));
+}
+
+void CallIndex::NoteLast(Slot& slot, Detail& detail, const Record& record) {
     slot.bands |= BandBit(record.band);
     slot.lastExchRcvd = record.exchRcvd;
-    return slot.number;
+    if (record.row < 0 || record.row >= kBandCount) return;
+    detail.rowExchRcvd[record.row] = static_cast<uint16_t>(record.exchRcvd);  // read only when packed
+    detail.rowModeAndMinute[record.row] = Pack(record);
 }
 
 void CallIndex::Summarise(size_t at) {
     Slot& slot = m_slots[at];
+    Detail& detail = m_details[at];
     slot.bands = 0;
     slot.lastExchRcvd = -1;
-    for (const Record& r : m_slotRecords[at]) {
-        slot.bands |= BandBit(r.band);
-        slot.lastExchRcvd = r.exchRcvd;
+    for (int row = 0; row < kBandCount; ++row) {
+        detail.rowExchRcvd[row] = 0;
+        detail.rowModeAndMinute[row] = kNoRecord;
     }
+    for (const Record& r : detail.records) NoteLast(slot, detail, r);
 }
 
 void CallIndex::Remove(int32_t number, uint32_t id) {
     if (number < 0 || static_cast<size_t>(number) >= m_texts.size()) return;
     const std::string& call = m_texts[static_cast<size_t>(number)];
     const size_t at = Probe(call, HashOf(call));
-    Records& records = m_slotRecords[at];
+    Records& records = m_details[at].records;
     records.erase(std::remove_if(records.begin(), records.end(), [id](const Record& r) { return r.id == id; }),
                   records.end());
     // The call keeps its number and slot, now perhaps without records.
@@ -119,7 +142,7 @@ CallIndex::OnBand CallIndex::Ask(std::string_view call, int32_t band) const {
         return answer;
     }
     // The top bit stands for every band from 31 on: look at the records.
-    for (const Record& r : m_slotRecords[at]) {
+    for (const Record& r : m_details[at].records) {
         if (r.band == band) {
             answer.onBand = true;
             break;
@@ -128,11 +151,50 @@ CallIndex::OnBand CallIndex::Ask(std::string_view call, int32_t band) const {
     return answer;
 }
 
+std::string CallIndex::LastOnRow::TimeText() const {
+    if (minuteOfDay < 0) return COleDateTime(time, timeStatus).Format("%H:%M");
+    const char hhmm[5] = {static_cast<char>('0' + minuteOfDay / 600), static_cast<char>('0' + minuteOfDay / 60 % 10),
+                          ':', static_cast<char>('0' + minuteOfDay % 60 / 10),
+                          static_cast<char>('0' + minuteOfDay % 10)};
+    return std::string(hhmm, sizeof hhmm);
+}
+
+CallIndex::LastOnRows CallIndex::LastOnContestBands(std::string_view call) const {
+    LastOnRows rows;
+    if (m_slots.empty()) return rows;
+    const size_t at = Probe(call, HashOf(call));
+    if (m_slots[at].hash == kEmpty) return rows;
+    const Detail& detail = m_details[at];
+    for (int row = 0; row < kBandCount; ++row) {
+        const uint16_t packed = detail.rowModeAndMinute[row];
+        if (packed == kNoRecord) continue;
+        LastOnRow& last = rows[static_cast<size_t>(row)];
+        last.found = true;
+        if (packed != kInRecords) {
+            last.mode = m_modes[packed >> kMinuteBits];
+            last.exchRcvd = detail.rowExchRcvd[row];
+            last.minuteOfDay = static_cast<int16_t>(packed & ((1u << kMinuteBits) - 1));
+            continue;
+        }
+        const Records& records = detail.records;
+        for (auto r = records.rbegin(); r != records.rend(); ++r) {
+            if (r->row != row) continue;
+            last.mode = r->mode;
+            last.exchRcvd = r->exchRcvd;
+            last.time = r->time;
+            last.timeStatus = r->timeStatus;
+            break;
+        }
+    }
+    return rows;
+}
+
 void CallIndex::Clear() {
     m_slots.clear();
     m_slots.shrink_to_fit();
-    m_slotRecords.clear();
-    m_slotRecords.shrink_to_fit();
+    m_details.clear();
+    m_details.shrink_to_fit();
     m_used = 0;
+    m_modes.clear();
     m_texts.clear();
 }

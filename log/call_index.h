@@ -6,14 +6,20 @@
 // The calls sit in an open-addressing table whose 32-byte slots hold what
 // the call check asks of a call: its text (when it is short, as nearly all
 // calls are), the bands it was worked on and its last exchange. One typed
-// call is then answered from one slot, whatever the log's size.
+// call is then answered from one slot, whatever the log's size. Beside each
+// slot, at the same index, are the call's records and the mode, time and
+// exchange of its last QSO on each contest band: the previous-QSO table
+// reads the slot and that, two reads the processor makes at once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "log/contest_rules.h"
 
 class CallIndex {
 public:
@@ -26,8 +32,26 @@ public:
         int32_t exchRcvd;
         double time;
         int32_t timeStatus;
+        int8_t row;            // of the contest band in kContestBands, -1 for any other band
+        int16_t minuteOfDay;   // of the time as "%H:%M" shows it, -1 when it is no valid date
     };
+    static_assert(sizeof(Record) <= 32, "the new fields sit in the padding");
     using Records = std::vector<Record>;
+
+    // The call's last record on one contest band, as the previous-QSO table
+    // shows it. The time is read from minuteOfDay when that is 0 or more.
+    struct LastOnRow {
+        bool found = false;
+        int32_t mode = -1;
+        int32_t exchRcvd = -1;
+        int16_t minuteOfDay = -1;
+        double time = 0.0;
+        int32_t timeStatus = 0;
+
+        // The time as "%H:%M" shows it.
+        std::string TimeText() const;
+    };
+    using LastOnRows = std::array<LastOnRow, kBandCount>;
 
     // What the call check needs to know of a call on a band.
     struct OnBand {
@@ -50,6 +74,8 @@ public:
     // The call check's question, by band number (-1 for a band the log
     // never had).
     OnBand Ask(std::string_view call, int32_t band) const;
+    // The call's last record in log order on each contest band.
+    LastOnRows LastOnContestBands(std::string_view call) const;
 
     void Clear();
 
@@ -57,6 +83,16 @@ private:
     static constexpr uint32_t kEmpty = 0;          // no hash is 0, see HashOf
     static constexpr size_t kInlineLength = 15;    // calls up to this long are kept in the slot
     static constexpr uint32_t kHighBands = 1u << 31;  // bands numbered 31 and up share the top bit
+
+    // The last QSO on a contest band in 16 bits: the mode's place in
+    // m_modes above the minute of the day. Two minutes past the day's last
+    // say there is no such QSO, or that it must be read from the records
+    // (a time that is no valid date, a mode past the 32 that fit, or an
+    // exchange numbered past 16 bits).
+    static constexpr uint16_t kMinuteBits = 11;
+    static constexpr uint16_t kNoRecord = 0x07FF;
+    static constexpr uint16_t kInRecords = 0x07FE;
+    static constexpr size_t kPackedModes = 32;
 
     struct alignas(32) Slot {
         uint32_t hash = kEmpty;
@@ -68,6 +104,17 @@ private:
     };
     static_assert(sizeof(Slot) == 32, "two slots to a cache line");
 
+    // The rest of what the index keeps of the call in the slot of the same
+    // index: the address is known as soon as the slot's is, so the processor
+    // need not wait for the slot before it reads this.
+    struct Detail {
+        Records records;  // in log order
+        // The last record on each contest band: its exchange, and its mode
+        // and minute packed as above.
+        uint16_t rowExchRcvd[kBandCount] = {};
+        uint16_t rowModeAndMinute[kBandCount] = {kNoRecord, kNoRecord, kNoRecord, kNoRecord, kNoRecord, kNoRecord};
+    };
+
     static uint32_t HashOf(std::string_view call);
     static uint32_t BandBit(int32_t band) { return band < 31 ? 1u << band : kHighBands; }
     // The slot holding the call, or the empty slot where it would go.
@@ -75,14 +122,13 @@ private:
     bool Holds(const Slot& slot, std::string_view call, uint32_t hash) const;
     void Grow();
     void Summarise(size_t at);
+    void NoteLast(Slot& slot, Detail& detail, const Record& record);
+    uint16_t Pack(const Record& record);
 
-    std::vector<Slot> m_slots;  // a power of two long, at most half full
-    // The records of the call in the slot of the same index: the address of
-    // a list is known as soon as the slot's is, so the processor need not
-    // wait for the slot before it reads the list (the list's own buffer is
-    // a third read).
-    std::vector<Records> m_slotRecords;
+    std::vector<Slot> m_slots;      // a power of two long, at most half full
+    std::vector<Detail> m_details;  // parallel to m_slots
     size_t m_used = 0;
+    std::vector<int32_t> m_modes;  // mode numbers in order of first sight, for the packed rows
     std::deque<std::string> m_texts;  // by number; a deque keeps references valid
     static const Records kNoRecords;
 };

@@ -11,6 +11,14 @@ bool SameDateTime(const COleDateTime& a, const COleDateTime& b) {
     return a.Status() == b.Status();
 }
 
+// The minute of the day "%H:%M" shows for the time, -1 for a time that is no
+// valid date (whose text Format gives).
+int16_t MinuteOfDay(double days, int32_t status) {
+    CivilTime t;
+    if (status != COleDateTime::valid || !BreakDownAutomationDate(days, t)) return -1;
+    return static_cast<int16_t>(t.hour * 60 + t.minute);
+}
+
 }  // namespace
 
 int32_t TextNumbers::NumberOf(std::string_view text) {
@@ -77,6 +85,16 @@ void ContestLog::Clear() {
     m_calls.Clear();
     m_recordsOnBand.clear();
     m_recordsOnBandWithPrefix.clear();
+    m_contestRowOfBand.clear();
+}
+
+int8_t ContestLog::ContestRowOf(int32_t band) {
+    // Bands are numbered in order of first sight, so a new one is the next.
+    while (m_contestRowOfBand.size() <= static_cast<size_t>(band)) {
+        const int32_t next = static_cast<int32_t>(m_contestRowOfBand.size());
+        m_contestRowOfBand.push_back(static_cast<int8_t>(ContestBandIndex(m_bands.Text(next))));
+    }
+    return m_contestRowOfBand[static_cast<size_t>(band)];
 }
 
 void ContestLog::Append(const CInfo& record) {
@@ -101,7 +119,8 @@ void ContestLog::Append(const CInfo& record) {
     t.exchRcvd = m_textNumbers.NumberOf(record.m_exchRcvd);
     t.freqKhz = record.m_freqKhz;
     t.timeStatus = record.m_status;
-    t.call = m_calls.Append(record.m_call, {id, k.band, t.mode, t.exchRcvd, k.time, t.timeStatus});
+    t.call = m_calls.Append(record.m_call, {id, k.band, t.mode, t.exchRcvd, k.time, t.timeStatus, ContestRowOf(k.band),
+                                            MinuteOfDay(k.time, t.timeStatus)});
     m_keys.push_back(k);
     m_texts.push_back(t);
     m_ids.push_back(id);

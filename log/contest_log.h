@@ -130,6 +130,9 @@ public:
     // keeps them: with their band, mode, time and exchange. Valid until the
     // next Append.
     const std::vector<CallRecord>& CallRecordsOf(std::string_view call) const { return m_calls.RecordsOf(call); }
+    // The call's last record on each contest band (by its row in
+    // kContestBands), in log order, from the call's slot alone.
+    CallIndex::LastOnRows LastOnContestBands(std::string_view call) const { return m_calls.LastOnContestBands(call); }
     // Positions of every record with this call, band and mode, in log order.
     std::vector<uint32_t> RecordsWithCallBandMode(std::string_view call, std::string_view band,
                                                   std::string_view mode) const;
@@ -155,6 +158,10 @@ private:
 
     // Records per band and per band and prefix, as the call check asks:
     // one look-up each.
+    // The row in kContestBands of a band number, -1 for a band that is no
+    // contest band.
+    int8_t ContestRowOf(int32_t band);
+
     static uint64_t BandPrefixKey(int32_t band, int32_t prefix) {
         return static_cast<uint64_t>(static_cast<uint32_t>(band)) << 32 | static_cast<uint32_t>(prefix);
     }
@@ -168,5 +175,6 @@ private:
     CallIndex m_calls;
     std::vector<uint32_t> m_recordsOnBand;                       // by band number
     std::unordered_map<uint64_t, uint32_t> m_recordsOnBandWithPrefix;  // by BandPrefixKey
+    std::vector<int8_t> m_contestRowOfBand;  // by band number, see ContestRowOf
     uint64_t m_generation = 0;
 };

@@ -15,30 +15,26 @@ int BandRowForFrequency(double hz) {
 bool MovedForSp1(double hz, double lastSp1Hz) { return std::fabs(hz - lastSp1Hz) > 300.0; }
 
 void RebuildPrevQsoRows(PrevQsoRows& rows, const ContestLog& log, const std::string& typedCall) {
-    // The call index gives the QSOs with this call in log order, so the last
-    // one per band wins exactly as in a walk over the whole log. Only the
-    // last per row is read.
-    const ContestLog::CallRecord* lastOfRow[kBandCount] = {};
-    if (!typedCall.empty()) {
-        for (const ContestLog::CallRecord& c : log.CallRecordsOf(typedCall)) {
-            const int row = ContestBandIndex(log.Bands().Text(c.band));
-            if (row >= 0) lastOfRow[row] = &c;
-        }
-    }
+    // The call's slot in the index keeps its last QSO on each contest band,
+    // so the table is the one a walk over the whole log would fill.
+    CallIndex::LastOnRows last;
+    if (!typedCall.empty()) last = log.LastOnContestBands(typedCall);
     static const std::string kNoMode = "   -", kNoTime = "   -", kNoExchange = " -", kNoSpare = "   -";
     for (int row = 0; row < kBandCount; ++row) {
         std::vector<std::string>& entries = rows[row];
         // Rows have five entries once a session started; a shorter one is
         // padded rather than indexed past its end.
         if (entries.size() < 5) entries.resize(5);
-        const ContestLog::CallRecord* c = lastOfRow[row];
-        entries[1] = c ? log.Texts().Text(c->mode) : kNoMode;
-        if (c) {
-            entries[2] = COleDateTime(c->time, c->timeStatus).Format("%H:%M");
-        } else {
+        const CallIndex::LastOnRow& c = last[static_cast<size_t>(row)];
+        if (!c.found) {
+            entries[1] = kNoMode;
             entries[2] = kNoTime;
+            entries[3] = kNoExchange;
+        } else {
+            entries[1] = log.Texts().Text(c.mode);
+            entries[2] = c.TimeText();
+            entries[3] = log.Texts().Text(c.exchRcvd);
         }
-        entries[3] = c ? log.Texts().Text(c->exchRcvd) : kNoExchange;
         entries[4] = kNoSpare;
     }
 }
