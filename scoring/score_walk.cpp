@@ -162,7 +162,7 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
     const uint8_t* const districtSeen = seen.districts;
     const int32_t runBand = keys[i].band;
     uint64_t dupesAndBad = 0, qsosAndPoints = 0, lastHour = 0, last10Min = 0;
-    int32_t lastQsoPoints = -1;
+    const size_t runStart = i;
     bool runGoesOn = true;
     while (runGoesOn && i < n) {
         // The four flags of a record, read as one word, add up byte by byte;
@@ -178,7 +178,6 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
             const uint32_t counted = (flags >> 24) ^ 1u;
             const uint32_t p = static_cast<uint32_t>(points[2 * k.prefix + otherContinent[k.continent]]);
             pointsSum += p & (0u - counted);
-            lastQsoPoints = counted ? static_cast<int32_t>(p) : lastQsoPoints;
             if (kRates) {
                 const double minutes = MinutesBefore(rates.referenceTime, k.time);
                 const uint32_t inHour = counted & static_cast<uint32_t>(minutes < 60.0);
@@ -186,7 +185,12 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
                 lastHour += inHour | static_cast<uint64_t>(p & (0u - inHour)) << 32;
                 last10Min += in10 | static_cast<uint64_t>(p & (0u - in10)) << 32;
             }
-            if (counted & ~(prefixSeen[k.prefix] & districtSeen[k.district + 1])) CountNewMultipliers(k, band);
+            // One test for "counted and a multiplier not yet seen": an
+            // excluded record, which is no rarer than a new multiplier and
+            // far less regular, does not get a branch of its own.
+            if (((prefixSeen[k.prefix] & districtSeen[k.district + 1]) | (flags >> 24)) == 0) {
+                CountNewMultipliers(k, band);
+            }
         }
         runGoesOn = i == end;
         const uint32_t records = static_cast<uint32_t>(i - from);
@@ -196,7 +200,14 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
     }
     sums.dupesAndBad = dupesAndBad;
     sums.qsosAndPoints = qsosAndPoints;
-    sums.lastQsoPoints = lastQsoPoints;
+    // The run's last counted QSO, nearly always its last one.
+    for (size_t last = i; last > runStart; --last) {
+        const RecordKeys& k = keys[last - 1];
+        if (!k.excluded) {
+            sums.lastQsoPoints = points[2 * k.prefix + otherContinent[k.continent]];
+            break;
+        }
+    }
     rates.lastHour += lastHour;
     rates.last10Min += last10Min;
     return i;
