@@ -128,17 +128,24 @@ void BM_RemoveData(benchmark::State& state) {
 }
 
 // The floor: one pass over the records reading what the scoring walk reads
-// (their numbered keys), with no work per record beyond summing them.
+// (their numbered keys), with no work per record beyond summing them. Out
+// of line and starting a cache line, the loop sits at the same place in
+// every build: a small loop's speed here depends on where it falls.
+#if defined(__GNUC__)
+__attribute__((noinline, aligned(64)))
+#endif
+int64_t SumOfKeys(const std::vector<RecordKeys>& keys) {
+    int64_t sum = 0;
+    for (const RecordKeys& k : keys) {
+        sum += k.band + k.prefix + k.continent + k.district + k.hasCall + k.excluded + k.dupe + k.bad +
+               (k.time > 0 ? 1 : 0);
+    }
+    return sum;
+}
+
 void BM_ScanBaseline(benchmark::State& state) {
     FedSession fed(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) {
-        int64_t sum = 0;
-        for (const RecordKeys& k : fed.session.State().QsoLog.AllKeys()) {
-            sum += k.band + k.prefix + k.continent + k.district + k.hasCall + k.excluded + k.dupe + k.bad +
-                   (k.time > 0 ? 1 : 0);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(SumOfKeys(fed.session.State().QsoLog.AllKeys()));
 }
 
 // Adds grow the log; a fixed count keeps the size near N.

@@ -149,8 +149,13 @@ void CountNewMultipliers(const RecordKeys& k, BandWork& band) {
 
 // Walks the run of records on one slot from position i and returns where
 // it ends. Inside the run no branch depends on the record but the rare
-// first sighting of a multiplier: a flag adds as 0 or 1.
+// first sighting of a multiplier: a flag adds as 0 or 1. Out of line and
+// starting a cache line, the loop falls at the same place in every build,
+// which a loop this small is sensitive to.
 template <bool kRates>
+#if defined(__GNUC__)
+__attribute__((noinline, aligned(64)))
+#endif
 size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, RunSums& sums, RateWindow& rates,
                BandWork& band) {
     // Every band number has a slot of its own: the run goes on while the
@@ -170,27 +175,37 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
         const size_t end = std::min(n, i + 255);
         const size_t from = i;
         uint32_t flagSums = 0, pointsSum = 0;
-        for (; i < end; ++i) {
-            const RecordKeys& k = keys[i];
-            const uint32_t flags = FlagsOf(k);
-            if ((k.band != runBand) | !(flags & 1u)) break;
-            flagSums += flags;
-            const uint32_t counted = (flags >> 24) ^ 1u;
-            const uint32_t p = static_cast<uint32_t>(points[2 * k.prefix + otherContinent[k.continent]]);
-            pointsSum += p & (0u - counted);
-            if (kRates) {
-                const double minutes = MinutesBefore(rates.referenceTime, k.time);
-                const uint32_t inHour = counted & static_cast<uint32_t>(minutes < 60.0);
-                const uint32_t in10 = counted & static_cast<uint32_t>(minutes < 10.0);
-                lastHour += inHour | static_cast<uint64_t>(p & (0u - inHour)) << 32;
-                last10Min += in10 | static_cast<uint64_t>(p & (0u - in10)) << 32;
+        // The loop leaves for a record with a new multiplier and comes back
+        // after counting it: with no call inside, the tables stay in
+        // registers.
+        for (;;) {
+            bool newMultiplier = false;
+            for (; i < end; ++i) {
+                const RecordKeys& k = keys[i];
+                const uint32_t flags = FlagsOf(k);
+                if ((k.band != runBand) | !(flags & 1u)) break;
+                flagSums += flags;
+                const uint32_t counted = (flags >> 24) ^ 1u;
+                const uint32_t p = static_cast<uint32_t>(points[2 * k.prefix + otherContinent[k.continent]]);
+                pointsSum += p & (0u - counted);
+                if (kRates) {
+                    const double minutes = MinutesBefore(rates.referenceTime, k.time);
+                    const uint32_t inHour = counted & static_cast<uint32_t>(minutes < 60.0);
+                    const uint32_t in10 = counted & static_cast<uint32_t>(minutes < 10.0);
+                    lastHour += inHour | static_cast<uint64_t>(p & (0u - inHour)) << 32;
+                    last10Min += in10 | static_cast<uint64_t>(p & (0u - in10)) << 32;
+                }
+                // One test for "counted and a multiplier not yet seen": an
+                // excluded record, which is no rarer than a new multiplier
+                // and far less regular, does not get a branch of its own.
+                if (((prefixSeen[k.prefix] & districtSeen[k.district + 1]) | (flags >> 24)) == 0) {
+                    newMultiplier = true;
+                    ++i;
+                    break;
+                }
             }
-            // One test for "counted and a multiplier not yet seen": an
-            // excluded record, which is no rarer than a new multiplier and
-            // far less regular, does not get a branch of its own.
-            if (((prefixSeen[k.prefix] & districtSeen[k.district + 1]) | (flags >> 24)) == 0) {
-                CountNewMultipliers(k, band);
-            }
+            if (!newMultiplier) break;
+            CountNewMultipliers(keys[i - 1], band);
         }
         runGoesOn = i == end;
         const uint32_t records = static_cast<uint32_t>(i - from);
