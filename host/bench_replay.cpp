@@ -148,16 +148,19 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
         x.CheckCall0(typed.call.c_str(), 0, 0, "SSB", "", "", "", "", "", "", "", "", "", typed.prefix.c_str(), 0, 0,
                      0, 0, 0, "", "", "", "", "", q.band.c_str(), q.band.c_str(), buffer, nullptr);
         Clock::time_point checked = Clock::now();
-        auto keep = [i](double& slowest, size_t& at, double& total, double ms) {
+        auto keep = [i](double& slowest, size_t& at, double& total, size_t& over2Ms, double ms) {
             total += ms;
+            if (ms >= 2.0) ++over2Ms;
             if (ms > slowest) {
                 slowest = ms;
                 at = i;
             }
         };
-        keep(report.slowestAddMs, report.slowestAddAt, report.totalAddMs, Milliseconds(added - t));
-        keep(report.slowestResultMs, report.slowestResultAt, report.totalResultMs, Milliseconds(scored - added));
-        keep(report.slowestCheckMs, report.slowestCheckAt, report.totalCheckMs, Milliseconds(checked - scored));
+        keep(report.slowestAddMs, report.slowestAddAt, report.totalAddMs, report.addsOver2Ms, Milliseconds(added - t));
+        keep(report.slowestResultMs, report.slowestResultAt, report.totalResultMs, report.resultsOver2Ms,
+             Milliseconds(scored - added));
+        keep(report.slowestCheckMs, report.slowestCheckAt, report.totalCheckMs, report.checksOver2Ms,
+             Milliseconds(checked - scored));
         if (i % 256 == 0) report.peakMemory = std::max(report.peakMemory, memoryInUse());
     }
     report.totalSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
@@ -182,11 +185,14 @@ std::string FormatBenchReport(const BenchReport& r) {
                   "mean-ms AddData0 %.4f\n"
                   "mean-ms GetResult0 %.4f\n"
                   "mean-ms CheckCall0 %.4f\n"
+                  "calls-over-2ms AddData0 %zu\n"
+                  "calls-over-2ms GetResult0 %zu\n"
+                  "calls-over-2ms CheckCall0 %zu\n"
                   "peak-working-set-bytes %llu\n"
                   "bytes-per-qso %.0f\n",
                   r.qsos, r.totalSeconds, r.slowestResetMs, r.slowestAddMs, r.slowestAddAt, r.slowestResultMs,
                   r.slowestResultAt, r.slowestCheckMs, r.slowestCheckAt, r.totalAddMs / calls,
-                  r.totalResultMs / calls, r.totalCheckMs / calls, static_cast<unsigned long long>(r.peakMemory),
-                  perQso);
+                  r.totalResultMs / calls, r.totalCheckMs / calls, r.addsOver2Ms, r.resultsOver2Ms, r.checksOver2Ms,
+                  static_cast<unsigned long long>(r.peakMemory), perQso);
     return text;
 }
