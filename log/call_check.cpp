@@ -5,6 +5,8 @@
 CallCheckResult CheckCall(const SessionState& s, const std::string& call, const std::string& mode,
                           const std::string& prefix, const std::string& band, const std::string& band2) {
     CallCheckResult result;
+    const ContestLog& log = s.QsoLog;
+    log.PrefetchCall(call);
     if (!EqualsIgnoreCase(band, band2) || !s.ValidBands.Contains(band) || !s.ValidModes.Contains(mode)) {
         result.code = kNotCheckable;
         return result;
@@ -18,7 +20,6 @@ CallCheckResult CheckCall(const SessionState& s, const std::string& call, const 
     // The last earlier QSO with the call gives the exchange to suggest; one
     // on this very band means the call is already worked here. The call
     // index answers both from the call's own entry.
-    const ContestLog& log = s.QsoLog;
     const int32_t bandNumber = log.Bands().Find(band);
     const ContestLog::CallOnBand found = log.FindCallOnBand(call, bandNumber);
     if (found.onBand) {

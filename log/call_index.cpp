@@ -128,6 +128,13 @@ void CallIndex::Remove(int32_t number, uint32_t id) {
     Summarise(at);
 }
 
+void CallIndex::Prefetch(std::string_view call) const {
+    if (m_slots.empty()) return;
+#if defined(__GNUC__)
+    __builtin_prefetch(&m_slots[HashOf(call) & (m_slots.size() - 1)]);
+#endif
+}
+
 CallIndex::OnBand CallIndex::Ask(std::string_view call, int32_t band) const {
     OnBand answer;
     if (m_slots.empty()) return answer;

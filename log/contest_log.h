@@ -144,6 +144,9 @@ public:
         const std::string* lastExchange = nullptr;
     };
     CallOnBand FindCallOnBand(std::string_view call, int32_t bandNumber) const;
+    // Starts reading what FindCallOnBand will read, so that other work can
+    // run while a big log's table comes from memory.
+    void PrefetchCall(std::string_view call) const { m_calls.Prefetch(call); }
     // Does the log hold records on this band (exact)? Does any of them carry
     // the prefix?
     // The band by its number (see Bands()), -1 for one never seen.
