@@ -128,10 +128,16 @@ void CallIndex::Remove(int32_t number, uint32_t id) {
     Summarise(at);
 }
 
-void CallIndex::Prefetch(std::string_view call) const {
+void CallIndex::Prefetch(std::string_view call, bool withDetail) const {
     if (m_slots.empty()) return;
 #if defined(__GNUC__)
-    __builtin_prefetch(&m_slots[HashOf(call) & (m_slots.size() - 1)]);
+    // The call's home slot, where nearly every call sits.
+    const size_t home = HashOf(call) & (m_slots.size() - 1);
+    __builtin_prefetch(&m_slots[home]);
+    if (withDetail) __builtin_prefetch(&m_details[home]);
+#else
+    (void)call;
+    (void)withDetail;
 #endif
 }
 

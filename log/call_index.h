@@ -74,8 +74,9 @@ public:
     // The call check's question, by band number (-1 for a band the log
     // never had).
     OnBand Ask(std::string_view call, int32_t band) const;
-    // Starts reading the call's slot, for an Ask that follows other work.
-    void Prefetch(std::string_view call) const;
+    // Starts reading the call's slot (and its detail, which an Append
+    // writes), for an Ask or Append that follows other work.
+    void Prefetch(std::string_view call, bool withDetail) const;
     // The call's last record in log order on each contest band.
     LastOnRows LastOnContestBands(std::string_view call) const;
 

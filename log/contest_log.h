@@ -146,7 +146,9 @@ public:
     CallOnBand FindCallOnBand(std::string_view call, int32_t bandNumber) const;
     // Starts reading what FindCallOnBand will read, so that other work can
     // run while a big log's table comes from memory.
-    void PrefetchCall(std::string_view call) const { m_calls.Prefetch(call); }
+    void PrefetchCall(std::string_view call) const { m_calls.Prefetch(call, false); }
+    // The same for an intake, which also writes beside the call's entry.
+    void PrefetchCallForAppend(std::string_view call) const { m_calls.Prefetch(call, true); }
     // Does the log hold records on this band (exact)? Does any of them carry
     // the prefix?
     // The band by its number (see Bands()), -1 for one never seen.

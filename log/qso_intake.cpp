@@ -47,6 +47,8 @@ std::vector<QsoDefect> DefectsOf(const CInfo& r, const SessionState& s) {
 }
 
 void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
+    // In a big log the call's entry comes from memory while the checks run.
+    s.QsoLog.PrefetchCallForAppend(q.call);
     CInfo r = BuildRecord(q);
     const bool passed = PassesBasicChecks(r, s);
     if (!passed) r.m_bad = r.m_excluded = 1;
