@@ -92,7 +92,6 @@ struct RunSeen {
 struct RunSums {
     uint64_t dupesAndBad = 0;   // dupes | bad << 32
     uint64_t qsosAndPoints = 0; // QSOs | points << 32
-    int32_t lastQsoPoints = -1; // of the run's last counted QSO, -1 when none
     void AddTo(BandTally& t) const {
         t.dupes += static_cast<int32_t>(dupesAndBad & 0xffffffffu);
         t.bad += static_cast<int32_t>(dupesAndBad >> 32);
@@ -167,7 +166,6 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
     const uint8_t* const districtSeen = seen.districts;
     const int32_t runBand = keys[i].band;
     uint64_t dupesAndBad = 0, qsosAndPoints = 0, lastHour = 0, last10Min = 0;
-    const size_t runStart = i;
     bool runGoesOn = true;
     while (runGoesOn && i < n) {
         // The four flags of a record, read as one word, add up byte by byte;
@@ -215,14 +213,6 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
     }
     sums.dupesAndBad = dupesAndBad;
     sums.qsosAndPoints = qsosAndPoints;
-    // The run's last counted QSO, nearly always its last one.
-    for (size_t last = i; last > runStart; --last) {
-        const RecordKeys& k = keys[last - 1];
-        if (!k.excluded) {
-            sums.lastQsoPoints = points[2 * k.prefix + otherContinent[k.continent]];
-            break;
-        }
-    }
     rates.lastHour += lastHour;
     rates.last10Min += last10Min;
     return i;
@@ -307,8 +297,15 @@ ScoreSummary RunScoringWalk(SessionState& s) {
         } else {
             i = WalkRun<false>(tables, i, n, seen, sums, rates, band);
         }
-        if (slot == lastSlot && sums.lastQsoPoints >= 0) rates.lastQsoPoints = sums.lastQsoPoints;
         sums.AddTo(band.tally);
+    }
+    // The last counted QSO on the last QSO's band, nearly always the last.
+    for (size_t i = n; i > 0 && lastSlot >= 0; --i) {
+        const RecordKeys& k = tables.keys[i - 1];
+        if (SlotOf(k, tables.slots) == lastSlot && !k.excluded) {
+            rates.lastQsoPoints = tables.points[2 * k.prefix + tables.otherContinent[k.continent]];
+            break;
+        }
     }
     summary.lastQsoPoints = rates.lastQsoPoints;
     summary.qsoLastHour = static_cast<int32_t>(rates.lastHour & 0xffffffffu);
