@@ -148,14 +148,12 @@ void CountNewMultipliers(const RecordKeys& k, BandWork& band) {
 
 // Walks the run of records on one slot from position i and returns where
 // it ends. Inside the run no branch depends on the record but the rare
-// first sighting of a multiplier: a flag adds as 0 or 1. Out of line and
-// starting a cache line, the loop falls at the same place in every build,
-// which a loop this small is sensitive to.
+// first sighting of a multiplier: a flag adds as 0 or 1.
 template <bool kRates>
 #if defined(__GNUC__)
-__attribute__((noinline, aligned(64)))
+__attribute__((always_inline))
 #endif
-size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, RunSums& sums, RateWindow& rates,
+inline size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, RunSums& sums, RateWindow& rates,
                BandWork& band) {
     // Every band number has a slot of its own: the run goes on while the
     // band number stays and the QSOs have a call.
@@ -218,6 +216,38 @@ size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, Run
     return i;
 }
 
+// A log runs on one band for many QSOs in a row: each run is walked by a
+// loop of its own that keeps the run's counts in registers. The runs' loops
+// sit in this one function, out of line and starting a cache line: they
+// fall at the same place in every build, which loops this small are
+// sensitive to, and a change of band costs no call.
+#if defined(__GNUC__)
+__attribute__((noinline, aligned(64)))
+#endif
+void WalkLog(const WalkTables& tables, size_t n, std::vector<BandWork>& work, const uint8_t* allSeen,
+             int32_t lastSlot, bool ratesWanted, RateWindow& rates) {
+    for (size_t i = 0; i < n;) {
+        const RecordKeys& first = tables.keys[i];
+        const int32_t slot = SlotOf(first, tables.slots);
+        if (slot < 0) {  // a band no walk visits, or a QSO without a call
+            ++i;
+            continue;
+        }
+        BandWork& band = work[static_cast<size_t>(slot)];
+        // A band without multiplier lists reads tables where all is seen.
+        const bool lists = band.bandIndex >= 0;
+        RunSeen seen{lists ? band.prefixSeen.data() : allSeen, lists ? band.districtSeen.data() : allSeen};
+        RunSums sums;
+        // The rates look only at the band of the log's last QSO.
+        if (slot == lastSlot && ratesWanted) {
+            i = WalkRun<true>(tables, i, n, seen, sums, rates, band);
+        } else {
+            i = WalkRun<false>(tables, i, n, seen, sums, rates, band);
+        }
+        sums.AddTo(band.tally);
+    }
+}
+
 }  // namespace
 
 int32_t QsoPointsFor(std::string_view prefix, bool ownContinent, const SessionState& s) {
@@ -276,29 +306,7 @@ ScoreSummary RunScoringWalk(SessionState& s) {
     RateWindow rates;
     rates.referenceTime = referenceTime;
 
-    // A log runs on one band for many QSOs in a row: each run is walked by a
-    // loop of its own that keeps the run's counts in registers.
-    for (size_t i = 0; i < n;) {
-        const RecordKeys& first = tables.keys[i];
-        const int32_t slot = SlotOf(first, tables.slots);
-        if (slot < 0) {  // a band no walk visits, or a QSO without a call
-            ++i;
-            continue;
-        }
-        BandWork& band = work[static_cast<size_t>(slot)];
-        // A band without multiplier lists reads tables where all is seen.
-        const bool lists = band.bandIndex >= 0;
-        RunSeen seen{lists ? band.prefixSeen.data() : allSeen.data(),
-                     lists ? band.districtSeen.data() : allSeen.data()};
-        RunSums sums;
-        // The rates look only at the band of the log's last QSO.
-        if (slot == lastSlot && ratesWanted) {
-            i = WalkRun<true>(tables, i, n, seen, sums, rates, band);
-        } else {
-            i = WalkRun<false>(tables, i, n, seen, sums, rates, band);
-        }
-        sums.AddTo(band.tally);
-    }
+    WalkLog(tables, n, work, allSeen.data(), lastSlot, ratesWanted, rates);
     // The last counted QSO on the last QSO's band, nearly always the last.
     for (size_t i = n; i > 0 && lastSlot >= 0; --i) {
         const RecordKeys& k = tables.keys[i - 1];
