@@ -35,7 +35,7 @@ public:
         int8_t row;            // of the contest band in kContestBands, -1 for any other band
         int16_t minuteOfDay;   // of the time as "%H:%M" shows it, -1 when it is no valid date
     };
-    static_assert(sizeof(Record) <= 32, "the new fields sit in the padding");
+    static_assert(sizeof(Record) <= 32, "row and minute sit in the padding after the time status");
     using Records = std::vector<Record>;
 
     // The call's last record on one contest band, as the previous-QSO table
