@@ -153,8 +153,8 @@ template <bool kRates>
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, RunSums& sums, RateWindow& rates,
-               BandWork& band) {
+inline size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, RunSums& sums,
+                      RateWindow& rates, BandWork& band) {
     // Every band number has a slot of its own: the run goes on while the
     // band number stays and the QSOs have a call.
     const RecordKeys* const keys = t.keys;
