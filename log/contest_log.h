@@ -126,12 +126,8 @@ public:
     // one, as the removal looks for it; returns size() when there is none.
     size_t FindForRemoval(std::string_view call, std::string_view mode, std::string_view band,
                           const COleDateTime& time) const;
-    // The records with this call (exact), in log order, as the call index
-    // keeps them: with their band, mode, time and exchange. Valid until the
-    // next Append.
-    const std::vector<CallRecord>& CallRecordsOf(std::string_view call) const { return m_calls.RecordsOf(call); }
     // The call's last record on each contest band (by its row in
-    // kContestBands), in log order, from the call's slot alone.
+    // kContestBands), in log order, from the call's entry in the index.
     CallIndex::LastOnRows LastOnContestBands(std::string_view call) const { return m_calls.LastOnContestBands(call); }
     // Positions of every record with this call, band and mode, in log order.
     std::vector<uint32_t> RecordsWithCallBandMode(std::string_view call, std::string_view band,
@@ -161,12 +157,12 @@ public:
 
 private:
 
-    // Records per band and per band and prefix, as the call check asks:
-    // one look-up each.
     // The row in kContestBands of a band number, -1 for a band that is no
     // contest band.
     int8_t ContestRowOf(int32_t band);
 
+    // Records per band and per band and prefix, as the call check asks:
+    // one look-up each.
     static uint64_t BandPrefixKey(int32_t band, int32_t prefix) {
         return static_cast<uint64_t>(static_cast<uint32_t>(band)) << 32 | static_cast<uint32_t>(prefix);
     }

@@ -124,6 +124,12 @@ inline uint32_t FlagsOf(const RecordKeys& k) {
     return flags;
 }
 
+// A QSO's points: by its prefix, and whether its continent is another than
+// the own station's.
+inline int32_t PointsOf(const RecordKeys& k, const int32_t* points, const uint8_t* otherContinent) {
+    return points[2 * k.prefix + otherContinent[k.continent]];
+}
+
 inline int32_t SlotOf(const RecordKeys& k, const int32_t* slots) { return k.hasCall ? slots[k.band] : -1; }
 
 // The first sighting of a prefix or district on a band: rare, so kept out
@@ -182,7 +188,7 @@ inline size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& se
                 if ((k.band != runBand) | !(flags & 1u)) break;
                 flagSums += flags;
                 const uint32_t counted = (flags >> 24) ^ 1u;
-                const uint32_t p = static_cast<uint32_t>(points[2 * k.prefix + otherContinent[k.continent]]);
+                const uint32_t p = static_cast<uint32_t>(PointsOf(k, points, otherContinent));
                 pointsSum += p & (0u - counted);
                 if (kRates) {
                     const double minutes = MinutesBefore(rates.referenceTime, k.time);
@@ -311,7 +317,7 @@ ScoreSummary RunScoringWalk(SessionState& s) {
     for (size_t i = n; i > 0 && lastSlot >= 0; --i) {
         const RecordKeys& k = tables.keys[i - 1];
         if (SlotOf(k, tables.slots) == lastSlot && !k.excluded) {
-            rates.lastQsoPoints = tables.points[2 * k.prefix + tables.otherContinent[k.continent]];
+            rates.lastQsoPoints = PointsOf(k, tables.points, tables.otherContinent);
             break;
         }
     }

@@ -50,8 +50,10 @@ TEST(SessionConcurrency, UiThreadReadsWhileHostThreadChangesTheLog) {
         while (!done.load()) {
             std::lock_guard<std::mutex> guard(session.Lock());
             SessionState& s = session.State();
-            for (const ContestLog::CallRecord& r : s.QsoLog.CallRecordsOf("OK7AB")) {
+            for (const CallIndex::LastOnRow& r : s.QsoLog.LastOnContestBands("OK7AB")) {
+                if (!r.found) continue;
                 s.PrevQsoTable[3][1] = s.QsoLog.Texts().Text(r.mode);
+                s.PrevQsoTable[3][2] = r.TimeText();
                 s.PrevQsoTable[3][3] = s.QsoLog.Texts().Text(r.exchRcvd);
             }
             size_t marks = s.WorkedDistrictSets[3].count();
