@@ -11,9 +11,9 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/cty_database.h"
+#include "readers/cty_database.h"
 #include "cli/file_io.h"
-#include "cli/log_reader.h"
+#include "readers/log_reader.h"
 #include "cli/log_replay.h"
 
 namespace {

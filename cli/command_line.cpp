@@ -1,7 +1,7 @@
 #include "cli/command_line.h"
 
 #include "base/text.h"
-#include "cli/log_fields.h"
+#include "readers/log_fields.h"
 
 const char kDefaultCtyPath[] = "/usr/share/hamradio-files/cty.dat";
 

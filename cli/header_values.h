@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cabrillo/cabrillo_header.h"
-#include "cli/logged_qso.h"
+#include "readers/logged_qso.h"
 
 struct HeaderField {
     const char* tag;     // the Cabrillo tag; the option is its lower-case form

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/band_plan.h"
+#include "readers/band_plan.h"
 #include "cli/file_io.h"
 #include "cli/scoped_work_directory.h"
 #include "log/qso_intake.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cty_database.h"
-#include "cli/logged_qso.h"
+#include "readers/cty_database.h"
+#include "readers/logged_qso.h"
 #include "log/journal.h"
 #include "log/qso_input.h"
 #include "plugin/session.h"

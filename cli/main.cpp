@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/cty_database.h"
+#include "readers/cty_database.h"
 #include "cli/file_io.h"
 #include "cli/header_values.h"
 #include "cli/host_script.h"
-#include "cli/log_reader.h"
+#include "readers/log_reader.h"
 #include "cli/log_replay.h"
 #include "cli/qso_table.h"
 #include "cabrillo/header_dialog.h"

@@ -14,7 +14,7 @@
 #include "base/ole_date_time.h"
 #include "base/text.h"
 #include "cli/command_line.h"
-#include "cli/cty_database.h"
+#include "readers/cty_database.h"
 #include "cli/file_io.h"
 #include "log/contest_rules.h"
 #include "log/district_codes.h"

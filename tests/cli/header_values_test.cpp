@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cabrillo_reader.h"
+#include "readers/cabrillo_reader.h"
 
 namespace {
 

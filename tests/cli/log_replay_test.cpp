@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "cli/host_script.h"
-#include "cli/log_reader.h"
+#include "readers/log_reader.h"
 #include "cli/qso_table.h"
 #include "cli/scoped_work_directory.h"
 #include "host/linked_exports.h"
 #include "host/script_interpreter.h"
-#include "tests/cli/cty_fixture.h"
+#include "tests/readers/cty_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "cli/file_io.h"
 #include "cli/scoped_work_directory.h"
-#include "tests/cli/cty_fixture.h"
+#include "tests/readers/cty_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/log_fields.h"
+#include "readers/log_fields.h"
 
 #include <cctype>
 #include <cstdint>

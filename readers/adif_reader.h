@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "cli/logged_qso.h"
+#include "readers/logged_qso.h"
 
 // Field names in any letter case and order; lengths count bytes, so data
 // may hold '<', line ends or bytes of a multi-byte character. A record

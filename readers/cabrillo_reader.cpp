@@ -1,9 +1,9 @@
-#include "cli/cabrillo_reader.h"
+#include "readers/cabrillo_reader.h"
 
 #include <cctype>
 
 #include "base/text.h"
-#include "cli/log_fields.h"
+#include "readers/log_fields.h"
 
 namespace {
 

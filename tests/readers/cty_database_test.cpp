@@ -1,11 +1,11 @@
-#include "cli/cty_database.h"
+#include "readers/cty_database.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "tests/cli/cty_fixture.h"
+#include "tests/readers/cty_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "cli/logged_qso.h"
+#include "readers/logged_qso.h"
 
 // Tags are read in any letter case; fields may be separated by any run of
 // blanks and tabs; X-QSO lines are left out as the format says. A QSO line

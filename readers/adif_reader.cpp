@@ -1,11 +1,11 @@
-#include "cli/adif_reader.h"
+#include "readers/adif_reader.h"
 
 #include <cctype>
 #include <map>
 
 #include "base/text.h"
-#include "cli/band_plan.h"
-#include "cli/log_fields.h"
+#include "readers/band_plan.h"
+#include "readers/log_fields.h"
 
 namespace {
 

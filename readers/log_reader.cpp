@@ -1,8 +1,8 @@
-#include "cli/log_reader.h"
+#include "readers/log_reader.h"
 
 #include "base/text.h"
-#include "cli/adif_reader.h"
-#include "cli/cabrillo_reader.h"
+#include "readers/adif_reader.h"
+#include "readers/cabrillo_reader.h"
 
 LogFormat DetectLogFormat(std::string_view text) {
     size_t first = text.find_first_not_of(" \t\r\n");

@@ -1,10 +1,10 @@
-#include "cli/adif_reader.h"
+#include "readers/adif_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/log_reader.h"
+#include "readers/log_reader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/logged_qso.h"
+#include "readers/logged_qso.h"
 
 std::string LogFile::HeaderValue(const std::string& tag) const {
     for (const auto& [name, value] : header) {

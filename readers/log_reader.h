@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "cli/logged_qso.h"
+#include "readers/logged_qso.h"
 
 // Cabrillo when the text begins with START-OF-LOG:, ADIF when it begins
 // with a tag or holds <EOH> or <EOR> (any letter case), Cabrillo otherwise.

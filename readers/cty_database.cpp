@@ -1,4 +1,4 @@
-#include "cli/cty_database.h"
+#include "readers/cty_database.h"
 
 #include <cctype>
 
