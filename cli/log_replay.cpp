@@ -74,7 +74,7 @@ std::vector<QsoVerdict> JudgeLog(const SessionState& state) {
             v.points = QsoPoints(r, state);
             int k = ContestBandIndex(r.m_band);
             if (k >= 0) {
-                v.newDxcc = firstOnBand(dxcc[k], r.m_prefix);
+                v.newDxcc = !r.m_prefix.empty() && firstOnBand(dxcc[k], r.m_prefix);  // no entity, no multiplier
                 v.newDistrict = !r.m_district.empty() && firstOnBand(districts[k], r.m_district);
             }
         }

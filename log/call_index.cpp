@@ -98,7 +98,9 @@ uint16_t CallIndex::Pack(const Record& record) {
 }
 
 void CallIndex::NoteLast(Slot& slot, Detail& detail, const Record& record) {
-    slot.bands |= BandBit(record.band);
+    // A rejected QSO does not make the call worked on its band; its exchange
+    // is still the last one heard from the call.
+    if (!record.rejected) slot.bands |= BandBit(record.band);
     slot.lastExchRcvd = record.exchRcvd;
     if (record.row < 0 || record.row >= kBandCount) return;
     detail.rowExchRcvd[record.row] = static_cast<uint16_t>(record.exchRcvd);  // read only when packed
@@ -156,7 +158,7 @@ CallIndex::OnBand CallIndex::Ask(std::string_view call, int32_t band) const {
     }
     // The top bit stands for every band from 31 on: look at the records.
     for (const Record& r : m_details[at].records) {
-        if (r.band == band) {
+        if (r.band == band && !r.rejected) {
             answer.onBand = true;
             break;
         }

@@ -33,9 +33,10 @@ public:
         double time;
         int32_t timeStatus;
         int8_t row;            // of the contest band in kContestBands, -1 for any other band
+        bool rejected;         // failed a band, mode, number or district check: never "worked"
         int16_t minuteOfDay;   // of the time as "%H:%M" shows it, -1 when it is no valid date
     };
-    static_assert(sizeof(Record) <= 32, "row and minute sit in the padding after the time status");
+    static_assert(sizeof(Record) <= 32, "row, flag and minute sit in the padding after the time status");
     using Records = std::vector<Record>;
 
     // The call's last record on one contest band, as the previous-QSO table
@@ -56,8 +57,8 @@ public:
     // What the call check needs to know of a call on a band.
     struct OnBand {
         bool known = false;       // the log has a record with the call
-        bool onBand = false;      // one of them is on the band
-        int32_t lastExchRcvd = -1;  // exchange of the last of them, when known
+        bool onBand = false;      // one of them that was not rejected is on the band
+        int32_t lastExchRcvd = -1;  // exchange of the last of them (rejected or not), when known
     };
 
     // The call's number, -1 for a call the log never had.
@@ -100,7 +101,7 @@ private:
     struct alignas(32) Slot {
         uint32_t hash = kEmpty;
         int32_t number = -1;
-        uint32_t bands = 0;         // bit b: a record on band number b
+        uint32_t bands = 0;         // bit b: a record on band number b that was not rejected
         int32_t lastExchRcvd = -1;  // of the call's last record, -1 when it has none
         uint8_t length = 0;         // of the call, or 255 for one longer than the inline text
         char text[kInlineLength] = {};

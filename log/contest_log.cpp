@@ -120,23 +120,32 @@ void ContestLog::Append(const CInfo& record) {
     t.freqKhz = record.m_freqKhz;
     t.timeStatus = record.m_status;
     t.call = m_calls.Append(record.m_call, {id, k.band, t.mode, t.exchRcvd, k.time, t.timeStatus, ContestRowOf(k.band),
-                                            MinuteOfDay(k.time, t.timeStatus)});
+                                            k.bad, MinuteOfDay(k.time, t.timeStatus)});
     m_keys.push_back(k);
     m_texts.push_back(t);
     m_ids.push_back(id);
     m_positionOf.push_back(position);
     if (m_recordsOnBand.size() <= static_cast<size_t>(k.band)) m_recordsOnBand.resize(m_bands.size());
+    // A rejected QSO works nothing on its band: the call check never counts it.
+    if (!k.bad) CountOnBand(k);
+}
+
+void ContestLog::CountOnBand(const RecordKeys& k) {
     ++m_recordsOnBand[static_cast<size_t>(k.band)];
     ++m_recordsOnBandWithPrefix[BandPrefixKey(k.band, k.prefix)];
+}
+
+void ContestLog::UncountOnBand(const RecordKeys& k) {
+    --m_recordsOnBand[static_cast<size_t>(k.band)];
+    auto prefix = m_recordsOnBandWithPrefix.find(BandPrefixKey(k.band, k.prefix));
+    if (prefix != m_recordsOnBandWithPrefix.end() && --prefix->second == 0) m_recordsOnBandWithPrefix.erase(prefix);
 }
 
 void ContestLog::RemoveAt(size_t index) {
     if (index >= m_keys.size()) return;
     const RecordKeys& k = m_keys[index];
     const int32_t call = m_texts[index].call;
-    --m_recordsOnBand[static_cast<size_t>(k.band)];
-    auto prefix = m_recordsOnBandWithPrefix.find(BandPrefixKey(k.band, k.prefix));
-    if (prefix != m_recordsOnBandWithPrefix.end() && --prefix->second == 0) m_recordsOnBandWithPrefix.erase(prefix);
+    if (!k.bad) UncountOnBand(k);
     m_calls.Remove(call, m_ids[index]);
     m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(index));
     m_texts.erase(m_texts.begin() + static_cast<std::ptrdiff_t>(index));
@@ -151,7 +160,7 @@ bool ContestLog::HasCallBandMode(std::string_view call, std::string_view band, s
     // Most calls were never worked on the band: the index says so at once.
     if (!m_calls.Ask(call, bandNumber).onBand) return false;
     for (const CallRecord& c : m_calls.RecordsOf(call)) {
-        if (c.band == bandNumber && c.mode == modeNumber) return true;
+        if (c.band == bandNumber && c.mode == modeNumber && !c.rejected) return true;
     }
     return false;
 }

@@ -120,7 +120,8 @@ public:
     // Takes the record at the index out and closes the gap.
     void RemoveAt(size_t index);
 
-    // Is there already a record with this call, band and mode (exact)?
+    // Is there already a record with this call, band and mode (exact) that
+    // was not rejected? Only such a record makes a new QSO a duplicate.
     bool HasCallBandMode(std::string_view call, std::string_view band, std::string_view mode) const;
     // First record with this call, mode and band whose time equals the given
     // one, as the removal looks for it; returns size() when there is none.
@@ -133,8 +134,9 @@ public:
     std::vector<uint32_t> RecordsWithCallBandMode(std::string_view call, std::string_view band,
                                                   std::string_view mode) const;
     // What the call check asks of a call: is a record with it on the band
-    // (by number, see Bands())? If not, the exchange received in its last
-    // record, or none when the call is not in the log.
+    // (by number, see Bands()) that was not rejected? If not, the exchange
+    // received in its last record, rejected or not, or none when the call is
+    // not in the log.
     struct CallOnBand {
         bool onBand = false;
         const std::string* lastExchange = nullptr;
@@ -145,8 +147,8 @@ public:
     void PrefetchCall(std::string_view call) const { m_calls.Prefetch(call, false); }
     // The same for an intake, which also writes beside the call's entry.
     void PrefetchCallForAppend(std::string_view call) const { m_calls.Prefetch(call, true); }
-    // Does the log hold records on this band (exact)? Does any of them carry
-    // the prefix?
+    // Does the log hold records on this band (exact) that were not rejected?
+    // Does any of them carry the prefix? A rejected QSO works nothing.
     // The band by its number (see Bands()), -1 for one never seen.
     bool HasBand(int32_t bandNumber) const;
     bool BandHasPrefix(int32_t bandNumber, std::string_view prefix) const;
@@ -161,8 +163,10 @@ private:
     // contest band.
     int8_t ContestRowOf(int32_t band);
 
-    // Records per band and per band and prefix, as the call check asks:
-    // one look-up each.
+    // Records that were not rejected, per band and per band and prefix, as
+    // the call check asks: one look-up each.
+    void CountOnBand(const RecordKeys& k);
+    void UncountOnBand(const RecordKeys& k);
     static uint64_t BandPrefixKey(int32_t band, int32_t prefix) {
         return static_cast<uint64_t>(static_cast<uint32_t>(band)) << 32 | static_cast<uint32_t>(prefix);
     }
@@ -174,7 +178,7 @@ private:
     std::vector<uint32_t> m_positionOf;  // by record number; stale for removed records
     TextNumbers m_bands, m_prefixes, m_continents, m_textNumbers;
     CallIndex m_calls;
-    std::vector<uint32_t> m_recordsOnBand;                       // by band number
+    std::vector<uint32_t> m_recordsOnBand;                       // by band number, rejected ones left out
     std::unordered_map<uint64_t, uint32_t> m_recordsOnBandWithPrefix;  // by BandPrefixKey
     std::vector<int8_t> m_contestRowOfBand;  // by band number, see ContestRowOf
     uint64_t m_generation = 0;

@@ -65,7 +65,8 @@ void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
             r.m_bad = r.m_excluded = 1;
         }
     }
-    // Earlier entries count whatever their own flags are.
+    // Only an earlier entry that was not rejected makes this one a duplicate:
+    // a station worked again after a QSO the checks threw out counts.
     if (passed && s.QsoLog.HasCallBandMode(r.m_call, r.m_band, r.m_mode)) r.m_dupe = r.m_excluded = 1;
 
     s.QsoLog.Append(r);
@@ -85,13 +86,13 @@ bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     s.QsoLog.RemoveAt(index);
 
     // Only records of the same call, band and mode can change their
-    // duplicate status: the first of them is original, every later one that
-    // passed the basic checks is a duplicate.
-    bool first = true;
+    // duplicate status: once one of them was not rejected, every later one
+    // that passed the basic checks is a duplicate, as the intake judged it.
+    bool worked = false;
     // (The record was found by exactly this call, band and mode.)
     for (size_t i : s.QsoLog.RecordsWithCallBandMode(q.call, q.band, q.mode)) {
-        s.QsoLog.SetDuplicate(i, !first && PassesBasicChecks(s.QsoLog[i], s));
-        first = false;
+        s.QsoLog.SetDuplicate(i, worked && PassesBasicChecks(s.QsoLog[i], s));
+        worked = worked || !s.QsoLog.Keys(i).bad;
     }
 
     RewriteJournal(s, diagnostics);

@@ -286,6 +286,10 @@ ScoreSummary RunScoringWalk(SessionState& s) {
     // still met in log order, which is all the per-band rules depend on.
     std::vector<BandWork> work(s.WorkedBands.size());
     std::vector<int32_t> slotOfBand(log.Bands().size(), -1);
+    // A station without a DXCC entity (/MM, /AM, a call the host cannot
+    // place) has an empty prefix: it earns its points but is no multiplier,
+    // so every band starts with the empty text already seen.
+    const int32_t noEntity = log.Prefixes().Find("");
     for (size_t slot = 0; slot < work.size(); ++slot) {
         const std::string& band = s.WorkedBands[slot];
         BandWork& w = work[slot];
@@ -295,6 +299,7 @@ ScoreSummary RunScoringWalk(SessionState& s) {
         if (number >= 0) slotOfBand[static_cast<size_t>(number)] = static_cast<int32_t>(slot);
         if (w.bandIndex >= 0) {
             w.prefixSeen.assign(log.Prefixes().size(), 0);
+            if (noEntity >= 0) w.prefixSeen[static_cast<size_t>(noEntity)] = 1;
             // Entry 0 stands for "no district" and is always set.
             w.districtSeen.assign(kDistrictCount + 1, 0);
             w.districtSeen[0] = 1;

@@ -28,6 +28,8 @@ const char kOkLog[] =
     "QSO: 14251 CW 2024-12-14 1207 OK1ABC 599 APA DL2AAA 599 004\n"
     "QSO: 14252 PH 2024-12-14 1208 OK1ABC 59 APA DL2AAA/P 59 005\n"
     "QSO: 14253 PH 2024-12-14 1209 OK1ABC 59 APA W1XX/KH6 59 006\n"
+    "QSO: 14254 PH 2024-12-14 1209 OK1ABC 59 APA OK2ABC 59 BBE\n"
+    "QSO: 14255 PH 2024-12-14 1209 OK1ABC 59 APA VE7ZEN/MM 59 007\n"
     "END-OF-LOG:\n";
 
 class Replay : public ::testing::Test {
@@ -56,7 +58,7 @@ TEST_F(Replay, StationAndQsosAsTheHostHandsThem) {
     EXPECT_EQ("EU", station.ownContinent);
     EXPECT_EQ("2024-12-14 1200", station.start.Format("%Y-%m-%d %H%M"));
     EXPECT_EQ("2024-12-14 1209", station.end.Format("%Y-%m-%d %H%M"));
-    ASSERT_EQ(10u, handed.size());
+    ASSERT_EQ(12u, handed.size());
     const QsoInput& q = handed[9];
     EXPECT_EQ("OK1ABC", q.ownCall);
     EXPECT_EQ("W1XX/KH6", q.call);
@@ -83,10 +85,14 @@ TEST_F(Replay, EveryQsoGetsItsVerdict) {
         "7\t9\tOK1DX\t20m\tOK\tAPA\t2\t1\t1\t-\n"
         "8\t10\tDL2AAA\t20m\tDL\t-\t0\t0\t0\tWRONG-MODE\n"
         "9\t11\tDL2AAA/P\t20m\tDL\t-\t3\t0\t0\t-\n"
-        "10\t12\tW1XX/KH6\t20m\tKH6\t-\t5\t1\t0\t-\n",
+        "10\t12\tW1XX/KH6\t20m\tKH6\t-\t5\t1\t0\t-\n"
+        "11\t13\tOK2ABC\t20m\tOK\tBBE\t2\t0\t1\t-\n"
+        "12\t14\tVE7ZEN/MM\t20m\t-\t-\t5\t0\t0\t-\n",
         QsoTable(log.qsos, handed, r.verdicts));
-    // 20m: 3+3+2+3+5 points, DL OM OK KH6, districts BAA APA.
-    EXPECT_NE(std::string::npos, r.page.find("Score: 16*(4+2) = 96\r\n")) << r.page;
+    // 20m: 3+3+2+3+5+2+5 points, DL OM OK KH6, districts BAA APA BBE. OK2ABC
+    // worked again after a bad district counts; the maritime mobile earns
+    // points and no multiplier.
+    EXPECT_NE(std::string::npos, r.page.find("Score: 23*(4+3) = 161\r\n")) << r.page;
     EXPECT_NE(std::string::npos, r.page.find("Dupe\t 1\r\nBad QSO\t 4\r\n")) << r.page;
     EXPECT_EQ(0u, r.journal.find("OK OM SSB DX Contest UBN file \r\n"));
     EXPECT_NE(std::string::npos, r.journal.find("W1AW  59  002   WRONG BAND !!!\r\n")) << r.journal;
@@ -106,13 +112,13 @@ TEST_F(Replay, ExportWritesTheCabrilloFileWithTheDialogsValues) {
         << error;
     EXPECT_EQ(0u, cabrillo.find("START-OF-LOG: 3.0\r\nCALLSIGN: OK1ABC\r\n"));
     EXPECT_NE(std::string::npos, cabrillo.find("\r\nCATEGORY-POWER: QRP\r\n"));
-    EXPECT_NE(std::string::npos, cabrillo.find("\r\nCLAIMED-SCORE: 96\r\n"));
+    EXPECT_NE(std::string::npos, cabrillo.find("\r\nCLAIMED-SCORE: 161\r\n"));
     // Bad QSOs are left out, the dupe is written.
     size_t lines = 0;
     for (size_t at = cabrillo.find("\r\nQSO: "); at != std::string::npos; at = cabrillo.find("\r\nQSO: ", at + 1)) {
         ++lines;
     }
-    EXPECT_EQ(6u, lines);
+    EXPECT_EQ(8u, lines);
 }
 
 // The script okom-score writes for the test host makes the same calls: run

@@ -1,8 +1,8 @@
 // The call index against a plain list of records: the same answers after
-// any mix of additions and removals, for calls longer than the text kept in
-// a slot, for band numbers beyond the 31 the slot's band bits name, for
-// more modes and exchanges than a slot packs, for times that are no valid
-// date, and across the table's growth.
+// any mix of additions and removals, with rejected records among them, for
+// calls longer than the text kept in a slot, for band numbers beyond the 31
+// the slot's band bits name, for more modes and exchanges than a slot packs,
+// for times that are no valid date, and across the table's growth.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -18,13 +18,14 @@ struct ModelRecord {
     CallIndex::Record record;
 };
 
+// A rejected record gives its exchange but does not make the call worked.
 CallIndex::OnBand ModelAsk(const std::vector<ModelRecord>& model, const std::string& call, int32_t band) {
     CallIndex::OnBand answer;
     for (const ModelRecord& m : model) {
         if (m.call != call) continue;
         answer.known = true;
         answer.lastExchRcvd = m.record.exchRcvd;
-        answer.onBand = answer.onBand || (band >= 0 && m.record.band == band);
+        answer.onBand = answer.onBand || (band >= 0 && m.record.band == band && !m.record.rejected);
     }
     return answer;
 }
@@ -73,9 +74,9 @@ TEST(CallIndex, AnswersAsAPlainListAfterAdditionsAndRemovals) {
             const int16_t minute = pick(10) == 0 ? -1 : static_cast<int16_t>(pick(24 * 60));
             // Exchanges are numbered around the 16 bits a slot packs.
             const int32_t exch = static_cast<int32_t>(pick(8) ? pick(50) : 65530 + pick(10));
-            CallIndex::Record r{nextId++, band, static_cast<int32_t>(pick(40)), exch,
-                                45000.0 + step, minute < 0 ? 1 : 0, static_cast<int8_t>(band < kBandCount ? band : -1),
-                                minute};
+            CallIndex::Record r{nextId++,   band, static_cast<int32_t>(pick(40)), exch, 45000.0 + step,
+                                minute < 0 ? 1 : 0, static_cast<int8_t>(band < kBandCount ? band : -1),
+                                pick(3) == 0, minute};
             const int32_t number = index.Append(call, r);
             ASSERT_EQ(index.Text(number), call);
             model.push_back({call, r});

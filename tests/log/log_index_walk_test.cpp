@@ -44,7 +44,7 @@ bool SameTime(const COleDateTime& a, const COleDateTime& b) {
 }
 
 // Flags of every QSO as the checks define them, duplicates by walking all
-// earlier QSOs.
+// earlier QSOs: only one that was not rejected makes a later one a dupe.
 std::vector<Expected> WalkFlags(const std::vector<QsoInput>& log) {
     std::vector<Expected> out;
     for (size_t i = 0; i < log.size(); ++i) {
@@ -61,7 +61,7 @@ std::vector<Expected> WalkFlags(const std::vector<QsoInput>& log) {
             }
         }
         for (size_t j = 0; j < i && passed; ++j) {
-            if (log[j].call == q.call && log[j].band == q.band && log[j].mode == q.mode) {
+            if (log[j].call == q.call && log[j].band == q.band && log[j].mode == q.mode && !out[j].bad) {
                 e.dupe = 1;
                 break;
             }
@@ -78,21 +78,24 @@ struct WalkCheck {
     std::string exchange;
 };
 
+// The call check by walking the log: a rejected QSO gives its exchange but
+// works neither the call nor the band nor the prefix.
 WalkCheck WalkCallCheck(const std::vector<QsoInput>& log, const std::string& call, const std::string& mode,
                         const std::string& prefix, const std::string& band, const std::string& band2) {
     if (!EqualsIgnoreCase(band, band2) || !ValidBand(band) || !ValidMode(mode)) return {4, false, ""};
     if (prefix.empty()) return {1, false, ""};
+    const std::vector<Expected> flags = WalkFlags(log);
     std::string remembered;
-    for (const QsoInput& q : log) {
-        if (q.call != call) continue;
-        remembered = q.exchRcvd;
-        if (q.band == band) return {0, false, ""};
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].call != call) continue;
+        remembered = log[i].exchRcvd;
+        if (log[i].band == band && !flags[i].bad) return {0, false, ""};
     }
     bool bandWorked = false, prefixOnBand = false;
-    for (const QsoInput& q : log) {
-        if (q.band != band) continue;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].band != band || flags[i].bad) continue;
         bandWorked = true;
-        prefixOnBand = prefixOnBand || q.prefix == prefix;
+        prefixOnBand = prefixOnBand || log[i].prefix == prefix;
     }
     return {bandWorked && !prefixOnBand ? 2 : 1, true, remembered};
 }

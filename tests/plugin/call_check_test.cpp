@@ -15,13 +15,19 @@ protected:
         Log("OK1AA", "OK", "80m", "BAA");
         Log("SP1LONG", "SP", "10m", "123456789012");
         Log("DL1AB", "DL", "20M", "002");
+        // Rejected QSOs work nothing: a bad district on 20m, a wrong mode on
+        // 15m.
+        Log("OM3XX", "OM", "20m", "ROS");
+        Log("G4BAD", "G", "15m", "007", "CW");
     }
-    void Log(const char* call, const char* prefix, const char* band, const char* exchange) {
+    void Log(const char* call, const char* prefix, const char* band, const char* exchange,
+             const char* mode = "SSB") {
         QsoInput q = MakeQso();
         q.call = call;
         q.prefix = prefix;
         q.band = band;
         q.exchRcvd = exchange;
+        q.mode = mode;
         session.AddQso(q);
     }
     int Check(const char* call, const char* mode, const char* prefix, const char* band, const char* band2,
@@ -50,6 +56,11 @@ TEST_F(CallCheckTest, ResultsAndSuggestedExchange) {
         {"prefix already on the band", "OK1ZZ", "SSB", "OK", "20m", "20m", 1, ""},
         {"calls compare exactly", "ok1aa", "SSB", "OK", "20m", "20m", 1, ""},
         {"long exchange cut to nine characters", "SP1LONG", "SSB", "SP", "15m", "15m", 1, "123456789"},
+        {"rejected QSO does not work the call, its exchange is offered", "OM3XX", "SSB", "OM", "20m", "20m", 2,
+         "ROS"},
+        {"prefix seen only in a rejected QSO is new", "OM5NEW", "SSB", "OM", "20m", "20m", 2, ""},
+        {"band of only rejected QSOs has none", "PA1NEW", "SSB", "PA", "15m", "15m", 1, ""},
+        {"rejected in another mode", "G4BAD", "SSB", "G", "15m", "15m", 1, "007"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

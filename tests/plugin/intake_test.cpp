@@ -105,14 +105,27 @@ TEST_F(SessionTest, DuplicatesAreJudgedAgainstEarlierQsos) {
         {"other exchange and time still a dupe", same,
          [](QsoInput& q) { q.exchRcvd = "777"; q.time = COleDateTime(45000.0, COleDateTime::valid); }, 1,
          "QSO:  14250  SSB  2023-03-15 0000  OK1XYZ  59  001  DL1ABC  57  777   DUPE !!!\r\n"},
-        {"dupe of a bad QSO", [](QsoInput& q) { q.exchSent = ""; }, same, 1,
-         "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59    DL1ABC  57  123   NO NUMBER !!!\r\n"
-         "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123   DUPE !!!\r\n"},
         {"no exchange received is never a dupe", same, [](QsoInput& q) { q.exchRcvd = ""; }, 0,
          "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57     NO NUMBER !!!\r\n"},
-        {"bad district and dupe", [](QsoInput& q) { q.prefix = "OK"; }, [](QsoInput& q) { q.prefix = "OK"; }, 1,
+        // A station worked again after a rejected QSO counts: only a QSO
+        // that was not rejected makes a later one a dupe.
+        {"worked again after a wrong band", [](QsoInput& q) { q.band = "30m"; }, same, 0,
+         "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123   WRONG BAND !!!\r\n"},
+        {"worked again after a wrong mode", [](QsoInput& q) { q.mode = "CW"; }, same, 0,
+         "QSO:  14250  CW  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123   WRONG MODE !!!\r\n"},
+        {"worked again after no number", [](QsoInput& q) { q.exchSent = ""; }, same, 0,
+         "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59    DL1ABC  57  123   NO NUMBER !!!\r\n"},
+        {"worked again after a bad district", [](QsoInput& q) { q.prefix = "OM"; q.exchRcvd = "ROS"; },
+         [](QsoInput& q) { q.prefix = "OM"; q.exchRcvd = "ROZ"; }, 0,
+         "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  ROS  ROS  OK/OM Districts Code not "
+         "acceptable !!!\r\n"},
+        {"bad district twice", [](QsoInput& q) { q.prefix = "OK"; }, [](QsoInput& q) { q.prefix = "OK"; }, 0,
          "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123  123  OK/OM Districts Code not "
          "acceptable !!!\r\n"
+         "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123  123  OK/OM Districts Code not "
+         "acceptable !!!\r\n"},
+        {"bad district on a dupe of a counted QSO", [](QsoInput& q) { q.prefix = "OK"; q.exchRcvd = "APA"; },
+         [](QsoInput& q) { q.prefix = "OK"; }, 1,
          "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123  123  OK/OM Districts Code not "
          "acceptable !!!\r\n"
          "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123   DUPE !!!\r\n"},

@@ -63,6 +63,38 @@ TEST_F(RemovalTest, TakesTheFirstMatchingRecordOnly) {
     EXPECT_EQ(Journal(), std::string(kHeaderLine) + kCleanLine + "   DUPE !!!\r\n");
 }
 
+// DL1ABC first without a number sent (rejected), then counted, then again
+// (a dupe of the counted one). Removing a QSO re-judges the others as a
+// fresh intake of those left would.
+TEST_F(RemovalTest, RejudgesAfterARejectedFirstQso) {
+    const std::string noNumberLine = "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59    DL1ABC  57  123   NO NUMBER !!!\r\n";
+    const struct {
+        const char* name;
+        int removed;
+        int dupes[2];  // of the two records left
+        std::string journal;
+    } cases[] = {
+        {"the rejected first QSO", 0, {0, 1}, dupeLine},
+        {"the counted QSO", 1, {0, 0}, noNumberLine},
+        {"the dupe", 2, {0, 0}, noNumberLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartContest();
+        QsoInput qsos[3] = {MakeQso(), MakeQso(), MakeQso()};
+        qsos[0].exchSent = "";
+        qsos[1].time = COleDateTime(qsos[0].time.Days() + 1.0 / 1440, COleDateTime::valid);
+        qsos[2].time = COleDateTime(qsos[0].time.Days() + 2.0 / 1440, COleDateTime::valid);
+        for (const QsoInput& q : qsos) session.AddQso(q);
+        ASSERT_EQ(Journal(), std::string(kHeaderLine) + noNumberLine + dupeLine);
+
+        session.RemoveQso(qsos[c.removed]);
+        ASSERT_EQ(State().QsoLog.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(State().QsoLog[i].m_dupe, c.dupes[i]) << "record " << i;
+        EXPECT_EQ(Journal(), std::string(kHeaderLine) + c.journal);
+    }
+}
+
 struct MatchCase {
     const char* name;
     COleDateTime logged;

@@ -39,24 +39,29 @@ TEST(ScoringWalk, EmptyLogGivesZeros) {
     EXPECT_EQ(s.qsoLastHour, 0);
 }
 
+// A station without a DXCC entity (empty prefix: /MM, /AM, unplaceable)
+// earns its points and is no multiplier, whether it comes first on its band
+// or later.
 TEST(ScoringWalk, MultipliersPerBandInOrderOfFirstQso) {
     ScoringFixture f("DL");
+    f.Add("VE7ZEN/MM", "20m", "", "NA");
     f.Add("DL1AA", "20m", "DL").Add("DL2BB", "20m", "DL").Add("OK1XY", "20m", "OK", "EU", "apa");
     f.Add("DL1AA", "40m", "DL").Add("G3ZZ", "40m", "", "EU");
     ScoreSummary s = f.Walk();
     ASSERT_EQ(s.rows.size(), 2u);
     EXPECT_EQ(s.rows[0].band, "40m");
-    EXPECT_EQ(s.rows[0].dxcc, 2);  // DL, and the empty prefix counts once
+    EXPECT_EQ(s.rows[0].qsos, 2);
+    EXPECT_EQ(s.rows[0].dxcc, 1);
     EXPECT_EQ(s.rows[1].band, "20m");
-    EXPECT_EQ(s.rows[1].qsos, 3);
+    EXPECT_EQ(s.rows[1].qsos, 4);
     EXPECT_EQ(s.rows[1].dxcc, 2);
     EXPECT_EQ(s.rows[1].districts, 1);
     EXPECT_EQ(f.state.WorkedDxccByBand[3], (Strings{"DL", "OK"}));
     EXPECT_EQ(f.state.WorkedDistrictsByBand[3], (Strings{"APA"}));
-    EXPECT_EQ(f.state.WorkedDxccByBand[2], (Strings{"DL", ""}));
-    EXPECT_EQ(s.total.dxcc, 4);
-    EXPECT_EQ(s.total.points, 1 + 1 + 10 + 1 + 3);
-    EXPECT_EQ(s.score, (4 + 1) * 16);
+    EXPECT_EQ(f.state.WorkedDxccByBand[2], (Strings{"DL"}));
+    EXPECT_EQ(s.total.dxcc, 3);
+    EXPECT_EQ(s.total.points, 5 + 1 + 1 + 10 + 1 + 3);
+    EXPECT_EQ(s.score, (3 + 1) * 21);
 }
 
 TEST(ScoringWalk, ExcludedAndBlankEntriesCountOnlyWhereTheyShould) {
