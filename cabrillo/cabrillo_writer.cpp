@@ -31,6 +31,12 @@ std::string SoapboxLines(const std::string& soapbox) {
     return out + OneLine(soapbox.substr(from));
 }
 
+// NONE is the dialog's "no overlay", not a Cabrillo value: no line then.
+bool HasOverlay(const std::string& overlay) {
+    const std::string value = TrimWhiteSpace(OneLine(overlay));
+    return !value.empty() && !EqualsIgnoreCase(value, "NONE");
+}
+
 }  // namespace
 
 std::string CabrilloModeCode(const std::string& mode) {
@@ -57,7 +63,9 @@ std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::
         text += "\r\n";
     };
     text += "START-OF-LOG: 3.0\r\n";
-    line("CALLSIGN: ", h.m_callsign);
+    // Blanks typed around the call in the dialog are not part of it; the QSO
+    // lines keep the call as logged.
+    line("CALLSIGN: ", TrimWhiteSpace(OneLine(h.m_callsign)));
     text += "CONTEST: OK-OM-DX\r\n";  // fixed: the CONTEST box is saved, not printed
     line("CATEGORY-OPERATOR: ", h.m_categoryOperator);
     line("CATEGORY-ASSISTED: ", h.m_categoryAssisted);
@@ -66,6 +74,7 @@ std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::
     line("CATEGORY-POWER: ", h.m_categoryPower);
     line("CATEGORY-STATION: ", h.m_categoryStation);
     line("CATEGORY-TRANSMITTER: ", h.m_categoryTransmitter);
+    if (HasOverlay(h.m_categoryOverlay)) line("CATEGORY-OVERLAY: ", TrimWhiteSpace(OneLine(h.m_categoryOverlay)));
     line("CLAIMED-SCORE: ", std::to_string(score));
     line("CLUB: ", h.m_club);
     line("CREATED-BY: Quor ", hostVersion);

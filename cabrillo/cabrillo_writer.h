@@ -17,7 +17,8 @@ std::string CabrilloModeCode(const std::string& mode);
 void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz, const std::string& modeCode,
                    const COleDateTime& time, const std::string& exchSent, const std::string& exchRcvd);
 
-// The whole file text: 23 header lines, the QSO lines, END-OF-LOG.
+// The whole file text: the header lines (a CATEGORY-OVERLAY line only for an
+// overlay other than NONE), the QSO lines, END-OF-LOG.
 std::string CabrilloFileText(const CabrilloHeader& header, int32_t score, const std::string& hostVersion);
 
 // Writes the file "<stem>.cbr" through a temporary file in the same folder

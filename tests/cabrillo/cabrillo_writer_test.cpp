@@ -28,9 +28,9 @@ CabrilloHeader SmallHeader() {
     h.m_categoryPower = "HIGH";
     h.m_categoryStation = "FIXED";
     h.m_categoryTransmitter = "ONE";
-    h.m_categoryOverlay = "ROOKIE";  // never printed
-    h.m_contest = "SOMETHING";       // never printed
-    h.m_claimed = "777";             // never printed
+    h.m_categoryOverlay = "ROOKIE";
+    h.m_contest = "SOMETHING";  // never printed
+    h.m_claimed = "777";        // never printed
     h.m_location = "DX";
     h.m_name = "Jan Novak";
     h.m_operators = "OK1ABC OK1XYZ";
@@ -49,6 +49,7 @@ const char kSmallHeaderLines[] =
     "CATEGORY-POWER: HIGH\r\n"
     "CATEGORY-STATION: FIXED\r\n"
     "CATEGORY-TRANSMITTER: ONE\r\n"
+    "CATEGORY-OVERLAY: ROOKIE\r\n"
     "CLAIMED-SCORE: 1234\r\n"
     "CLUB: \r\n"
     "CREATED-BY: Quor 2.21\r\n"
@@ -112,6 +113,47 @@ TEST(CabrilloFileTextTest, HeaderThenQsoLinesThenEnd) {
               std::string(kSmallHeaderLines) + "QSO: a\r\nQSO: b\r\nEND-OF-LOG:\r\n");
 }
 
+// The overlay is printed right after CATEGORY-TRANSMITTER unless there is
+// none; the own call loses the blanks typed around it in the CALLSIGN line
+// only, the QSO lines carry it as the dialog left it.
+TEST(CabrilloFileTextTest, OverlayLineAndTrimmedCallsign) {
+    struct Case {
+        const char* name;
+        const char* callsign;
+        const char* overlay;
+        const char* callsignLine;
+        const char* afterTransmitter;  // the line after CATEGORY-TRANSMITTER
+        const char* sentCall;          // the QSO line's sent-call column
+    };
+    const Case cases[] = {
+        {"overlay", "OK1ABC", "ROOKIE", "CALLSIGN: OK1ABC", "CATEGORY-OVERLAY: ROOKIE", "OK1ABC       "},
+        {"blanks around both", "  OK1ABC\t", " CLASSIC ", "CALLSIGN: OK1ABC", "CATEGORY-OVERLAY: CLASSIC",
+         "  OK1ABC     "},
+        {"dialog default", "OK1ABC", "NONE", "CALLSIGN: OK1ABC", "CLAIMED-SCORE: 5", "OK1ABC       "},
+        {"none typed small", "OK1ABC", "none", "CALLSIGN: OK1ABC", "CLAIMED-SCORE: 5", "OK1ABC       "},
+        {"empty", "OK1ABC", "", "CALLSIGN: OK1ABC", "CLAIMED-SCORE: 5", "OK1ABC       "},
+        {"blank", "OK1ABC", "   ", "CALLSIGN: OK1ABC", "CLAIMED-SCORE: 5", "OK1ABC       "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CabrilloHeader header = SmallHeader();
+        header.m_callsign = c.callsign;
+        header.m_categoryOverlay = c.overlay;
+        AppendQsoLine(header, "DL1XYZ", 3750, "PH", QsoTime(), "001", "005");
+        const std::string text = CabrilloFileText(header, 5, "2.21");
+        std::vector<std::string> lines;
+        for (size_t from = 0, end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2) {
+            lines.push_back(text.substr(from, end - from));
+        }
+        ASSERT_GT(lines.size(), 11u);
+        EXPECT_EQ(lines[1], c.callsignLine);
+        EXPECT_EQ(lines[9], "CATEGORY-TRANSMITTER: ONE");
+        EXPECT_EQ(lines[10], c.afterTransmitter);
+        const std::string qso = lines[lines.size() - 2];
+        EXPECT_EQ(qso.substr(30, 13), c.sentCall) << qso;
+    }
+}
+
 // Reads a file back the way a log checker does: one tag per line.
 struct ParsedLog {
     std::vector<std::pair<std::string, std::string>> tags;
@@ -146,15 +188,16 @@ TEST(CabrilloFileTextTest, HostileValuesNeverBreakTheLayout) {
 
     const ParsedLog log = ParseCabrillo(text);
     EXPECT_TRUE(log.onlyCrLf);
-    ASSERT_EQ(log.tags.size(), 23u + 1 + 1 + 1);  // one extra SOAPBOX line, one QSO
+    // The overlay line, one extra SOAPBOX line, one QSO.
+    ASSERT_EQ(log.tags.size(), 23u + 1 + 1 + 1 + 1);
     EXPECT_EQ(log.tags.front(), std::make_pair(std::string("START-OF-LOG"), std::string("3.0")));
     EXPECT_EQ(log.tags.back().first, "END-OF-LOG");
     EXPECT_EQ(log.tags[1], std::make_pair(std::string("CALLSIGN"), std::string("OK1ABC")));
-    EXPECT_EQ(log.tags[15].second, "Jan  CALLSIGN: FAKE");
-    EXPECT_EQ(log.tags[22], std::make_pair(std::string("SOAPBOX"), std::string("one two")));
-    EXPECT_EQ(log.tags[23], std::make_pair(std::string("SOAPBOX"), std::string("three ")));
+    EXPECT_EQ(log.tags[16].second, "Jan  CALLSIGN: FAKE");
+    EXPECT_EQ(log.tags[23], std::make_pair(std::string("SOAPBOX"), std::string("one two")));
+    EXPECT_EQ(log.tags[24], std::make_pair(std::string("SOAPBOX"), std::string("three ")));
 
-    const std::string& qso = log.tags[24].second;
+    const std::string& qso = log.tags[25].second;
     std::istringstream fields(qso);
     std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
     EXPECT_EQ(words, std::vector<std::string>({"3750", "PH", "2026-02-14", "0705", "OK1ABC", "59", "001", "DL1",
