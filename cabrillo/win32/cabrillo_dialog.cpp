@@ -40,7 +40,15 @@ protected:
             }
             SetWindowTextA(control, value.c_str());
         }
-        return true;  // the focus goes to the first tab stop, the soapbox
+        // The focus goes to the first tab stop, the soapbox, with the caret
+        // after its text: the system would select the whole text, and the
+        // first key pressed would replace the saved soapbox.
+        HWND soapbox = Item(IDC_CABRILLO_SOAPBOX);
+        SetFocus(soapbox);
+        const LRESULT length = SendMessageA(soapbox, WM_GETTEXTLENGTH, 0, 0);
+        SendMessageA(soapbox, EM_SETSEL, static_cast<WPARAM>(length), length);
+        SendMessageA(soapbox, EM_SCROLLCARET, 0, 0);
+        return false;
     }
 
     void OnOK() override {

@@ -4,6 +4,7 @@
 
 #include "host/dialog_answers.h"
 #include "host/script_fields.h"
+#include "host/win32/layout_verbs.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void DialogWatcher::AnswerMessageBox(HWND box) {
 }
 
 void DialogWatcher::AnswerHeaderDialog(HWND dialog) {
+    PrintHeaderDialogLooks(dialog, m_host.out);
     // First what every field showed when the dialog opened.
     std::vector<std::string> line = {"dialog", EscapeField(WindowText(dialog))};
     for (const HeaderDialogField& field : kHeaderDialogFields) {

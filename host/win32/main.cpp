@@ -14,6 +14,7 @@
 #include "host/script_interpreter.h"
 #include "host/win32/dialog_watcher.h"
 #include "host/win32/file_verbs.h"
+#include "host/win32/layout_verbs.h"
 #include "host/win32/stats_module.h"
 #include "host/win32/stdio_sink.h"
 #include "host/win32/stress_verbs.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     RegisterWindowVerbs(interpreter, host);
     RegisterStressVerbs(interpreter);
     RegisterFileVerbs(interpreter);
+    RegisterLayoutVerbs(interpreter);
 
     std::string dir, scriptPath;
     long benchQsos = 0;

@@ -1,0 +1,152 @@
+#include "host/win32/layout_verbs.h"
+
+#include <string>
+#include <vector>
+
+#include "host/script_fields.h"
+#include "host/win32/plugin_windows.h"
+#include "host/win32/verb_windows.h"
+#include "windows/unique_handle.h"
+
+namespace {
+
+// The check square and the gap before the caption, as the system draws a
+// check box at 96 DPI.
+constexpr int kCheckMarkRoom96 = 13 + 4;
+
+struct Control {
+    HWND hwnd;
+    RECT rect;  // in the dialog's client coordinates
+    std::string text;
+};
+
+std::string ClassOf(HWND window) {
+    char name[32] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+bool IsCheckBox(HWND window) {
+    const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
+    return ClassOf(window) == "Button" && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX);
+}
+
+bool IsLabel(HWND window) {
+    const LONG type = GetWindowLongW(window, GWL_STYLE) & SS_TYPEMASK;
+    return ClassOf(window) == "Static" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT ||
+                                           type == SS_LEFTNOWORDWRAP);
+}
+
+std::vector<Control> VisibleChildren(HWND window) {
+    std::vector<Control> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        Control c{child, {}, PrintedWindowText(child)};
+        GetWindowRect(child, &c.rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&c.rect), 2);
+        children.push_back(c);
+    }
+    return children;
+}
+
+// The caption's drawn width in the font the control draws with.
+int TextWidth(HWND control) {
+    const std::wstring text = WindowTextW(control);
+    ScopedReleaseDC dc(control);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    ScopedSelectObject selected(dc.Get(), font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
+int CheckMarkRoom(HWND control) {
+    ScopedReleaseDC dc(control);
+    return MulDiv(kCheckMarkRoom96, GetDeviceCaps(dc.Get(), LOGPIXELSX), 96);
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    RECT both;
+    return IntersectRect(&both, &a, &b) != 0;
+}
+
+// A fault line for every caption (of the controls `counted` picks) that does
+// not show whole: cut short, or covered by another control.
+template <typename Counted>
+std::vector<std::vector<std::string>> CaptionFaults(HWND window, Counted counted, bool checkMark, int& count) {
+    std::vector<std::vector<std::string>> faults;
+    const std::vector<Control> children = VisibleChildren(window);
+    count = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Control& c = children[i];
+        if (!counted(c.hwnd) || c.text.empty()) continue;
+        ++count;
+        const int room = (c.rect.right - c.rect.left) - (checkMark ? CheckMarkRoom(c.hwnd) : 0);
+        const int width = TextWidth(c.hwnd);
+        if (width > room) {
+            faults.push_back({"cut", EscapeField(c.text), std::to_string(width) + ">" + std::to_string(room)});
+        }
+        for (size_t j = 0; j < children.size(); ++j) {
+            const Control& other = children[j];
+            // A pair of captions is reported once.
+            if (j == i || (counted(other.hwnd) && !other.text.empty() && j < i)) continue;
+            if (Overlap(c.rect, other.rect)) {
+                faults.push_back({"overlap", EscapeField(c.text),
+                                  EscapeField(other.text.empty() ? "#" + std::to_string(GetDlgCtrlID(other.hwnd))
+                                                                 : other.text)});
+            }
+        }
+    }
+    return faults;
+}
+
+void Captions(VerbCall& call) {
+    call.ExpectArgs(1);
+    HWND window = RequirePluginWindow(call.Word(0));
+    int count = 0;
+    const auto faults = CaptionFaults(window, IsCheckBox, true, count);
+    call.Print({"captions", call.Word(0), std::to_string(count), std::to_string(faults.size())});
+    for (const auto& fault : faults) call.Print(fault);
+}
+
+bool g_dialogLooksWanted = false;
+
+void DialogLooks(VerbCall& call) {
+    call.ExpectArgs(0);
+    g_dialogLooksWanted = true;
+    call.Print({"dialog-looks"});
+}
+
+}  // namespace
+
+void PrintHeaderDialogLooks(HWND dialog, OutputSink& out) {
+    if (!g_dialogLooksWanted) return;
+    g_dialogLooksWanted = false;
+    int count = 0;
+    const auto faults = CaptionFaults(dialog, IsLabel, false, count);
+    WriteRecord(out, {"looks", "labels", std::to_string(count), std::to_string(faults.size())});
+    for (const auto& fault : faults) WriteRecord(out, fault);
+
+    HWND soapbox = GetDlgItem(dialog, 1001);
+    DWORD start = 0, end = 0;
+    SendMessageW(soapbox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const int length = GetWindowTextLengthW(soapbox);
+    HWND focus = GetFocus();
+    WriteRecord(out, {"looks", "focus", focus ? std::to_string(GetDlgCtrlID(focus)) : "none", "selection",
+                      std::to_string(start) + "-" + std::to_string(end), "of", std::to_string(length)});
+
+    const LONG style = GetWindowLongW(dialog, GWL_STYLE);
+    WriteRecord(out, {"looks", "minimize-box", (style & WS_MINIMIZEBOX) ? "yes" : "no", "maximize-box",
+                      (style & WS_MAXIMIZEBOX) ? "yes" : "no"});
+}
+
+void RegisterLayoutVerbs(ScriptInterpreter& in) {
+    in.RegisterVerb("captions", Captions,
+                    "captions WINDOW         every check box caption measured in its own font beside the check\n"
+                    "                          mark -> captions WINDOW BOXES FAULTS, then cut TEXT WIDTH>ROOM\n"
+                    "                          or overlap TEXT OTHER for each fault");
+    in.RegisterVerb("dialog-looks", DialogLooks,
+                    "dialog-looks            the next header dialog prints its looks as it opens: looks labels\n"
+                    "                          N FAULTS (faults as for captions), looks focus ID selection S-E of\n"
+                    "                          LENGTH (the soapbox's), looks minimize-box yes|no maximize-box yes|no");
+}
