@@ -131,9 +131,10 @@ void PrintHeaderDialogLooks(HWND dialog, OutputSink& out) {
     DWORD start = 0, end = 0;
     SendMessageW(soapbox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const int length = GetWindowTextLengthW(soapbox);
-    HWND focus = GetFocus();
-    WriteRecord(out, {"looks", "focus", focus ? std::to_string(GetDlgCtrlID(focus)) : "none", "selection",
-                      std::to_string(start) + "-" + std::to_string(end), "of", std::to_string(length)});
+    // Where the keyboard focus is depends on which process of the shared
+    // desktop is in front; the selection is the soapbox's own.
+    WriteRecord(out, {"looks", "soapbox-selection", std::to_string(start) + "-" + std::to_string(end), "of",
+                      std::to_string(length)});
 
     const LONG style = GetWindowLongW(dialog, GWL_STYLE);
     WriteRecord(out, {"looks", "minimize-box", (style & WS_MINIMIZEBOX) ? "yes" : "no", "maximize-box",
@@ -147,6 +148,6 @@ void RegisterLayoutVerbs(ScriptInterpreter& in) {
                     "                          or overlap TEXT OTHER for each fault");
     in.RegisterVerb("dialog-looks", DialogLooks,
                     "dialog-looks            the next header dialog prints its looks as it opens: looks labels\n"
-                    "                          N FAULTS (faults as for captions), looks focus ID selection S-E of\n"
-                    "                          LENGTH (the soapbox's), looks minimize-box yes|no maximize-box yes|no");
+                    "                          N FAULTS (faults as for captions), looks soapbox-selection S-E of\n"
+                    "                          LENGTH, looks minimize-box yes|no maximize-box yes|no");
 }
