@@ -1,0 +1,58 @@
+// Matches the QSOs of a whole contest's logs against each other and judges
+// every QSO. A QSO of A with B is confirmed by a QSO of B with A on the same
+// band and mode within the time tolerance; each QSO is matched at most once,
+// the pairs closest in time first. A log whose clock runs off by a steady
+// amount is found from its matches and its times are corrected before the
+// matching. What is left unmatched is looked for in the logs of calls one or
+// two characters away (a miscopied call) before it is called NIL or unique.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/ole_date_time.h"
+#include "crosscheck/verdict.h"
+#include "readers/logged_qso.h"
+
+struct CrossCheckOptions {
+    int minutes = 5;  // the time tolerance, in whole minutes either way
+    bool findClockOffsets = true;
+    // The contest period: the start inclusive, the end exclusive; a null
+    // status leaves that side open.
+    COleDateTime start{0.0, COleDateTime::null};
+    COleDateTime end{0.0, COleDateTime::null};
+    unsigned threads = 1;
+};
+
+// One entrant's log: its own call (unique among the logs) and its QSOs.
+struct EntrantQsos {
+    std::string call;
+    const std::vector<LoggedQso>* qsos = nullptr;
+};
+
+struct QsoJudgement {
+    CrossVerdict verdict = CrossVerdict::Unique;
+    // The other log's QSO that confirms this one or shows its miscopied
+    // call: the entrant's index and the QSO's index in that log; -1 when none.
+    int otherLog = -1;
+    int otherQso = -1;
+    bool nearMatch = false;   // matched though one side miscopied the other's call
+    std::string correctCall;  // busted call: the call of the log that has the QSO
+    int minutesApart = 0;     // after the clock corrections
+};
+
+struct LogJudgement {
+    int clockOffset = 0;       // minutes the log's clock ran ahead (negative: behind)
+    int matchedForOffset = 0;  // how many QSOs the offset was found from
+    std::vector<QsoJudgement> qsos;  // one per QSO, in log order
+};
+
+std::vector<LogJudgement> CrossCheck(const std::vector<EntrantQsos>& logs, const CrossCheckOptions& options);
+
+// The exchange copied against the one the other side logged as sent: upper
+// case without white space around it; numbers by value ("007" is "7"); an
+// exchange not logged on either side cannot differ.
+bool SameExchange(const std::string& copied, const std::string& sent);
+
+// Whole minutes of an automation date, for matching.
+long long MinuteOf(const COleDateTime& time);

@@ -1,0 +1,193 @@
+// The cross-check's rules and ties on small hand-made contests: each case
+// is a few logs written as "OWN: HHMM BAND CALL SENT RCVD; ..." and the
+// verdicts expected as "OWN N VERDICT [CALL]" (N counts the log's QSOs from 1).
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "crosscheck/cross_check.h"
+
+namespace {
+
+struct Contest {
+    std::vector<std::string> calls;
+    std::vector<std::vector<LoggedQso>> qsos;
+    std::vector<EntrantQsos> Entrants() const {
+        std::vector<EntrantQsos> e;
+        for (size_t i = 0; i < calls.size(); ++i) e.push_back({calls[i], &qsos[i]});
+        return e;
+    }
+};
+
+unsigned FrequencyOf(const std::string& band) {
+    if (band == "80") return 3700000;
+    if (band == "40") return 7100000;
+    if (band == "20") return 14200000;
+    return 21300000;
+}
+
+// A QSO so many minutes after the contest's start, 2024-12-14 12:00.
+LoggedQso QsoAt(int minute, const std::string& band, const std::string& call, const std::string& sent,
+                const std::string& rcvd) {
+    LoggedQso q;
+    int total = 12 * 60 + minute;
+    q.time = COleDateTime::FromParts(2024, 12, 14 + total / 1440, (total % 1440) / 60, total % 60, 0);
+    q.freqHz = FrequencyOf(band);
+    q.mode = "SSB";
+    q.call = call;
+    q.exchSent = sent;
+    q.exchRcvd = rcvd;
+    return q;
+}
+
+Contest Parse(const std::vector<const char*>& logs) {
+    Contest c;
+    for (const char* text : logs) {
+        std::string t = text;
+        size_t colon = t.find(':');
+        c.calls.push_back(t.substr(0, colon));
+        c.qsos.emplace_back();
+        std::stringstream rest(t.substr(colon + 1));
+        std::string item;
+        while (std::getline(rest, item, ';')) {
+            std::stringstream f(item);
+            int hhmm;
+            std::string band, call, sent, rcvd;
+            if (!(f >> hhmm >> band >> call >> sent >> rcvd)) continue;
+            // Times from 1200 run to 1159 of the next day.
+            int minute = (hhmm / 100 * 60 + hhmm % 100 - 12 * 60 + 1440) % 1440;
+            c.qsos.back().push_back(QsoAt(minute, band, call, sent, rcvd));
+        }
+    }
+    return c;
+}
+
+std::string Describe(const Contest& c, const std::vector<LogJudgement>& judged, size_t log, size_t qso) {
+    const QsoJudgement& j = judged[log].qsos[qso];
+    std::string out = c.calls[log] + " " + std::to_string(qso + 1) + " " + std::string(VerdictLabel(j.verdict));
+    if (!j.correctCall.empty()) out += " " + j.correctCall;
+    return out;
+}
+
+struct Case {
+    const char* name;
+    std::vector<const char*> logs;
+    std::vector<const char*> expected;
+};
+
+const Case kCases[] = {
+    {"both_logs_agree", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC"},
+     {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
+    {"at_the_tolerance_edge", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1205 20 OK1AA 001 ABC"},
+     {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
+    {"one_minute_past_the_edge", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1206 20 OK1AA 001 ABC"},
+     {"OK1AA 1 NIL", "DL1XX 1 NIL"}},
+    {"another_band_is_no_match", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 40 OK1AA 001 ABC"},
+     {"OK1AA 1 NIL", "DL1XX 1 NIL"}},
+    {"over_midnight", {"OK1AA: 2358 80 DL1XX ABC 001", "DL1XX: 0002 80 OK1AA 001 ABC"},
+     {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
+    {"closest_in_time_first", {"OK1AA: 1200 20 DL1XX ABC 001; 1204 20 DL1XX ABC 001", "DL1XX: 1203 20 OK1AA 001 ABC"},
+     {"OK1AA 1 NIL", "OK1AA 2 CONFIRMED", "DL1XX 1 CONFIRMED"}},
+    {"two_candidates_equally_far_the_earlier_wins",
+     {"OK1AA: 1200 20 DL1XX ABC 001; 1206 20 DL1XX ABC 001", "DL1XX: 1203 20 OK1AA 001 ABC"},
+     {"OK1AA 1 CONFIRMED", "OK1AA 2 NIL", "DL1XX 1 CONFIRMED"}},
+    {"a_dupe_on_both_sides_matches_twice",
+     {"OK1AA: 1200 20 DL1XX ABC 001; 1230 20 DL1XX ABC 002", "DL1XX: 1201 20 OK1AA 001 ABC; 1231 20 OK1AA 002 ABC"},
+     {"OK1AA 1 CONFIRMED", "OK1AA 2 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 CONFIRMED"}},
+    {"a_qso_is_matched_once", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC; 1202 20 OK1AA 001 ABC"},
+     {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 NIL"}},
+    {"nil_when_the_other_log_lacks_it", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1300 20 OM2BB 001 BAA"},
+     {"OK1AA 1 NIL", "DL1XX 1 UNIQUE"}},
+    {"busted_call_of_a_station_without_log",
+     {"OK1AA: 1200 20 DL1XY ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC"},
+     {"OK1AA 1 BUSTED-CALL DL1XX", "DL1XX 1 CONFIRMED"}},
+    {"busted_call_is_found_before_nil",
+     {"OK1AA: 1200 20 DL1XY ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC", "DL1XY: 1300 20 OM2BB 001 BAA"},
+     {"OK1AA 1 BUSTED-CALL DL1XX", "DL1XX 1 CONFIRMED", "DL1XY 1 UNIQUE"}},
+    {"two_characters_away_is_still_near",
+     {"OK1AA: 1200 20 DL2XY ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC"},
+     {"OK1AA 1 BUSTED-CALL DL1XX", "DL1XX 1 CONFIRMED"}},
+    {"three_characters_away_is_another_station",
+     {"OK1AA: 1200 20 DL2YY ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC"},
+     {"OK1AA 1 UNIQUE", "DL1XX 1 NIL"}},
+    {"the_other_log_busted_our_call",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1201 20 OK1AB 001 ABC"},
+     {"OK1AA 1 CONFIRMED", "DL1XX 1 BUSTED-CALL OK1AA"}},
+    {"a_near_call_with_another_exchange_is_no_match",
+     {"OK1AA: 1200 20 DL1XY ABC 001", "DL1XX: 1201 20 OK1AA 047 ABC"},
+     {"OK1AA 1 UNIQUE", "DL1XX 1 NIL"}},
+    {"the_exact_call_wins_over_a_near_one",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC", "DL1XY: 1200 20 OK1AA 001 ABC"},
+     {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XY 1 NIL"}},
+    {"busted_exchange_serial", {"OK1AA: 1200 20 DL1XX ABC 015", "DL1XX: 1201 20 OK1AA 016 ABC"},
+     {"OK1AA 1 BUSTED-EXCHANGE", "DL1XX 1 CONFIRMED"}},
+    {"leading_zeros_are_the_same_number", {"OK1AA: 1200 20 DL1XX ABC 15", "DL1XX: 1201 20 OK1AA 015 ABC"},
+     {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
+    {"busted_exchange_district", {"OK1AA: 1200 20 OM2BB ABC BAB", "OM2BB: 1201 20 OK1AA BAA ABC"},
+     {"OK1AA 1 BUSTED-EXCHANGE", "OM2BB 1 CONFIRMED"}},
+    {"district_letter_case_is_no_error", {"OK1AA: 1200 20 OM2BB ABC baa", "OM2BB: 1201 20 OK1AA BAA abc"},
+     {"OK1AA 1 CONFIRMED", "OM2BB 1 CONFIRMED"}},
+    {"unique_and_not_checkable",
+     {"OK1AA: 1200 20 DL1QQ ABC 001; 1210 20 G3ZZZ ABC 002", "OK2CC: 1215 40 G3ZZZ ACC 005"},
+     {"OK1AA 1 UNIQUE", "OK1AA 2 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
+};
+
+class CrossCheckCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CrossCheckCase, JudgesEveryQso) {
+    Contest c = Parse(GetParam().logs);
+    CrossCheckOptions options;
+    std::vector<LogJudgement> judged = CrossCheck(c.Entrants(), options);
+    std::vector<std::string> got;
+    for (size_t l = 0; l < c.calls.size(); ++l) {
+        for (size_t q = 0; q < c.qsos[l].size(); ++q) got.push_back(Describe(c, judged, l, q));
+    }
+    EXPECT_EQ(got, std::vector<std::string>(GetParam().expected.begin(), GetParam().expected.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CrossCheckCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A log whose clock runs 7 minutes fast: beyond the tolerance, yet every
+// QSO is confirmed once the offset is found, and the offset is reported.
+TEST(CrossCheckClock, FindsASteadyOffsetAndAllowsForIt) {
+    Contest c;
+    c.calls = {"DL1XX"};
+    c.qsos.emplace_back();
+    for (int i = 0; i < 10; ++i) {
+        std::string ok = "OK1A" + std::string(1, static_cast<char>('A' + i));
+        c.calls.push_back(ok);
+        c.qsos.push_back({QsoAt(i * 20, "20", "DL1XX", "ABC", "001")});
+        c.qsos[0].push_back(QsoAt(i * 20 + 7, "20", ok, "001", "ABC"));
+    }
+    std::vector<LogJudgement> judged = CrossCheck(c.Entrants(), CrossCheckOptions());
+    EXPECT_EQ(judged[0].clockOffset, 7);
+    EXPECT_EQ(judged[1].clockOffset, 0);
+    for (size_t l = 0; l < judged.size(); ++l) {
+        for (const QsoJudgement& j : judged[l].qsos) EXPECT_EQ(j.verdict, CrossVerdict::Confirmed) << c.calls[l];
+    }
+    CrossCheckOptions fixedClocks;
+    fixedClocks.findClockOffsets = false;
+    judged = CrossCheck(c.Entrants(), fixedClocks);
+    EXPECT_EQ(judged[0].qsos[0].verdict, CrossVerdict::Nil);
+}
+
+// The contest period: the start's minute is in, the end's minute is out,
+// and a QSO outside is neither judged nor a match for another.
+TEST(CrossCheckPeriod, QsosOutsideThePeriodAreLeftOut) {
+    Contest c = Parse({"OK1AA: 1159 20 DL1XX ABC 001; 1200 20 DL1XX ABC 002; 1159 40 DL1XX ABC 003",
+                       "DL1XX: 1159 20 OK1AA 001 ABC; 1200 20 OK1AA 002 ABC"});
+    // The parser puts 1159 on the next day: move the first QSOs to 11:59 of the first.
+    c.qsos[0][0].time = COleDateTime::FromParts(2024, 12, 14, 11, 59, 0);
+    c.qsos[1][0].time = COleDateTime::FromParts(2024, 12, 14, 11, 59, 0);
+    CrossCheckOptions options;
+    options.start = COleDateTime::FromParts(2024, 12, 14, 12, 0, 0);
+    options.end = COleDateTime::FromParts(2024, 12, 15, 11, 59, 0);
+    std::vector<LogJudgement> judged = CrossCheck(c.Entrants(), options);
+    EXPECT_EQ(judged[0].qsos[0].verdict, CrossVerdict::OutOfPeriod);
+    EXPECT_EQ(judged[0].qsos[1].verdict, CrossVerdict::Confirmed);
+    EXPECT_EQ(judged[0].qsos[2].verdict, CrossVerdict::OutOfPeriod);
+    EXPECT_EQ(judged[1].qsos[0].verdict, CrossVerdict::OutOfPeriod);
+}
+
+}  // namespace
