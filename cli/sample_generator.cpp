@@ -13,6 +13,7 @@
 
 #include "base/ole_date_time.h"
 #include "base/text.h"
+#include "base/version.h"
 #include "cli/command_line.h"
 #include "readers/cty_database.h"
 #include "cli/file_io.h"
@@ -76,6 +77,8 @@ struct Options {
     uint64_t seed = 20241214;
     bool adif = false;
     bool defects = true;
+    bool help = false;     // --help: the usage on standard output, exit 0
+    bool version = false;  // --version
     unsigned dupePercent = 0;  // further dupes and QSOs without a number, in per cent
     unsigned badPercent = 0;
     std::string out;
@@ -107,7 +110,9 @@ void Usage() {
         "  --dupes P         P per cent of the QSOs work a station again on its band\n"
         "  --bad P           P per cent of the QSOs have no number received\n"
         "  --out FILE        output file (default: standard output)\n"
-        "  --scp FILE, --cty FILE  the call list and country file");
+        "  --scp FILE, --cty FILE  the call list and country file\n"
+        "  --help            this text\n"
+        "  --version         the program's version");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -119,7 +124,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             return true;
         };
         std::string v;
-        if (a == "--adif") o.adif = true;
+        if (a == "--help") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--adif") o.adif = true;
         else if (a == "--clean") o.defects = false;
         else if (a == "--station" && value(v) && (v == "OK" || v == "DX")) o.station = v;
         else if (a == "--call" && value(v)) o.ownCall = ToUpperAscii(v);
@@ -181,6 +188,14 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv, o)) {
         Usage();
         return 2;
+    }
+    if (o.help) {
+        Usage();
+        return 0;
+    }
+    if (o.version) {
+        std::puts("okom-samplegen (Stats) " STATS_VERSION_TEXT);
+        return 0;
     }
     std::ifstream ctyFile(o.cty, std::ios::binary);
     CtyDatabase cty;

@@ -10,9 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "base/version.h"
 #include "host/bench_replay.h"
 #include "host/script_interpreter.h"
 #include "host/win32/dialog_watcher.h"
+#include "host/win32/file_version.h"
 #include "host/win32/file_verbs.h"
 #include "host/win32/layout_verbs.h"
 #include "host/win32/stats_module.h"
@@ -25,12 +27,16 @@ namespace {
 const char kUsageHead[] =
     "usage: stats-host.exe [--dir DIR] SCRIPT\n"
     "       stats-host.exe [--dir DIR] --bench N [SCRIPT]\n"
+    "       stats-host.exe --version\n"
     "\n"
     "--bench N replays N QSOs the way the host does during a contest (AddData0,\n"
     "then GetResult0, and CheckCall0 for a typed call, for every QSO), taking\n"
     "them from the reset and add lines of SCRIPT (used again with new calls when\n"
     "it holds fewer) or from a made-up log, and prints the total time, the\n"
     "slowest single call and the mean of each export and the process's memory.\n"
+    "\n"
+    "--version prints the host's version and the version resource of the\n"
+    "Stats.dll beside it (what the Details page of its properties shows).\n"
     "\n"
     "Loads Stats.dll from the folder of stats-host.exe, changes into DIR (where\n"
     "the journal, Plugins\\OK-OM-DX-SSB.ini, Quor2.ini and .cbr files are) and\n"
@@ -110,6 +116,10 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             help = true;
+        } else if (arg == "--version") {
+            out.Write("stats-host.exe (Stats) " STATS_VERSION_TEXT "\n");
+            out.Write("Stats.dll beside it: " + DescribeFileVersion(module.Path()));
+            return kScriptCompleted;
         } else if (arg == "--dir" && i + 1 < argc) {
             dir = argv[++i];
         } else if (arg == "--bench" && i + 1 < argc) {

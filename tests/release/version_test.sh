@@ -1,0 +1,27 @@
+#!/bin/bash
+# Runs PROGRAM --version (through RUNNER, e.g. Wine, unless empty) and checks
+# that it exits 0 with EXPECTED on standard output: the whole output when
+# EXPECTED is a file, its first line otherwise. Also that --help exits 0
+# with a usage on standard output.
+#   version_test.sh RUNNER PROGRAM EXPECTED
+set -uo pipefail
+runner="$1" program="$2" expected="$3"
+run() { if [ -n "$runner" ]; then "$runner" "$program" "$@"; else "$program" "$@"; fi; }
+
+status=0
+output="$(run --version)" || { echo "$program --version exited $?" >&2; status=1; }
+output="$(printf '%s\n' "$output" | tr -d '\r')"
+if [ -f "$expected" ]; then
+  diff -u "$expected" <(printf '%s\n' "$output") >&2 || { echo "$program --version differs" >&2; status=1; }
+elif [ "$(printf '%s\n' "$output" | head -n 1)" != "$expected" ]; then
+  echo "$program --version: expected '$expected', got:" >&2
+  printf '%s\n' "$output" >&2
+  status=1
+fi
+usage="$(run --help)" || { echo "$program --help exited $?" >&2; status=1; }
+case "$usage" in
+  *usage*|*Usage*) ;;
+  *) echo "$program --help printed no usage" >&2; status=1 ;;
+esac
+[ "$status" = 0 ] && echo "$(basename "$program"): version and usage as expected"
+exit "$status"
