@@ -3,6 +3,9 @@
 #   make test     run every test: native GoogleTest, the Windows side under Wine,
 #                 the sanitizer builds and a one-minute fuzzing run
 #   make demo     the main job: score the bundled sample log with the DLL under Wine
+#   make dist     dist/Stats-VERSION-win32.zip for Windows users, and dist/SHA256SUMS
+#   make deb      dist/okom-tools_VERSION_amd64.deb, the Linux tools as a Debian package
+#   make install  the same files without a package, under PREFIX (default /usr/local)
 # BUILD=dir puts the build elsewhere (default: build).
 
 BUILD ?= build
@@ -10,8 +13,11 @@ NATIVE := $(BUILD)/native
 WIN32 := $(BUILD)/win32
 JOBS ?= $(shell nproc)
 export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
+# No "Entering directory" lines from the builds below: they tell nothing.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz fuzz-smoke bench demo clean
+.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz fuzz-smoke bench demo clean \
+	dist deb install test-package test-reproducible test-deb-install
 
 all: native win32
 
@@ -20,14 +26,14 @@ deps:
 
 native: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(NATIVE) -j$(JOBS)
+	@scripts/build.sh $(NATIVE) -j$(JOBS)
 
 win32: deps
 	@cmake -S . -B $(WIN32) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchain-mingw-i686.cmake >/dev/null
-	@cmake --build $(WIN32) -j$(JOBS)
+	@scripts/build.sh $(WIN32) -j$(JOBS)
 
-test: test-native test-win32 test-sanitize fuzz-smoke
+test: test-native test-win32 test-sanitize fuzz-smoke test-package test-reproducible
 
 test-native: native
 	@cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
@@ -41,10 +47,10 @@ test-win32: win32
 # concurrency tests under ThreadSanitizer.
 test-sanitize: deps
 	@cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DSTATS_SANITIZE=address,undefined >/dev/null
-	@cmake --build $(BUILD)/asan -j$(JOBS)
+	@scripts/build.sh $(BUILD)/asan -j$(JOBS)
 	@cd $(BUILD)/asan && ctest --output-on-failure -j$(JOBS)
 	@cmake -S . -B $(BUILD)/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_SANITIZE=thread >/dev/null
-	@cmake --build $(BUILD)/tsan -j$(JOBS) --target reliability_tests
+	@scripts/build.sh $(BUILD)/tsan -j$(JOBS) --target reliability_tests
 	@cd $(BUILD)/tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -R Concurrency
 
 # libFuzzer over the host script interpreter, seeded with the script cases
@@ -54,7 +60,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_SEED ?= 0
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD)/fuzz -j$(JOBS) --target host_script_fuzzer
+	@scripts/build.sh $(BUILD)/fuzz -j$(JOBS) --target host_script_fuzzer
 	@scripts/run-fuzzer.sh $(BUILD)/fuzz $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 # The fuzzing run of every test: a minute from a fixed seed, so a finding
@@ -70,6 +76,36 @@ bench: native win32
 
 demo: all
 	@scripts/demo.sh $(BUILD)
+
+# Releases. The zip's Stats.dll is the build's without debug information;
+# the package holds the tools (okom-check too, once the tree has it), their
+# man pages, the README and the license.
+PREFIX ?= /usr/local
+dist: win32
+	@scripts/build.sh $(WIN32) --target dist
+
+deb: native
+	@cd $(NATIVE) && cpack -G DEB
+	@scripts/write-sums.sh dist
+
+install: native
+	@cmake --install $(NATIVE) --prefix $(PREFIX) --strip
+
+# What a user of the releases meets: the package unpacked (nothing is
+# installed) and make install into a folder give the same working tools;
+# the zip's DLL works beside the test host under Wine.
+test-package: dist deb
+	@tests/release/package_test.sh $(BUILD) dist
+
+# Two clean builds of Stats.dll and the zip from two copies of the tree in
+# other folders: the same bytes (about 2 minutes on 2 cores).
+test-reproducible: deps
+	@tests/release/reproducible_build.sh $(JOBS)
+
+# Installs the package for real with apt-get and removes it again; its
+# dependency hamradio-files stays.
+test-deb-install: deb
+	@tests/release/deb_install_test.sh dist
 
 clean:
 	rm -rf $(BUILD)

@@ -1,7 +1,9 @@
 #!/bin/bash
 # The main job: score the bundled sample logs with okom-score, replay the
 # same QSOs through Stats.dll under Wine with the test host, print both
-# result pages and say whether they agree byte for byte.
+# result pages and say whether they agree byte for byte. Ends with a short
+# summary: one line per thing shown, and the folder its files are kept in
+# (BUILD/demo, made anew at each run).
 #   scripts/demo.sh [BUILD]     (BUILD: the build folder, default build)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,8 +15,11 @@ for f in "$score" "$host" "$build/win32/Stats.dll"; do
 done
 export STATS_WINEPREFIX="${STATS_WINEPREFIX:-$build/wineprefix}"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/okom-demo.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+work="$build/demo"
+rm -rf "$work"
+mkdir -p "$work"
+# What the summary at the end tells: a line per part of the demo.
+summary=()
 winpath() { local p="${1//\//\\}"; printf 'Z:%s' "$p"; }
 # Page bytes with visible line ends would be noise; show them as the host does.
 show() { tr -d '\r' <"$1"; }
@@ -47,13 +52,24 @@ for sample in ok-station.cbr dx-station.adi; do
   tail -n +"$((${line%%:*} + 1))" "$dir/host-output" | head -c "$length" >"$dir/dll-page"
   show "$dir/dll-page"
 
+  score_line="$(tr -d '\r' <"$dir/cli-page" | grep -m 1 '^Score' || true)"
   if cmp -s "$dir/cli-page" "$dir/dll-page"; then
     echo ">>> $sample: the two pages agree byte for byte ($(wc -c <"$dir/cli-page") bytes)"
+    summary+=("$sample: okom-score and Stats.dll agree byte for byte; ${score_line:-no score line}")
   else
     echo ">>> $sample: the pages DIFFER:"
     diff <(cat -A "$dir/cli-page") <(cat -A "$dir/dll-page") || true
+    summary+=("$sample: okom-score and Stats.dll DIFFER (cli-page, dll-page)")
     agreed=1
   fi
   echo
 done
+
+echo "=================================================================="
+echo "Summary"
+echo "=================================================================="
+printf '  %s\n' "${summary[@]}"
+echo "Files in $work/SAMPLE/: cli-page and dll-page (the two result pages),"
+echo "  scored (every QSO's verdict), calls.script (the host calls made),"
+echo "  host/ (the DLL's work folder: journal and settings)."
 exit "$agreed"

@@ -1,0 +1,88 @@
+# Releases: the Windows users' zip (make dist) from the win32 build, the
+# Debian package and `make install` (make deb) from the native build. Both
+# write to STATS_DIST_DIR.
+set(STATS_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "where the release files are written")
+
+if(WIN32)
+  add_custom_target(dist
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/make-zip.sh $<TARGET_FILE:Stats> ${PROJECT_VERSION}
+            ${CMAKE_SOURCE_DIR} ${STATS_DIST_DIR} ${CMAKE_STRIP}
+    VERBATIM)
+  add_dependencies(dist Stats)
+  return()
+endif()
+
+# The Linux tools, their man pages, the README and the license: installed
+# by `make install PREFIX=...` and packed by `make deb` as okom-tools.
+include(GNUInstallDirs)
+set(STATS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/okom-tools)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/CHANGELOG.md DESTINATION ${STATS_DOC_DIR})
+# Debian's place and name for the license.
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${STATS_DOC_DIR} RENAME copyright)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/rules.md DESTINATION ${STATS_DOC_DIR} OPTIONAL)
+
+# One line of the man page's NAME section per tool; a tool without one
+# still gets its page.
+set(STATS_TOOL_SUMMARY_okom-score "score an OK-OM DX Contest (SSB) log with the plug-in's own core")
+set(STATS_TOOL_SUMMARY_okom-samplegen "write a reproducible OK-OM DX Contest (SSB) sample log")
+set(STATS_TOOL_SUMMARY_okom-check "cross-check the logs of an OK-OM DX Contest (SSB)")
+set(STATS_TOOL_SUMMARY_okom-contestgen "write the logs of a whole made-up OK-OM DX Contest (SSB)")
+
+# Every tool this build has: run once the whole tree is read, so a tool's
+# folder may come after this file.
+function(stats_install_tools)
+  find_program(STATS_HELP2MAN help2man)
+  set(pages)
+  foreach(tool okom-score okom-samplegen okom-check okom-contestgen)
+    if(NOT TARGET ${tool})
+      continue()
+    endif()
+    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    set(summary "${STATS_TOOL_SUMMARY_${tool}}")
+    if(NOT summary)
+      set(summary "a tool of the OK-OM DX Contest (SSB) statistics")
+    endif()
+    set(page ${CMAKE_BINARY_DIR}/man/${tool}.1)
+    # The page from the tool's own --help, so it never tells other options.
+    add_custom_command(OUTPUT ${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+      COMMAND ${STATS_HELP2MAN} --no-info --no-discard-stderr --section=1
+              --version-string=${PROJECT_VERSION} "--source=Stats ${PROJECT_VERSION}" "--name=${summary}"
+              --output=${page} $<TARGET_FILE:${tool}>
+      COMMAND gzip -9nf ${page}
+      DEPENDS ${tool}
+      COMMENT "Writing the man page of ${tool}"
+      VERBATIM)
+    list(APPEND pages ${page}.gz)
+    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endforeach()
+  if(NOT STATS_HELP2MAN)
+    message(STATUS "help2man not found: no man pages (scripts/install-deps.sh installs it)")
+    return()
+  endif()
+  add_custom_target(man_pages ALL DEPENDS ${pages})
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL stats_install_tools)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME okom-tools)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Stats developers <stats@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "OK-OM DX Contest (SSB) log scoring tools")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "okom-score scores a finished Cabrillo or ADIF log of the SSB leg of the\n\
+OK-OM DX Contest with the core of the Stats plug-in: points and multipliers\n\
+per band, the result page, every QSO's verdict, the journal of rejected\n\
+QSOs and the Cabrillo 3.0 log. okom-samplegen writes reproducible sample\n\
+logs. Countries come from the cty.dat of hamradio-files. MIT License.")
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
+# libc and libstdc++ as dpkg-shlibdeps finds them in the programs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${STATS_DIST_DIR})
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/cpack)
+include(CPack)

@@ -1,0 +1,123 @@
+#!/bin/bash
+# The release files as their users meet them, with nothing installed on this
+# machine:
+#   - the Debian package names its version and hamradio-files, unpacks
+#     (dpkg-deb -x) into a folder with every tool of the build, its man page,
+#     the README and the license, and its okom-score scores a sample as the
+#     build's does;
+#   - make install PREFIX=... writes the same files, byte for byte;
+#   - the Windows zip holds the DLL, INSTALL.txt, the license and the rules,
+#     and its Stats.dll, beside the test host under Wine, gives the page the
+#     package's okom-score gives.
+#   tests/release/package_test.sh BUILD DIST
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$(cd "$1" && pwd)" dist="$(cd "$2" && pwd)"
+version="$(sed -n 's/^#define STATS_VERSION_TEXT "\(.*\)"$/\1/p' "$build/native/generated/base/version.h")"
+deb="$dist/okom-tools_${version}_$(dpkg --print-architecture).deb"
+zip="$dist/Stats-$version-win32.zip"
+tmp="$(mktemp -d "${TMPDIR:-/tmp}/stats-package.XXXXXX")"
+trap 'rm -rf "$tmp"' EXIT
+
+failures=0
+fail() { echo "package: FAILED: $*" >&2; failures=$((failures + 1)); }
+ok() { echo "package: $*"; }
+
+# The tools this build has, as the package should carry them.
+tools=()
+for tool in okom-score okom-samplegen okom-check okom-contestgen; do
+  [ -x "$build/native/$tool" ] && tools+=("$tool")
+done
+
+# --- The Debian package --------------------------------------------------
+[ -f "$deb" ] || { fail "no $deb (make deb)"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Package)" = okom-tools ] || fail "package name $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $version"
+dpkg-deb -f "$deb" Depends | grep -qw hamradio-files || fail "Depends lacks hamradio-files: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -x "$deb" "$tmp/deb" || fail "dpkg-deb -x $deb"
+usr="$tmp/deb/usr"
+for tool in "${tools[@]}"; do
+  [ -x "$usr/bin/$tool" ] || fail "the package has no usr/bin/$tool"
+  if "$build/native/$tool" --version >/dev/null 2>&1; then
+    version_line="$("$usr/bin/$tool" --version | head -n 1)"
+    [[ "$version_line" == "$tool "*" $version" ]] || fail "$tool --version from the package says '$version_line'"
+  else
+    echo "package: note: $tool of this tree has no --version yet: not checked"
+  fi
+  page="$usr/share/man/man1/$tool.1.gz"
+  if ! zcat "$page" 2>/dev/null | grep -q "^\.TH ${tool^^} \"1\" .* \"Stats $version\""; then
+    fail "no man page $page for version $version"
+  elif ! MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- '--help'; then
+    fail "the man page of $tool lists no --help"
+  fi
+done
+doc="$usr/share/doc/okom-tools"
+for file in README.md CHANGELOG.md copyright; do
+  [ -s "$doc/$file" ] || fail "the package has no $doc/$file"
+done
+grep -q '^MIT License' "$doc/copyright" || fail "the package's copyright is not the MIT License"
+ok "okom-tools $version: ${tools[*]}, man pages, README, license; Depends: $(dpkg-deb -f "$deb" Depends)"
+
+# The packaged okom-score scores a sample log as the build's does.
+sample="$here/samples/ok-station.cbr"
+if "$usr/bin/okom-score" "$sample" >"$tmp/package-page" 2>"$tmp/package-errors"; then
+  "$build/native/okom-score" "$sample" >"$tmp/build-page"
+  if cmp -s "$tmp/package-page" "$tmp/build-page"; then
+    ok "the package's okom-score scores ok-station.cbr as the build's ($(grep -m1 -i 'score' "$tmp/package-page" | tr -d '\r'))"
+  else
+    fail "the package's okom-score page differs from the build's"
+  fi
+else
+  fail "the package's okom-score failed on ok-station.cbr: $(cat "$tmp/package-errors")"
+fi
+
+# --- make install PREFIX=... ---------------------------------------------
+if make -C "$here" --no-print-directory -s install BUILD="$build" PREFIX="$tmp/prefix" >"$tmp/install.log" 2>&1; then
+  if diff -r "$tmp/prefix" "$usr" >"$tmp/install.diff"; then
+    ok "make install PREFIX=... wrote the package's files, byte for byte"
+  else
+    fail "make install and the package differ:"
+    cat "$tmp/install.diff" >&2
+  fi
+else
+  fail "make install PREFIX=$tmp/prefix:"
+  cat "$tmp/install.log" >&2
+fi
+
+# --- The Windows zip -----------------------------------------------------
+[ -f "$zip" ] || { fail "no $zip (make dist)"; exit 1; }
+expected=(Stats.dll INSTALL.txt LICENSE.txt CHANGELOG.md)
+[ -f "$here/docs/rules.md" ] && expected+=(rules.md)
+entries="$(unzip -Z1 "$zip" | sort)"
+[ "$entries" = "$(printf '%s\n' "${expected[@]}" | sort)" ] || fail "the zip holds $(echo $entries), not ${expected[*]}"
+unzip -q "$zip" -d "$tmp/zip" || fail "unzip $zip"
+grep -q $'\r$' "$tmp/zip/INSTALL.txt" || fail "INSTALL.txt has no Windows line ends"
+grep -q "Stats $version" "$tmp/zip/INSTALL.txt" || fail "INSTALL.txt does not name version $version"
+grep -q 'Plugins' "$tmp/zip/INSTALL.txt" || fail "INSTALL.txt does not say where the DLL goes"
+grep -q '^MIT License' "$tmp/zip/LICENSE.txt" || fail "LICENSE.txt is not the MIT License"
+if [ -f "$here/docs/rules.md" ]; then
+  diff -q <(tr -d '\r' <"$tmp/zip/rules.md") "$here/docs/rules.md" >/dev/null || fail "the zip's rules.md is not docs/rules.md"
+fi
+ok "Stats-$version-win32.zip: ${expected[*]}"
+
+# The zip's DLL works: its version resource, and a whole log's page through
+# it, beside the test host (which loads the DLL beside itself).
+cp "$build/win32/stats-host.exe" "$tmp/zip/"
+if "$here/cmake/wine-run.sh" "$tmp/zip/stats-host.exe" --version 2>/dev/null | tr -d '\r' |
+   diff -u "$build/win32/tests/release/dll_version.expected" - >"$tmp/version.diff"; then
+  ok "the zip's Stats.dll carries version $version in its version resource"
+else
+  fail "the zip's Stats.dll's version resource:"
+  cat "$tmp/version.diff" >&2
+fi
+if "$here/scripts/with-display.sh" "$here/tests/cli/wine_page_test.sh" "$usr/bin/okom-score" "$tmp/zip/stats-host.exe" \
+     "$sample" >"$tmp/wine.log" 2>&1; then
+  ok "the zip's Stats.dll under Wine and the package's okom-score give the same page for ok-station.cbr"
+else
+  fail "the zip's Stats.dll and the package's okom-score disagree:"
+  cat "$tmp/wine.log" >&2
+fi
+
+echo "package: $(du -k "$deb" | cut -f1) KB package, $(du -k "$zip" | cut -f1) KB zip"
+[ "$failures" = 0 ] && echo "package: all checks passed" || echo "package: $failures failed" >&2
+[ "$failures" = 0 ]
