@@ -40,7 +40,7 @@ for tool in "${tools[@]}"; do
   [ -x "$usr/bin/$tool" ] || fail "the package has no usr/bin/$tool"
   if "$build/native/$tool" --version >/dev/null 2>&1; then
     version_line="$("$usr/bin/$tool" --version | head -n 1)"
-    [[ "$version_line" == "$tool "*" $version" ]] || fail "$tool --version from the package says '$version_line'"
+    [[ "$version_line" =~ ^$tool(\ .*)?\ ${version//./\\.}$ ]] || fail "$tool --version from the package says '$version_line'"
   else
     echo "package: note: $tool of this tree has no --version yet: not checked"
   fi
