@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 class OutputFile {
@@ -20,9 +21,34 @@ public:
     // Closes the file; false when it never opened or anything failed.
     bool Close();
     std::string Error() const;
+    int ErrorCode() const { return m_error; }
 
 private:
     std::FILE* m_file = nullptr;
     bool m_failed = false;
     int m_error = 0;
 };
+
+// Moves a finished file over the target in one step; on failure fills the
+// system's reason and leaves the target as it was.
+using MoveFileOverFn = std::function<bool(const std::string& source, const std::string& target, std::string& reason)>;
+
+// std::rename: on POSIX it replaces the target in one step. Not on Windows,
+// where the caller passes the system's move instead.
+bool RenameOver(const std::string& source, const std::string& target, std::string& reason);
+
+// What became of a replacement.
+struct ReplaceOutcome {
+    bool replaced = false;
+    // The file beside the target could not even be created (a folder that
+    // allows no new file); nothing was written.
+    bool notCreated = false;
+    int error = 0;       // errno of the failed create or write, 0 for a failed move
+    std::string reason;  // the system's reason
+};
+
+// Replaces the target in one step: the bytes go to "<target>.tmp" beside
+// it, which is moved over the target only when it is complete. On any
+// failure the temporary file is removed and the target stays as it was, so
+// a full disk or a crash never leaves a cut or empty file.
+ReplaceOutcome ReplaceFileWhole(const std::string& target, const std::string& bytes, const MoveFileOverFn& moveOver);

@@ -96,23 +96,14 @@ std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::
 std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::string& hostVersion,
                      FileSystem& files, Diagnostics& diagnostics) {
     const std::string target = header.m_fileStem + ".cbr";
-    const std::string temporary = target + ".tmp";
-    auto notProduced = [&](const std::string& reason) {
-        diagnostics.Report("Cabrillo file " + target + " not written: " + reason);
-        return "File not produced: " + target + " (" + reason + ")";
-    };
-
-    std::string reason;
-    {
-        OutputFile file(temporary, OutputFile::Mode::Truncate);
-        if (!file.IsOpen()) return notProduced(file.Error());
-        if (!file.Write(CabrilloFileText(header, score, hostVersion)) || !file.Close()) {
-            reason = file.Error();
-        }
-    }
-    if (reason.empty() && files.MoveFileOver(temporary, target, reason)) return "File produced: " + target;
-    std::remove(temporary.c_str());
-    return notProduced(reason.empty() ? "the file could not be replaced" : reason);
+    const ReplaceOutcome outcome =
+        ReplaceFileWhole(target, CabrilloFileText(header, score, hostVersion),
+                         [&](const std::string& from, const std::string& to, std::string& reason) {
+                             return files.MoveFileOver(from, to, reason);
+                         });
+    if (outcome.replaced) return "File produced: " + target;
+    diagnostics.Report("Cabrillo file " + target + " not written: " + outcome.reason);
+    return "File not produced: " + target + " (" + outcome.reason + ")";
 }
 
 void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform) {

@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "host/script_fields.h"
 #include "windows/unique_handle.h"
@@ -90,6 +93,86 @@ void Fill(VerbCall& call) {
     throw ScriptError("fill: " + EscapeField(name) + " took 4 MB and the disk is still not full");
 }
 
+// Another program that keeps appending to its file: it takes every block
+// that comes free on the small disk, so the plug-in finds the disk full at
+// every write, not only at the first.
+class Filler {
+public:
+    explicit Filler(HANDLE file) : m_file(file), m_thread([this] { Run(); }) {}
+    ~Filler() {
+        m_stop.store(true);
+        m_thread.join();
+    }
+    Filler(const Filler&) = delete;
+    Filler& operator=(const Filler&) = delete;
+    // Waits until the disk has been full at least once; false when 4 MB
+    // went in first (not the small disk this is for), and the writer stops.
+    bool WaitUntilFull() {
+        while (!m_full.load() && !m_tooBig.load()) Sleep(1);
+        return m_full.load();
+    }
+
+private:
+    void Run() {
+        static const char block[512] = {};
+        size_t total = 0;
+        while (!m_stop.load()) {
+            DWORD written = 0;
+            if (!WriteFile(m_file.Get(), block, sizeof block, &written, nullptr) || written != sizeof block) {
+                m_full.store(true);
+                Sleep(0);
+            }
+            total += written;
+            if (!m_full.load() && total > (4u << 20)) {
+                m_tooBig.store(true);
+                return;
+            }
+        }
+    }
+
+    UniqueHfile m_file;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_full{false};
+    std::atomic<bool> m_tooBig{false};
+    std::thread m_thread;
+};
+
+std::map<std::string, std::unique_ptr<Filler>>& Fillers() {
+    static std::map<std::string, std::unique_ptr<Filler>> fillers;
+    return fillers;
+}
+
+// filler start|stop FILE: starts a writer that keeps the disk full from now
+// on, or stops it and deletes its file, which makes room again.
+void FillerVerb(VerbCall& call) {
+    call.ExpectArgs(2);
+    const std::string& action = call.Word(0);
+    const std::string& name = call.Word(1);
+    if (action == "start") {
+        if (Fillers().count(name)) throw ScriptError("filler: " + EscapeField(name) + " runs already");
+        HANDLE created =
+            CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created == INVALID_HANDLE_VALUE) {
+            throw ScriptError("filler: cannot create " + EscapeField(name) + ": " + SystemReason(GetLastError()));
+        }
+        auto filler = std::make_unique<Filler>(created);
+        if (!filler->WaitUntilFull()) {
+            filler.reset();
+            DeleteFileA(name.c_str());
+            throw ScriptError("filler: " + EscapeField(name) + " took 4 MB and the disk is still not full");
+        }
+        Fillers().emplace(name, std::move(filler));
+    } else if (action == "stop") {
+        if (Fillers().erase(name) == 0) throw ScriptError("filler: " + EscapeField(name) + " does not run");
+        if (!DeleteFileA(name.c_str())) {
+            throw ScriptError("filler: cannot delete " + EscapeField(name) + ": " + SystemReason(GetLastError()));
+        }
+    } else {
+        throw ScriptError("filler takes start or stop, not '" + EscapeField(action) + "'");
+    }
+    call.Print({"filler", action, EscapeField(name)});
+}
+
 void Delete(VerbCall& call) {
     call.ExpectArgs(1);
     const std::string& name = call.Word(0);
@@ -108,5 +191,7 @@ void RegisterFileVerbs(ScriptInterpreter& in) {
     in.RegisterVerb("readonly", ReadOnly,
                     "readonly FILE on|off    sets or clears the read-only attribute -> readonly FILE on|off");
     in.RegisterVerb("fill", Fill, "fill FILE               writes FILE until the disk is full -> fill FILE");
+    in.RegisterVerb("filler", FillerVerb,
+                    "filler start|stop FILE  another writer keeps the disk full with FILE / stops, deletes it -> filler ...");
     in.RegisterVerb("delete", Delete, "delete FILE             deletes FILE -> delete FILE");
 }

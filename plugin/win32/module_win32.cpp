@@ -27,11 +27,11 @@ const char g_IniPath[] = "Plugins\\OK-OM-DX-SSB.ini";
 const char g_IniSection[] = "Settings";
 
 struct Win32Services {
-    ProfileSettingsStore settings{g_IniPath, g_IniSection};
+    DebugDiagnostics diagnostics;
+    ProfileSettingsStore settings{g_IniPath, g_IniSection, diagnostics};
     Win32HostUi ui;
     Win32LiveWindows windows;
     Win32FileSystem files;
-    DebugDiagnostics diagnostics;
     Platform platform{settings, ui, windows, files, diagnostics};
 };
 
