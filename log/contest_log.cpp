@@ -74,6 +74,7 @@ void ContestLog::ReadInto(size_t index, CInfo& r) const {
 
 void ContestLog::Clear() {
     ++m_generation;
+    ++m_journalEdits;
     m_keys.clear();
     m_texts.clear();
     m_ids.clear();
@@ -110,6 +111,7 @@ void ContestLog::Append(const CInfo& record) {
     k.bad = record.m_bad != 0;
     k.dupe = record.m_dupe != 0;
     k.excluded = record.m_excluded != 0;
+    if (k.excluded) ++m_journalEdits;
     RecordTexts t;
     t.mode = m_textNumbers.NumberOf(record.m_mode);
     t.ownCall = m_textNumbers.NumberOf(record.m_ownCall);
@@ -144,6 +146,7 @@ void ContestLog::UncountOnBand(const RecordKeys& k) {
 void ContestLog::RemoveAt(size_t index) {
     if (index >= m_keys.size()) return;
     const RecordKeys& k = m_keys[index];
+    if (k.excluded) ++m_journalEdits;
     const int32_t call = m_texts[index].call;
     if (!k.bad) UncountOnBand(k);
     m_calls.Remove(call, m_ids[index]);
@@ -209,6 +212,7 @@ bool ContestLog::BandHasPrefix(int32_t bandNumber, std::string_view prefix) cons
 
 void ContestLog::SetDuplicate(size_t index, bool dupe) {
     RecordKeys& k = m_keys[index];
+    if (k.dupe != dupe) ++m_journalEdits;
     k.dupe = dupe;
     k.excluded = k.bad || k.dupe;
 }

@@ -115,6 +115,11 @@ public:
     // Changes at every Clear: numbers of texts from before mean nothing after.
     uint64_t Generation() const { return m_generation; }
 
+    // Counts every change that can change the bad-QSO journal's lines: a
+    // journalled record appended or removed, a duplicate status changed, a
+    // clear. Equal counts mean the same journal.
+    uint64_t JournalEdits() const { return m_journalEdits; }
+
     void Clear();
     void Append(const CInfo& record);
     // Takes the record at the index out and closes the gap.
@@ -182,4 +187,5 @@ private:
     std::unordered_map<uint64_t, uint32_t> m_recordsOnBandWithPrefix;  // by BandPrefixKey
     std::vector<int8_t> m_contestRowOfBand;  // by band number, see ContestRowOf
     uint64_t m_generation = 0;
+    uint64_t m_journalEdits = 0;
 };

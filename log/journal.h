@@ -2,6 +2,7 @@
 // every line ending in CR LF.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,18 @@ std::vector<QsoDefect> DefectsOf(const CInfo& record, bool bandValid, bool modeV
 std::string JournalLine(const CInfo& record, QsoDefect defect);
 // The same line appended to a text, as a journal rewrite collects them.
 void AppendJournalLine(std::string& text, const CInfo& record, QsoDefect defect);
+
+// What the session knows of its journal file. Only while it is in step (the
+// file holds exactly this session's journal as of the log's JournalEdits()
+// count writtenAt) may lines be appended to it; otherwise the next write
+// replaces it whole, so the old session's lines never stay beside the new
+// session's and a lost line comes back.
+struct JournalStatus {
+    bool inStep = false;
+    uint64_t writtenAt = 0;
+    // How a finished file replaces the journal (the platform's move).
+    MoveFileOverFn moveOver = RenameOver;
+};
 
 // Appends lines to the journal file, or creates it anew. Failures are kept,
 // not thrown: the caller decides whom to tell.

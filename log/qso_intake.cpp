@@ -69,14 +69,27 @@ void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     // a station worked again after a QSO the checks threw out counts.
     if (passed && s.QsoLog.HasCallBandMode(r.m_call, r.m_band, r.m_mode)) r.m_dupe = r.m_excluded = 1;
 
+    const uint64_t editsBefore = s.QsoLog.JournalEdits();
     s.QsoLog.Append(r);
 
     if (r.m_excluded && !s.BadQsoFileName.empty()) {
+        if (!s.Journal.inStep || s.Journal.writtenAt != editsBefore) {
+            // The file is not this session's journal (not created anew at
+            // the session start, or a write failed): it is written whole.
+            RewriteJournal(s, diagnostics);
+            return;
+        }
         JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Append);
         std::string lines;
         AppendJournalLinesOf(lines, r, s);
         journal.WriteLines(lines);
-        if (!journal.Close()) diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written");
+        if (journal.Close()) {
+            s.Journal.writtenAt = s.QsoLog.JournalEdits();
+        } else {
+            // A line may be cut: the next write replaces the file whole.
+            s.Journal.inStep = false;
+            diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written");
+        }
     }
 }
 
@@ -105,10 +118,12 @@ bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     return true;
 }
 
-void RewriteJournal(const SessionState& s, Diagnostics& diagnostics) {
+void RewriteJournal(SessionState& s, Diagnostics& diagnostics) {
     if (s.BadQsoFileName.empty()) return;
-    // The whole journal in one write: after a removal it is rebuilt from
-    // every defective record of the log.
+    // A removal of a counted QSO that re-judges nothing leaves the journal
+    // as it is: no file is written.
+    if (s.Journal.inStep && s.Journal.writtenAt == s.QsoLog.JournalEdits()) return;
+    // The whole journal, rebuilt from every defective record of the log.
     std::string lines = kJournalHeader;
     lines += "\r\n";
     const ContestLog& log = s.QsoLog;
@@ -119,7 +134,13 @@ void RewriteJournal(const SessionState& s, Diagnostics& diagnostics) {
         log.ReadInto(i, record);  // one record object for all: its texts keep their buffers
         AppendJournalLinesOf(lines, record, s);
     }
-    JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Truncate);
-    journal.WriteLines(lines);
-    if (!journal.Close()) diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written");
+    // Replaced in one step: a full disk or a held file leaves the earlier
+    // journal whole, and the next write tries again.
+    const ReplaceOutcome outcome = ReplaceFileWhole(s.BadQsoFileName, lines, s.Journal.moveOver);
+    s.Journal.inStep = outcome.replaced;
+    if (outcome.replaced) {
+        s.Journal.writtenAt = log.JournalEdits();
+    } else {
+        diagnostics.Report("bad-QSO journal " + s.BadQsoFileName + " could not be written: " + outcome.reason);
+    }
 }

@@ -18,6 +18,7 @@ void IntakeQso(SessionState& state, const QsoInput& qso, Diagnostics& diagnostic
 // them and the journal is written again from them. True when one was found.
 bool RemoveQso(SessionState& state, const QsoInput& qso, Diagnostics& diagnostics);
 
-// Creates the journal anew with its header line and the lines of every
-// defective record in log order.
-void RewriteJournal(const SessionState& state, Diagnostics& diagnostics);
+// Writes the whole journal, its header line and the lines of every
+// defective record in log order, replacing the file in one step; nothing
+// when the file already holds it.
+void RewriteJournal(SessionState& state, Diagnostics& diagnostics);

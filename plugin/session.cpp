@@ -31,6 +31,13 @@ bool HostVersionWithoutLiveWindows(const std::string& version) {
     return false;
 }
 
+Session::Session(Platform& platform) : m_platform(platform) {
+    m_state.Journal.moveOver = [&files = platform.files](const std::string& from, const std::string& to,
+                                                          std::string& reason) {
+        return files.MoveFileOver(from, to, reason);
+    };
+}
+
 unsigned long Session::SetVersion() {
     Guard guard(m_lock);
     m_state.HtmlResult = 1;
@@ -86,14 +93,12 @@ void Session::StartLiveWindowsOnce() {
 }
 
 void Session::StartJournal() {
-    std::string name;
-    {
-        Guard guard(m_lock);
-        name = m_state.BadQsoFileName;
-    }
-    JournalFile journal(name, JournalFile::Mode::Truncate);
-    journal.WriteLine(kJournalHeader);
-    if (!journal.Close()) m_platform.diagnostics.Report("bad-QSO journal " + name + " could not be created");
+    // The journal is created anew whatever the file holds; when that fails
+    // (another program holds it), the session's next journal write tries
+    // again with the whole journal instead of appending to the old one.
+    Guard guard(m_lock);
+    m_state.Journal.inStep = false;
+    RewriteJournal(m_state, m_platform.diagnostics);
 }
 
 int Session::Reset(const ResetInput& in) {

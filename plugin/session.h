@@ -32,7 +32,7 @@ bool HostVersionWithoutLiveWindows(const std::string& version);
 
 class Session {
 public:
-    explicit Session(Platform& platform) : m_platform(platform) {}
+    explicit Session(Platform& platform);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

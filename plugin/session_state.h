@@ -12,6 +12,7 @@
 #include "log/contest_log.h"
 #include "log/contest_rules.h"
 #include "log/district_codes.h"
+#include "log/journal.h"
 #include "scoring/scoring_memo.h"
 
 using BandLists = std::array<std::vector<std::string>, kBandCount>;
@@ -44,6 +45,7 @@ struct SessionState {
     std::string ContestYear;
     std::string EndDate;
     std::string BadQsoFileName;
+    JournalStatus Journal;
     std::string HostVersion;
     int32_t RefreshArmed = 1;
     int32_t Score = 0;
