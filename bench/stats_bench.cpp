@@ -127,6 +127,35 @@ void BM_RemoveData(benchmark::State& state) {
     }
 }
 
+// Removals with a journal of about 1.8 MB (21 000 QSOs on a wrong band
+// among 25 000): argument 0 removes a counted QSO that re-judges nothing,
+// which leaves the journal as it is; 1 removes a journalled QSO, whose line
+// leaves the file.
+void BM_RemoveWithBigJournal(benchmark::State& state) {
+    ScopedWorkDirectory work;
+    if (!work.Ok()) throw std::runtime_error(work.Error());
+    NativePlatform platform;
+    Session session(platform.platform);
+    const BenchLog& log = LoadBenchLog(1000);
+    session.Reset(log.start);
+    std::vector<QsoInput> counted, journalled;
+    for (size_t i = 0; i < 25000; ++i) {
+        QsoInput q = FreshQso(log, i);
+        if (i % 25 >= 4) q.band = "30m";
+        (i % 25 >= 4 ? journalled : counted).push_back(q);
+        session.AddQso(q);
+    }
+    const std::vector<QsoInput>& removed = state.range(0) == 0 ? counted : journalled;
+    size_t i = 0;
+    for (auto _ : state) {
+        const QsoInput& q = removed[i++ % removed.size()];
+        session.RemoveQso(q);
+        state.PauseTiming();
+        session.AddQso(q);
+        state.ResumeTiming();
+    }
+}
+
 // The floor: one pass over the records reading what the scoring walk reads
 // (their numbered keys), with no work per record beyond summing them. Out
 // of line and starting a cache line, the loop sits at the same place in
@@ -154,6 +183,7 @@ BENCHMARK(BM_GetResult)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 BENCHMARK(BM_CheckCall)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_Refresh)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_RemoveData)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveWithBigJournal)->Arg(0)->Arg(1)->Iterations(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
