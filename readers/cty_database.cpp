@@ -17,10 +17,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-// Suffixes that say how or where the operator works, not in which country.
-bool IsPortableSuffix(std::string_view part) {
-    if (part.size() == 1 && std::isalpha(static_cast<unsigned char>(part[0]))) return true;  // /P /M /A /B /J
-    for (const char* s : {"MM", "AM", "QRP", "QRPP", "LH", "BCN"}) {
+// Words after a call that say how the station works, not where, though some
+// are prefixes in the file too (M is England, B is China).
+bool IsOperatingWord(std::string_view part) {
+    for (const char* s : {"P", "M", "A", "B", "J", "QRP", "QRPP", "LH", "BCN"}) {
         if (part == s) return true;
     }
     return false;
@@ -29,9 +29,25 @@ bool IsPortableSuffix(std::string_view part) {
 // Maritime and aeronautical mobile stations are in no country.
 bool IsMobileOutsideCountries(std::string_view part) { return part == "MM" || part == "AM"; }
 
-bool IsAllDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s) {
+// cty.dat's WAE-only countries and the DXCC entity each lies in. The file
+// marks them but does not name their entity.
+struct WaeCountry {
+    const char* prefix;
+    const char* dxccPrefix;
+};
+const WaeCountry kWaeCountries[] = {
+    {"IT9", "I"},    // Sicily
+    {"IG9", "I"},    // African Italy
+    {"TA1", "TA"},   // European Turkey
+    {"4U1V", "OE"},  // Vienna International Centre
+    {"GM/s", "GM"},  // Shetland Islands
+    {"JW/b", "JW"},  // Bear Island
+};
+
+// "VER" and eight digits: the file's version entry.
+bool IsVersionEntry(std::string_view key) {
+    if (key.size() != 11 || key.substr(0, 3) != "VER") return false;
+    for (char c : key.substr(3)) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     }
     return true;
@@ -66,11 +82,19 @@ std::string StripMarkers(std::string_view token, std::string& continent) {
 
 }  // namespace
 
+std::string DxccEntityOfWaeCountry(std::string_view waePrefix) {
+    for (const WaeCountry& w : kWaeCountries) {
+        if (waePrefix == w.prefix) return w.dxccPrefix;
+    }
+    return std::string();
+}
+
 bool CtyDatabase::Load(std::istream& in, std::string& error) {
     m_countries.clear();
     m_exact.clear();
     m_prefixes.clear();
     m_longestPrefix = 0;
+    m_versionDate.clear();
 
     std::string line;
     int lineNumber = 0;
@@ -90,8 +114,13 @@ bool CtyDatabase::Load(std::istream& in, std::string& error) {
             country.name = TrimWhiteSpace(fields[0]);
             country.continent = TrimWhiteSpace(fields[3]);
             country.primaryPrefix = TrimWhiteSpace(fields[7]);
-            // WAE countries are countries of their own in this contest.
-            if (!country.primaryPrefix.empty() && country.primaryPrefix[0] == '*') country.primaryPrefix.erase(0, 1);
+            country.dxccPrefix = country.primaryPrefix;
+            if (!country.primaryPrefix.empty() && country.primaryPrefix[0] == '*') {
+                country.primaryPrefix.erase(0, 1);
+                std::string entity = DxccEntityOfWaeCountry(country.primaryPrefix);
+                // A WAE country this program does not know keeps its own prefix.
+                country.dxccPrefix = entity.empty() ? country.primaryPrefix : entity;
+            }
             if (country.primaryPrefix.empty()) {
                 error = "line " + std::to_string(lineNumber) + ": country without a prefix";
                 return false;
@@ -112,6 +141,7 @@ bool CtyDatabase::Load(std::istream& in, std::string& error) {
             std::string key = ToUpperAscii(StripMarkers(exact ? std::string_view(token).substr(1) : token, entry.continent));
             if (key.empty()) continue;
             if (exact) {
+                if (IsVersionEntry(key)) m_versionDate = key.substr(3);
                 m_exact.emplace(key, entry);
             } else {
                 if (key.size() > m_longestPrefix) m_longestPrefix = key.size();
@@ -147,7 +177,8 @@ const CtyDatabase::Entry* CtyDatabase::LongestPrefix(std::string_view text) cons
 CallCountry CtyDatabase::Result(const Entry* entry) const {
     CallCountry out;
     if (!entry) return out;
-    out.prefix = m_countries[entry->country].primaryPrefix;
+    const CtyCountry& country = m_countries[entry->country];
+    out.prefix = m_keepWae ? country.primaryPrefix : country.dxccPrefix;
     out.continent = entry->continent;
     out.found = true;
     return out;
@@ -158,21 +189,32 @@ CallCountry CtyDatabase::Lookup(std::string_view rawCall) const {
     if (const Entry* e = Exact(call)) return Result(e);
 
     std::vector<std::string_view> parts = Split(call, '/');
-    while (parts.size() > 1 && IsPortableSuffix(parts.back())) {
-        if (IsMobileOutsideCountries(parts.back())) return CallCountry();
-        parts.pop_back();
-        std::string shortened(call.data(), parts.back().data() + parts.back().size() - call.data());
+    if (parts.size() == 1) return Result(LongestPrefix(call));
+    // The call itself is the longest part (of equal ones the last: in
+    // DL/OK1A the location comes first).
+    size_t home = 0;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].size() >= parts[home].size()) home = i;
+    }
+    // After the call, from the end: the last part that names a location
+    // counts; the exact entries are tried without each word passed over.
+    const Entry* after = nullptr;
+    for (size_t i = parts.size() - 1; i > home && !after; --i) {
+        std::string_view part = parts[i];
+        if (IsMobileOutsideCountries(part)) return CallCountry();
+        if (part.size() == 1 && std::isdigit(static_cast<unsigned char>(part[0]))) {
+            after = LongestPrefix(WithCallArea(parts[home], part));
+        } else if (!part.empty() && !IsOperatingWord(part)) {
+            auto it = m_prefixes.find(std::string(part));
+            if (it != m_prefixes.end()) after = &it->second;
+        }
+        if (after) break;
+        std::string shortened(call.data(), parts[i - 1].data() + parts[i - 1].size() - call.data());
         if (const Entry* e = Exact(shortened)) return Result(e);
     }
-    if (parts.size() == 1) return Result(LongestPrefix(parts[0]));
-
-    std::string_view left = parts[0], right = parts[1];
-    if (IsAllDigits(right)) return Result(LongestPrefix(WithCallArea(left, right)));
-    // The shorter part names the location: DL/OK1ABC and OK1ABC/DL are both
-    // in Germany. When it matches nothing the other part still might.
-    bool rightIsLocation = right.size() < left.size();
-    std::string_view location = rightIsLocation ? right : left;
-    std::string_view home = rightIsLocation ? left : right;
-    if (const Entry* e = LongestPrefix(location)) return Result(e);
-    return Result(LongestPrefix(home));
+    if (home > 0 && !parts[home - 1].empty()) {
+        if (const Entry* e = LongestPrefix(parts[home - 1])) return Result(e);
+    }
+    if (after) return Result(after);
+    return Result(LongestPrefix(parts[home]));
 }

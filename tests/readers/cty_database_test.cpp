@@ -40,8 +40,8 @@ TEST_F(SmallCty, LongestPrefixExactCallsAndOverrides) {
         {"ok1abc", "OK", "EU"},       // as typed
         {"OL5Y", "OK", "EU"},
         {"OM3ABC", "OM", "EU"},
-        {"IT9ABC", "IT9", "EU"},      // WAE country, without its "*"
-        {"IW9XYZ", "IT9", "EU"},      // zone markers stripped from the prefix
+        {"IT9ABC", "I", "EU"},        // WAE country: its DXCC entity
+        {"IW9XYZ", "I", "EU"},        // zone markers stripped from the prefix
         {"IK2ABC", "I", "EU"},
         {"R9ABC", "UA9", "AS"},       // continent override on a prefix
         {"UA9ABC", "UA9", "AS"},      // longer prefix beats UA
@@ -110,7 +110,10 @@ TEST(RealCty, PrimaryPrefixesAndPortableCalls) {
         {"DL/OK1ABC", "DL", "EU"},
         {"OK1ABC/QRP", "OK", "EU"},
         {"OK1ABC/MM", "", ""},
-        {"IT9ABC", "IT9", "EU"},
+        {"IT9ABC", "I", "EU"},
+        {"TA1ABC/LGT", "TA", "EU"},
+        {"OK1ABC/YOTA", "OK", "EU"},
+        {"IZ1ABC/EMG", "I", "EU"},
         {"GM/OK1ABC", "GM", "EU"},
         {"KH6ABC", "KH6", "OC"},
         {"UA9ABC", "UA9", "AS"},
