@@ -93,6 +93,45 @@ std::string FirstValue(const Fields& f, std::initializer_list<const char*> names
     return std::string();
 }
 
+// A report and an exchange in one field ("59 BPZ", "59 017"): a first word
+// of two or three digits that reads as a report, then one more word.
+bool SplitReportAndExchange(const std::string& value, std::string& report, std::string& exchange) {
+    size_t blank = value.find_first_of(" \t");
+    if (blank == std::string::npos) return false;
+    std::string first = value.substr(0, blank);
+    std::string second = TrimWhiteSpace(std::string_view(value).substr(blank));
+    if (second.empty() || second.find_first_of(" \t") != std::string::npos) return false;
+    bool reads = (first.size() == 2 || first.size() == 3) && first[0] >= '1' && first[0] <= '5';
+    for (size_t i = 1; reads && i < first.size(); ++i) reads = first[i] >= '1' && first[i] <= '9';
+    if (!reads) return false;
+    report = first;
+    exchange = second;
+    return true;
+}
+
+// ADIF's FREQ is in MHz. A value that is on no band as MHz but on a band
+// as kHz was plainly written in kHz; it is refused, not guessed.
+bool PlainlyKilohertz(unsigned int freqHz, const std::string& freq) {
+    if (BandLowerEdgeHz(BandForFrequency(freqHz)) != 0) return false;
+    unsigned int asKhz = 0;
+    return ParseFrequencyHz(freq, 1000, asKhz) && BandLowerEdgeHz(BandForFrequency(asKhz)) != 0;
+}
+
+// One side of the exchange: the report field, then the exchange fields; an
+// exchange field holding both gives the report only when the report field
+// is empty.
+void ReadSide(const Fields& f, const char* reportField, std::initializer_list<const char*> exchangeFields,
+              std::string& report, std::string& exchange) {
+    report = Value(f, reportField);
+    exchange = FirstValue(f, exchangeFields);
+    std::string splitReport, splitExchange;
+    if (SplitReportAndExchange(exchange, splitReport, splitExchange)) {
+        exchange = splitExchange;
+        if (report.empty()) report = splitReport;
+    }
+    if (report.empty()) report = "59";  // what the host fills in when no report was logged
+}
+
 bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
     qso.line = line;
     qso.call = ToUpperAscii(Value(f, "CALL"));
@@ -116,6 +155,10 @@ bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
             reason = "FREQ \"" + freq + "\" not readable";
             return false;
         }
+        if (PlainlyKilohertz(qso.freqHz, freq)) {
+            reason = "FREQ \"" + freq + "\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)";
+            return false;
+        }
     } else if (!band.empty()) {
         // Without a frequency the band's edge stands for it.
         qso.freqHz = BandLowerEdgeHz(band);
@@ -130,12 +173,8 @@ bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
     // Old logs put USB or LSB in MODE, newer ones SSB with a SUBMODE.
     qso.mode = HostMode(FirstValue(f, {"MODE", "SUBMODE"}));
     qso.ownCall = ToUpperAscii(FirstValue(f, {"STATION_CALLSIGN", "OPERATOR", "MY_CALL"}));
-    qso.rstSent = FirstValue(f, {"RST_SENT"});
-    qso.rstRcvd = FirstValue(f, {"RST_RCVD"});
-    if (qso.rstSent.empty()) qso.rstSent = "59";
-    if (qso.rstRcvd.empty()) qso.rstRcvd = "59";
-    qso.exchSent = FirstValue(f, {"STX_STRING", "STX"});
-    qso.exchRcvd = FirstValue(f, {"SRX_STRING", "SRX"});
+    ReadSide(f, "RST_SENT", {"STX_STRING", "STX"}, qso.rstSent, qso.exchSent);
+    ReadSide(f, "RST_RCVD", {"SRX_STRING", "SRX"}, qso.rstRcvd, qso.exchRcvd);
     return true;
 }
 
@@ -144,10 +183,13 @@ bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
 LogFile ReadAdif(std::string_view text) {
     LogFile log;
     log.format = LogFormat::Adif;
+    text = WithoutByteOrderMark(text);
     AdifScanner scanner(text);
-    // A file that does not begin with a tag has a header up to <EOH>.
+    // A file that does not begin with a tag has a header up to <EOH>; when
+    // it has no <EOH>, its text before the first tag is skipped.
     size_t firstNonBlank = text.find_first_not_of(" \t\r\n");
-    bool inHeader = firstNonBlank != std::string_view::npos && text[firstNonBlank] != '<';
+    bool inHeader = firstNonBlank != std::string_view::npos && text[firstNonBlank] != '<' &&
+                    ContainsIgnoreCase(text, "<EOH>");
     Fields record;
     int recordLine = 0;
     bool damaged = false;
@@ -159,6 +201,7 @@ LogFile ReadAdif(std::string_view text) {
         if (damaged) log.problems.push_back({recordLine, "record with a damaged field tag"});
         else if (MakeQso(record, recordLine, qso, reason)) log.qsos.push_back(std::move(qso));
         else log.problems.push_back({recordLine, closed ? reason : reason + " (not closed by <EOR>)"});
+        if (!closed) log.incomplete.push_back({recordLine, "the last record is not closed by <EOR>: the log may be cut short"});
         record.clear();
         damaged = false;
     };
@@ -187,7 +230,6 @@ LogFile ReadAdif(std::string_view text) {
             record[name] = data;
         }
     }
-    if (inHeader) log.problems.push_back({1, "header not closed by <EOH>"});
     finish(false);
     return log;
 }

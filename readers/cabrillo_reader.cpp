@@ -114,7 +114,8 @@ bool ReadQsoLine(const std::string& value, int line, LoggedQso& qso, std::string
 LogFile ReadCabrillo(std::string_view text) {
     LogFile log;
     log.format = LogFormat::Cabrillo;
-    std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(text));
+    bool ended = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         int lineNumber = static_cast<int>(i) + 1;
         std::string line = TrimWhiteSpace(lines[i]);
@@ -127,6 +128,10 @@ LogFile ReadCabrillo(std::string_view text) {
         std::string tag = ToUpperAscii(TrimWhiteSpace(std::string_view(line).substr(0, colon)));
         std::string value = TrimWhiteSpace(std::string_view(line).substr(colon + 1));
         if (tag == "X-QSO") continue;  // left out of the score by the operator
+        if (tag == "END-OF-LOG") {
+            ended = true;
+            continue;
+        }
         if (tag != "QSO") {
             log.header.emplace_back(tag, value);
             continue;
@@ -135,6 +140,9 @@ LogFile ReadCabrillo(std::string_view text) {
         std::string reason;
         if (ReadQsoLine(value, lineNumber, qso, reason)) log.qsos.push_back(std::move(qso));
         else log.problems.push_back({lineNumber, reason});
+    }
+    if (!ended) {
+        log.incomplete.push_back({static_cast<int>(lines.size()), "the log ends without END-OF-LOG: it may be cut short"});
     }
     return log;
 }

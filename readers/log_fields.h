@@ -22,6 +22,9 @@ COleDateTime ParseDateTime(std::string_view date, std::string_view time);
 // kept in upper case.
 std::string HostMode(std::string_view logged);
 
+// The text without the UTF-8 byte order mark some editors put first.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // The lines of a text whose lines end in CR LF, LF or a lone CR, without
 // their ends. A text that ends in a line end has no empty last line.
 std::vector<std::string_view> SplitLines(std::string_view text);

@@ -9,4 +9,6 @@
 // with a tag or holds <EOH> or <EOR> (any letter case), Cabrillo otherwise.
 LogFormat DetectLogFormat(std::string_view text);
 
+// A UTF-8 byte order mark before either is skipped. An ADX (XML) file is
+// not read: the result says so in its unreadable text.
 LogFile ReadLog(std::string_view text);

@@ -34,7 +34,13 @@ struct LogFile {
     // given on several lines (ADDRESS, SOAPBOX) appears once per line.
     std::vector<std::pair<std::string, std::string>> header;
     std::vector<LoggedQso> qsos;
-    std::vector<LogProblem> problems;
+    std::vector<LogProblem> problems;  // lines and records left out
+    // Where the file looks cut short (no END-OF-LOG:, a last record without
+    // <EOR>): what was there is read, but the log may not be whole.
+    std::vector<LogProblem> incomplete;
+    // Set when the file is no log these readers read (an ADX file); then
+    // nothing else is.
+    std::string unreadable;
 
     // The first value of a tag, or "" when the header has none.
     std::string HeaderValue(const std::string& tag) const;

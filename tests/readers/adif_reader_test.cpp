@@ -97,13 +97,69 @@ TEST(AdifReader, DamagedRecordsAreReportedWithTheirLine) {
     EXPECT_EQ((std::vector<int>{3, 4, 5, 6, 7, 9}), bad);
 }
 
-TEST(AdifReader, ALastRecordWithoutEorStillCounts) {
-    LogFile complete = ReadAdif("<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12");
+TEST(AdifReader, ALastRecordWithoutEorStillCountsAndIsNoted) {
+    LogFile complete = ReadAdif("<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12");
     EXPECT_EQ(1u, complete.qsos.size());
     EXPECT_TRUE(complete.problems.empty());
+    ASSERT_EQ(1u, complete.incomplete.size());
+    EXPECT_EQ(2, complete.incomplete[0].line);
+    EXPECT_NE(std::string::npos, complete.incomplete[0].reason.find("<EOR>"));
     LogFile cut = ReadAdif("<CALL:5>OM3XY<QSO_DATE:8>20241214<EOR><CALL:5>OK1XX<QSO_DATE:8>2024");
     EXPECT_TRUE(cut.qsos.empty());
     EXPECT_EQ(2u, cut.problems.size());
+    EXPECT_EQ(1u, cut.incomplete.size());
+    LogFile closed = ReadAdif("<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<EOR>\n");
+    EXPECT_TRUE(closed.incomplete.empty());
+}
+
+// Files as loggers write them that lost every record or were scored wrong.
+TEST(AdifReader, HeadersMarksAndExchangeFields) {
+    const std::string qso = "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* rstRcvd;
+        const char* exchRcvd;
+        const char* rstSent = "59";
+        const char* exchSent = "";
+    } cases[] = {
+        {"header text without <EOH>", "Log of OK1ABC\nexported 2024-12-15\n" + qso + "<SRX:3>BAA<EOR>\n", "59", "BAA"},
+        {"byte order mark, no header", "\xEF\xBB\xBF" + qso + "<SRX:3>BAA<EOR>\n", "59", "BAA"},
+        {"byte order mark before the header", "\xEF\xBB\xBFMy log\n<EOH>\n" + qso + "<SRX:3>BAA<EOR>\n", "59", "BAA"},
+        {"report and district in SRX_STRING", qso + "<SRX_STRING:6>57 BPZ<EOR>", "57", "BPZ"},
+        {"report and number in STX_STRING", qso + "<STX_STRING:7>599 017<SRX:3>BAA<EOR>", "59", "BAA", "599", "017"},
+        {"RST_RCVD wins over the field's report", qso + "<RST_RCVD:2>55<SRX_STRING:6>59 BPZ<EOR>", "55", "BPZ"},
+        {"a lone word stays whole", qso + "<SRX_STRING:3>017<EOR>", "59", "017"},
+        {"a first word that is no report", qso + "<SRX_STRING:6>AB BPZ<EOR>", "59", "AB BPZ"},
+        {"three words stay whole", qso + "<SRX_STRING:9>59 BPZ XX<EOR>", "59", "59 BPZ XX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogFile log = ReadLog(c.text);
+        EXPECT_EQ(LogFormat::Adif, log.format);
+        EXPECT_TRUE(log.problems.empty()) << log.problems[0].reason;
+        ASSERT_EQ(1u, log.qsos.size());
+        EXPECT_EQ(c.rstRcvd, log.qsos[0].rstRcvd);
+        EXPECT_EQ(c.exchRcvd, log.qsos[0].exchRcvd);
+        EXPECT_EQ(c.rstSent, log.qsos[0].rstSent);
+        EXPECT_EQ(c.exchSent, log.qsos[0].exchSent);
+    }
+}
+
+TEST(AdifReader, FrequencyInKilohertzIsRefusedWithAHint) {
+    LogFile log = ReadAdif(
+        "<EOH>\n"
+        "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:4>3800<MODE:3>SSB<SRX:3>BAA<EOR>\n"
+        "<CALL:5>OM3XZ<QSO_DATE:8>20241214<TIME_ON:4>1201<FREQ:5>14200<BAND:3>20m<MODE:3>SSB<SRX:3>BAA<EOR>\n"
+        "<CALL:5>OM3XX<QSO_DATE:8>20241214<TIME_ON:4>1202<FREQ:7>144.300<MODE:3>SSB<SRX:3>BAA<EOR>\n"
+        "<CALL:5>OM3XW<QSO_DATE:8>20241214<TIME_ON:4>1203<FREQ:4>1296<MODE:3>SSB<SRX:3>BAA<EOR>\n");
+    ASSERT_EQ(2u, log.problems.size());
+    EXPECT_EQ(2, log.problems[0].line);
+    EXPECT_EQ(3, log.problems[1].line);
+    EXPECT_NE(std::string::npos, log.problems[0].reason.find("FREQ \"3800\""));
+    EXPECT_NE(std::string::npos, log.problems[0].reason.find("in MHz"));
+    ASSERT_EQ(2u, log.qsos.size());  // 2m and 23 cm are MHz as written
+    EXPECT_EQ(144300000u, log.qsos[0].freqHz);
 }
 
 TEST(LogReader, TellsTheFormatsApart) {
@@ -111,6 +167,20 @@ TEST(LogReader, TellsTheFormatsApart) {
     EXPECT_EQ(LogFormat::Cabrillo, DetectLogFormat("QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"));
     EXPECT_EQ(LogFormat::Adif, DetectLogFormat("  <call:5>OM3XY<eor>"));
     EXPECT_EQ(LogFormat::Adif, DetectLogFormat("My log\n<eoh>\n"));
+    EXPECT_EQ(LogFormat::Adif, DetectLogFormat("\xEF\xBB\xBF<call:5>OM3XY<eor>"));
+    EXPECT_EQ(LogFormat::Cabrillo, DetectLogFormat("\xEF\xBB\xBFSTART-OF-LOG: 3.0\nSOAPBOX: <EOR>\n"));
+}
+
+TEST(LogReader, AdxIsRefusedByName) {
+    for (const char* text : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADX><HEADER></HEADER><RECORDS><RECORD>"
+                             "<CALL>OM3XY</CALL></RECORD></RECORDS></ADX>\n",
+                             "\xEF\xBB\xBF<?xml version=\"1.0\"?><ADX></ADX>", "<ADX>\n<RECORDS/></ADX>"}) {
+        SCOPED_TRACE(text);
+        LogFile log = ReadLog(text);
+        EXPECT_EQ("ADX (XML) logs are not read: export ADIF or Cabrillo", log.unreadable);
+        EXPECT_TRUE(log.problems.empty());
+        EXPECT_TRUE(log.qsos.empty());
+    }
 }
 
 }  // namespace

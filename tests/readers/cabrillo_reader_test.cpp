@@ -141,4 +141,17 @@ TEST(CabrilloReader, UnreadableLinesAreReportedAndTheRestIsRead) {
     EXPECT_NE(std::string::npos, log.problems[1].reason.find("LIGHT"));
 }
 
+TEST(CabrilloReader, ALogWithoutItsEndIsReadAndNoted) {
+    LogFile cut = ReadCabrillo(std::string("\xEF\xBB\xBFSTART-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n") + kQso + "\n" + kQso + "\n");
+    EXPECT_EQ("OK1ABC", cut.HeaderValue("CALLSIGN"));  // the byte order mark is skipped
+    EXPECT_EQ(2u, cut.qsos.size());
+    EXPECT_TRUE(cut.problems.empty());
+    ASSERT_EQ(1u, cut.incomplete.size());
+    EXPECT_EQ(4, cut.incomplete[0].line);
+    EXPECT_NE(std::string::npos, cut.incomplete[0].reason.find("END-OF-LOG:"));
+
+    LogFile whole = ReadCabrillo(std::string("START-OF-LOG: 3.0\n") + kQso + "\nend-of-log:\n");
+    EXPECT_TRUE(whole.incomplete.empty());
+}
+
 }  // namespace
