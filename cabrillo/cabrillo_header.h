@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+// How a file written by another program on the same writer differs from
+// the plug-in's own; the plug-in leaves every field as it is.
+struct CabrilloWriterOptions {
+    std::string createdBy;       // the CREATED-BY value; empty: "Quor " and the host's version
+    bool loggedReports = false;  // the QSO's own reports in its line instead of 59
+    std::string fileName;        // empty: the stem and ".cbr"
+};
+
 class CabrilloHeader {
 public:
     std::string m_callsign;
@@ -31,4 +39,5 @@ public:
     std::string m_location;
     std::string m_fileStem;
     std::vector<std::string> m_qsoLines;  // each ends in CR LF
+    CabrilloWriterOptions m_writerOptions;
 };

@@ -46,13 +46,14 @@ std::string CabrilloModeCode(const std::string& mode) {
 }
 
 void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz, const std::string& modeCode,
-                   const COleDateTime& time, const std::string& exchSent, const std::string& exchRcvd) {
+                   const COleDateTime& time, const std::string& exchSent, const std::string& exchRcvd,
+                   const std::string& rstSent, const std::string& rstRcvd) {
     // Format gives "" for a null time and "Invalid DateTime" for a bad one.
     const std::string when = time.Format("%Y-%m-%d %H%M");
-    header.m_qsoLines.push_back(FormatText("QSO: %5i %2s %s %-13s 59  %-5s  %-12s  59  %s\r\n", freqKhz,
+    header.m_qsoLines.push_back(FormatText("QSO: %5i %2s %s %-13s %-3s %-5s  %-12s  %-3s %s\r\n", freqKhz,
                                        OneLine(modeCode).c_str(), when.c_str(), OneLine(header.m_callsign).c_str(),
-                                       OneLine(exchSent).c_str(), OneLine(call).c_str(),
-                                       OneLine(exchRcvd).c_str()));
+                                       OneLine(rstSent).c_str(), OneLine(exchSent).c_str(), OneLine(call).c_str(),
+                                       OneLine(rstRcvd).c_str(), OneLine(exchRcvd).c_str()));
 }
 
 std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::string& hostVersion) {
@@ -77,7 +78,8 @@ std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::
     if (HasOverlay(h.m_categoryOverlay)) line("CATEGORY-OVERLAY: ", TrimWhiteSpace(OneLine(h.m_categoryOverlay)));
     line("CLAIMED-SCORE: ", std::to_string(score));
     line("CLUB: ", h.m_club);
-    line("CREATED-BY: Quor ", hostVersion);
+    if (h.m_writerOptions.createdBy.empty()) line("CREATED-BY: Quor ", hostVersion);
+    else line("CREATED-BY: ", h.m_writerOptions.createdBy);
     line("LOCATION: ", h.m_location);
     line("EMAIL: ", h.m_email);
     line("NAME: ", h.m_name);
@@ -95,7 +97,8 @@ std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::
 
 std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::string& hostVersion,
                      FileSystem& files, Diagnostics& diagnostics) {
-    const std::string target = header.m_fileStem + ".cbr";
+    const std::string target =
+        header.m_writerOptions.fileName.empty() ? header.m_fileStem + ".cbr" : header.m_writerOptions.fileName;
     const ReplaceOutcome outcome =
         ReplaceFileWhole(target, CabrilloFileText(header, score, hostVersion),
                          [&](const std::string& from, const std::string& to, std::string& reason) {
@@ -115,8 +118,13 @@ void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform) {
     for (size_t i = 0; i < count; ++i) {
         if (state.QsoLog.Keys(i).bad) continue;  // duplicates stay: the log checker scores them itself
         const CInfo qso = state.QsoLog[i];
-        AppendQsoLine(header, qso.m_call, qso.m_freqKhz, CabrilloModeCode(qso.m_mode), qso.Time(), qso.m_exchSent,
-                      qso.m_exchRcvd);
+        if (header.m_writerOptions.loggedReports) {
+            AppendQsoLine(header, qso.m_call, qso.m_freqKhz, CabrilloModeCode(qso.m_mode), qso.Time(), qso.m_exchSent,
+                          qso.m_exchRcvd, qso.m_rstSent, qso.m_rstRcvd);
+        } else {
+            AppendQsoLine(header, qso.m_call, qso.m_freqKhz, CabrilloModeCode(qso.m_mode), qso.Time(), qso.m_exchSent,
+                          qso.m_exchRcvd);
+        }
     }
     const std::string message = WriteLog(header, state.Score, state.HostVersion, platform.files, platform.diagnostics);
     platform.ui.ShowMessage("Output", message, MessageIcon::Information);

@@ -13,15 +13,17 @@
 // "CW" for CW, "PH" for SSB, "??" for anything else (letter case counts).
 std::string CabrilloModeCode(const std::string& mode);
 
-// Formats one QSO line and appends it to the header's m_qsoLines.
+// Formats one QSO line and appends it to the header's m_qsoLines. A report
+// takes three columns and a blank, so 59 gives the plug-in's "59  ".
 void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz, const std::string& modeCode,
-                   const COleDateTime& time, const std::string& exchSent, const std::string& exchRcvd);
+                   const COleDateTime& time, const std::string& exchSent, const std::string& exchRcvd,
+                   const std::string& rstSent = "59", const std::string& rstRcvd = "59");
 
 // The whole file text: the header lines (a CATEGORY-OVERLAY line only for an
 // overlay other than NONE), the QSO lines, END-OF-LOG.
 std::string CabrilloFileText(const CabrilloHeader& header, int32_t score, const std::string& hostVersion);
 
-// Writes the file "<stem>.cbr" through a temporary file in the same folder
+// Writes the file "<stem>.cbr" (or the writer options' file name) through a temporary file in the same folder
 // moved over the old one, so a failed export leaves the previous file whole.
 // Returns the message for the "Output" box; failures also go to diagnostics.
 std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::string& hostVersion,

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "base/text.h"
+#include "base/version.h"
 #include "readers/log_fields.h"
 
 const char kDefaultCtyPath[] = "/usr/share/hamradio-files/cty.dat";
@@ -12,10 +13,32 @@ COleDateTime ParseContestTime(const std::string& raw) {
     return ParseDateTime(text.substr(0, split), TrimWhiteSpace(std::string_view(text).substr(split + 1)));
 }
 
+namespace {
+// The options that take no value, and what each sets.
+bool* Flag(CliOptions& o, const std::string& name) {
+    if (name == "help") return &o.help;
+    if (name == "version") return &o.version;
+    if (name == "html") return &o.html;
+    if (name == "qsos") return &o.qsoTable;
+    if (name == "wae") return &o.wae;
+    return nullptr;
+}
+
+// The options that take a value, other than the header values.
+std::string* Text(CliOptions& o, const std::string& name) {
+    if (name == "cty") return &o.ctyPath;
+    if (name == "journal") return &o.journalPath;
+    if (name == "cabrillo") return &o.cabrilloPath;
+    if (name == "host-script") return &o.hostScriptPath;
+    return nullptr;
+}
+}  // namespace
+
 bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::string& error) {
     std::vector<std::string> logs;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
+        if (arg == "-h") arg = "--help";
         if (arg == "-" || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
             if (!arg.empty() && arg[0] == '-' && arg != "-") {
                 error = "unknown option " + arg;
@@ -32,12 +55,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
             name.erase(equals);
             inlineValue = true;
         }
-        if (name == "help" || name == "html" || name == "qsos") {
+        if (bool* flag = Flag(o, name)) {
             if (inlineValue) {
                 error = "--" + name + " takes no value";
                 return false;
             }
-            (name == "help" ? o.help : name == "html" ? o.html : o.qsoTable) = true;
+            *flag = true;
             continue;
         }
         if (!inlineValue) {
@@ -47,11 +70,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
             }
             value = args[++i];
         }
-        if (name == "cty") o.ctyPath = value;
+        if (std::string* text = Text(o, name)) *text = value;
         else if (name == "call") o.ownCall = ToUpperAscii(TrimWhiteSpace(value));
-        else if (name == "journal") o.journalPath = value;
-        else if (name == "cabrillo") o.cabrilloPath = value;
-        else if (name == "host-script") o.hostScriptPath = value;
+        else if (name == "own-prefix") o.ownPrefix = TrimWhiteSpace(value);
+        else if (name == "own-continent") o.ownContinent = ToUpperAscii(TrimWhiteSpace(value));
         else if (name == "start" || name == "end") {
             COleDateTime t = ParseContestTime(value);
             if (t.Status() != COleDateTime::valid) {
@@ -66,7 +88,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
             return false;
         }
     }
-    if (o.help) return true;
+    if (o.help || o.version) return true;
+    if (o.html && o.qsoTable) {
+        error = "--html and --qsos exclude each other: the QSO table is plain text (give --qsos without --html)";
+        return false;
+    }
     if (logs.size() != 1) {
         error = logs.empty() ? "no log given" : "more than one log given";
         return false;
@@ -74,6 +100,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
     o.logPath = logs[0];
     return true;
 }
+
+std::string VersionText() { return std::string("okom-score ") + STATS_VERSION_TEXT + "\n"; }
 
 std::string UsageText() {
     std::string text =
@@ -84,12 +112,20 @@ std::string UsageText() {
         "gives the host.\n"
         "\n"
         "LOG is a Cabrillo 2.0 or 3.0 log or an ADIF (ADI) log, told apart by its\n"
-        "content; - reads standard input. Each QSO is handed over as the host\n"
-        "would: mode PH (or USB, LSB) as SSB, the band from the frequency (only\n"
-        "160m 1800-2000, 80m 3500-4000, 40m 7000-7300, 20m 14000-14350, 15m\n"
-        "21000-21450 and 10m 28000-29700 kHz are contest bands), the worked\n"
-        "station's DXCC prefix and continent from the country file. /MM and /AM\n"
-        "stations are in no country: they get an empty prefix and continent.\n"
+        "content (a UTF-8 byte order mark is skipped); - reads standard input. ADX\n"
+        "(XML) is not read. A log may hold at most 32 MB. The QSOs are judged in\n"
+        "time order (a log out of order is sorted, stably, and a note says so).\n"
+        "Each QSO is handed over as the host would: mode PH (or USB, LSB) as SSB,\n"
+        "the band from the frequency (only 160m 1800-2000, 80m 3500-4000, 40m\n"
+        "7000-7300, 20m 14000-14350, 15m 21000-21450 and 10m 28000-29700 kHz are\n"
+        "contest bands; ADIF's FREQ is in MHz), each text up to a NUL byte, and\n"
+        "the worked station's DXCC prefix and continent from the country file.\n"
+        "A word after a call is a location only as a call-area digit (W1ABC/4)\n"
+        "or a prefix of the country file as written (OK1ABC/DL); /P, /QRP, /YOTA\n"
+        "and other words are not. /MM and /AM stations are in no country: they\n"
+        "get an empty prefix and continent. The country file's WAE-only\n"
+        "countries (IT9, TA1, 4U1V, GM/s, JW/b, IG9) count as their DXCC entity\n"
+        "(I, TA, OE, GM, JW, I) on their own continent.\n"
         "\n"
         "Options:\n"
         "  --cty FILE          country file (default " +
@@ -97,25 +133,38 @@ std::string UsageText() {
         ")\n"
         "  --call CALL         own call sign (default: the log's CALLSIGN, else the\n"
         "                      own call of its first QSO)\n"
-        "  --start TIME        contest start, e.g. \"2024-12-14 12:00\" (UTC);\n"
-        "                      default: the earliest QSO\n"
-        "  --end TIME          contest end; default: the latest QSO\n"
+        "  --own-prefix PREFIX own DXCC prefix (default: from the country file,\n"
+        "                      which must then know the own call)\n"
+        "  --own-continent CC  own continent (default: from the country file)\n"
+        "  --wae               WAE countries apart from their DXCC entity\n"
+        "  --start TIME        contest start, e.g. \"2024-12-14 12:00\" (UTC); QSOs\n"
+        "                      before it are not scored; default: open, and the\n"
+        "                      page's heading shows the earliest QSO\n"
+        "  --end TIME          contest end: QSOs at it or later are not scored;\n"
+        "                      default: open, the heading shows the latest QSO\n"
         "  --html              print the HTML page instead of the text page\n"
-        "  --qsos              after the page, a table of every QSO, TAB-separated,\n"
-        "                      one line per QSO under a heading line:\n"
+        "  --qsos              after the text page, a table of every QSO,\n"
+        "                      TAB-separated, one line per QSO under a heading line:\n"
         "                      QSO LINE CALL BAND PREFIX DISTRICT POINTS NEW-DXCC\n"
         "                      NEW-DISTRICT DEFECT; NEW-* are 1 for the QSO that\n"
         "                      gave its band a new multiplier, else 0; DEFECT is\n"
         "                      - or a comma-separated list of WRONG-BAND,\n"
-        "                      WRONG-MODE, NO-NUMBER, DISTRICT, DUPE\n"
+        "                      WRONG-MODE, NO-NUMBER, DISTRICT, DUPE, or\n"
+        "                      OUT-OF-PERIOD for a QSO outside --start/--end\n"
         "  --journal FILE      write the bad-QSO journal the plug-in keeps\n"
-        "  --cabrillo FILE     write the Cabrillo 3.0 file the plug-in's export\n"
-        "                      writes; header values from the log's header and\n"
-        "                      the options below, which win\n"
+        "  --cabrillo FILE     write the Cabrillo 3.0 file of the plug-in's export;\n"
+        "                      header values from the log's header (a 2.0\n"
+        "                      CATEGORY: line by its words) and the options below,\n"
+        "                      which win; categories neither gives take the header\n"
+        "                      dialog's defaults, and a note names them. It differs\n"
+        "                      from the plug-in's file in CREATED-BY (okom-score and\n"
+        "                      its version) and in the QSO lines' reports (those of\n"
+        "                      the log, where the plug-in always writes 59)\n"
         "  --host-script FILE  write a script for stats-host.exe that makes the\n"
         "                      same plug-in calls (session start, AddData0 for\n"
-        "                      each QSO, GetResult0)\n"
-        "  --help              this text\n"
+        "                      each QSO scored, GetResult0)\n"
+        "  --version           okom-score's version\n"
+        "  -h, --help          this text\n"
         "\n"
         "Cabrillo header values (each takes a value):\n";
     std::string line = " ";
@@ -135,10 +184,17 @@ std::string UsageText() {
             "Output: the page exactly as the plug-in returns it (CR LF line ends).\n"
             "Lines or records of LOG that cannot be read are reported on standard\n"
             "error as LOG:LINE: reason, followed by a count, and left out; the\n"
-            "rest is scored.\n"
+            "rest is scored. Notes (LOG:LINE: note: ...) name QSOs outside the\n"
+            "period and a log that looks cut short; warnings name a log of another\n"
+            "contest, a log where no QSO counted and a country file more than a\n"
+            "year older than the log. Every output file is written beside its\n"
+            "target and moved over it only when whole: a failed write leaves the\n"
+            "earlier file as it was.\n"
             "\n"
             "Exit status: 0 all of LOG was read; 1 some lines or records were left\n"
-            "out; 2 a bad option, a missing or unreadable LOG or country file, an\n"
-            "unknown own call, or an output file that could not be written.\n";
+            "out, or LOG looks cut short (no END-OF-LOG:, a last ADIF record without\n"
+            "<EOR>); 2 a bad option, a missing or unreadable LOG or country file\n"
+            "(a directory, a FIFO, more than 32 MB, ADX), an unknown own call, or an\n"
+            "output file that could not be written.\n";
     return text;
 }

@@ -14,11 +14,18 @@ struct CliOptions {
     std::string logPath;  // "-" for standard input
     std::string ctyPath = kDefaultCtyPath;
     std::string ownCall;  // empty: from the log
-    COleDateTime start{0.0, COleDateTime::null};  // null: the first QSO
-    COleDateTime end{0.0, COleDateTime::null};    // null: the last QSO
+    std::string ownPrefix;     // empty: from the country file
+    std::string ownContinent;  // empty: from the country file
+    // The contest period: QSOs before the start or from the end on are not
+    // scored. Null: open on that side (and the page's heading takes the
+    // first or last QSO).
+    COleDateTime start{0.0, COleDateTime::null};
+    COleDateTime end{0.0, COleDateTime::null};
     bool html = false;
     bool qsoTable = false;
+    bool wae = false;  // WAE countries apart from their DXCC entity
     bool help = false;
+    bool version = false;
     std::string journalPath;
     std::string cabrilloPath;
     std::string hostScriptPath;
@@ -26,7 +33,7 @@ struct CliOptions {
 };
 
 // False with a reason on an unknown option, a missing value, a date that
-// cannot be read or not exactly one log.
+// cannot be read, options that exclude each other or not exactly one log.
 bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& options, std::string& error);
 
 // "2024-12-14 12:00", "2024-12-14T12:00:00", "2024-12-14 1200" or a date alone
@@ -34,3 +41,5 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& options,
 COleDateTime ParseContestTime(const std::string& text);
 
 std::string UsageText();
+// "okom-score " and the project's version.
+std::string VersionText();

@@ -1,5 +1,7 @@
 #include "cli/header_values.h"
 
+#include <cctype>
+#include <initializer_list>
 #include <sstream>
 
 #include "base/text.h"
@@ -53,24 +55,81 @@ void HeaderValues::TakeFromLog(const LogFile& log) {
             for (const std::string& v : log.HeaderValues("E-MAIL")) lines.push_back(v);
         }
         if (lines.empty()) continue;
+        // Empty lines are no parts (two ADDRESS lines, one empty, are not
+        // "Street, "); only the soapbox keeps its empty lines.
         std::string joined;
-        for (size_t i = 0; i < lines.size(); ++i) joined += (i ? f.joiner : "") + lines[i];
+        for (const std::string& part : lines) {
+            if (part.empty() && f.member != &CabrilloHeader::m_soapbox) continue;
+            joined += (&part == &lines.front() || joined.empty() ? "" : f.joiner) + part;
+        }
         Set(f, joined);
     }
-    // Cabrillo 2.0: CATEGORY: SINGLE-OP[-ASSISTED] BAND POWER.
-    std::string category = log.HeaderValue("CATEGORY");
-    if (category.empty()) return;
-    std::istringstream words(ToUpperAscii(category));
-    std::string op, band, power;
-    words >> op >> band >> power;
-    const std::string assisted = "-ASSISTED";
-    if (op.size() > assisted.size() && op.compare(op.size() - assisted.size(), assisted.size(), assisted) == 0) {
-        op.erase(op.size() - assisted.size());
-        Set(*FindHeaderOption("CATEGORY-ASSISTED"), "ASSISTED");
+    TakeCategoryLine(log.HeaderValue("CATEGORY"));
+}
+
+namespace {
+bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
+    for (const char* w : words) {
+        if (word == w) return true;
     }
-    if (!op.empty()) Set(*FindHeaderOption("CATEGORY-OPERATOR"), op);
-    if (!band.empty()) Set(*FindHeaderOption("CATEGORY-BAND"), band);
-    if (!power.empty()) Set(*FindHeaderOption("CATEGORY-POWER"), power);
+    return false;
+}
+
+// A band word of Cabrillo: ALL, 160M ... 2M, 222, 432, 902, 1.2G and up.
+bool IsBandWord(const std::string& w) {
+    if (w == "ALL" || w == "LIGHT" || OneOf(w, {"222", "432", "902"})) return true;
+    if (w.size() < 2 || (w.back() != 'M' && w.back() != 'G')) return false;
+    for (size_t i = 0; i + 1 < w.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(w[i])) && w[i] != '.') return false;
+    }
+    return true;
+}
+}  // namespace
+
+void HeaderValues::TakeCategoryLine(const std::string& category) {
+    // Cabrillo 2.0's CATEGORY line: words for the operators, the band, the
+    // power and sometimes the mode and station, in any order and case.
+    std::istringstream words(ToUpperAscii(category));
+    std::string w;
+    auto set = [this](const char* tag, const std::string& value) { Set(*FindHeaderOption(tag), value); };
+    while (words >> w) {
+        if (OneOf(w, {"SINGLE-OP", "SINGLE-OPERATOR", "SO", "SINGLE-OP-UNASSISTED"})) {
+            set("CATEGORY-OPERATOR", "SINGLE-OP");
+        } else if (OneOf(w, {"SINGLE-OP-ASSISTED", "SOA"})) {
+            set("CATEGORY-OPERATOR", "SINGLE-OP");
+            set("CATEGORY-ASSISTED", "ASSISTED");
+        } else if (OneOf(w, {"MULTI-ONE", "MULTI-SINGLE", "MULTI-OP", "MULTI-TWO", "MULTI-MULTI", "MULTI-UNLIMITED",
+                             "MULTI-LIMITED"})) {
+            set("CATEGORY-OPERATOR", "MULTI-OP");
+            if (w != "MULTI-OP") {
+                set("CATEGORY-TRANSMITTER", w == "MULTI-ONE" || w == "MULTI-SINGLE" ? "ONE"
+                                            : w == "MULTI-TWO"                       ? "TWO"
+                                            : w == "MULTI-LIMITED"                   ? "LIMITED"
+                                                                                     : "UNLIMITED");
+            }
+        } else if (OneOf(w, {"CHECKLOG", "SWL"})) {
+            set("CATEGORY-OPERATOR", "CHECKLOG");
+        } else if (OneOf(w, {"ASSISTED", "NON-ASSISTED"})) {
+            set("CATEGORY-ASSISTED", w);
+        } else if (OneOf(w, {"HIGH", "LOW", "QRP"})) {
+            set("CATEGORY-POWER", w);
+        } else if (OneOf(w, {"SSB", "CW", "MIXED", "RTTY", "FM", "DIGI"})) {
+            set("CATEGORY-MODE", w);
+        } else if (OneOf(w, {"FIXED", "MOBILE", "PORTABLE", "ROVER", "EXPEDITION", "HQ", "SCHOOL"})) {
+            set("CATEGORY-STATION", w);
+        } else if (IsBandWord(w)) {
+            set("CATEGORY-BAND", w);
+        } else {
+            m_notes.push_back("CATEGORY word \"" + w + "\" not known: left out");
+        }
+    }
+}
+
+bool HeaderValues::Holds(const std::string& tag) const {
+    for (const auto& [field, value] : m_values) {
+        if (field->tag == tag) return true;
+    }
+    return false;
 }
 
 void HeaderValues::ApplyTo(CabrilloHeader& header) const {

@@ -24,8 +24,14 @@ const HeaderField* FindHeaderOption(const std::string& option);
 class HeaderValues {
 public:
     // Takes the values of the log's header; a Cabrillo 2.0 CATEGORY line
-    // gives operator, band and power (and ASSISTED in its operator word).
+    // gives operator, transmitter, assisted, band, power, mode and station
+    // by its words, in any order and case.
     void TakeFromLog(const LogFile& log);
+    void TakeCategoryLine(const std::string& category);
+    // Whether a value for the tag is held.
+    bool Holds(const std::string& tag) const;
+    // What could not be taken, for the user.
+    const std::vector<std::string>& Notes() const { return m_notes; }
     void Set(const HeaderField& field, const std::string& value);
     // Writes every value held into the header, the soapbox in edit form
     // (its lines joined by CR LF).
@@ -33,4 +39,5 @@ public:
 
 private:
     std::vector<std::pair<const HeaderField*, std::string>> m_values;
+    std::vector<std::string> m_notes;
 };

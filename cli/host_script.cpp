@@ -21,13 +21,14 @@ std::string ScriptDate(const COleDateTime& date) {
     return text;
 }
 
-std::string HostScript(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html) {
+std::string HostScript(const StationSetup& station, const HandedQsos& qsos, bool html) {
     std::string out = "# Made by okom-score: the plug-in calls of its replay of one log.\n";
     if (html) out += "version\tokom-score\n";
     out += "reset\t0\t" + EscapeField(station.ownCall) + '\t' + ScriptDate(station.start) + '\t' +
            ScriptDate(station.end) + '\t' + EscapeField(station.ownPrefix) + '\t' +
            EscapeField(station.ownContinent) + '\n';
-    for (const QsoInput& q : qsos) {
+    for (size_t i = 0; i < qsos.count; ++i) {
+        const QsoInput q = qsos.at(i);
         out += "add\t" + EscapeField(q.ownCall) + '\t' + EscapeField(q.call) + '\t' + ScriptDate(q.time) + '\t' +
                std::to_string(q.freqHz);
         for (const std::string* f : {&q.mode, &q.rstSent, &q.rstRcvd, &q.exchSent, &q.exchRcvd, &q.prefix,

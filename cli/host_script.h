@@ -12,4 +12,4 @@
 std::string ScriptDate(const COleDateTime& date);
 
 // TAB-separated lines ending in LF; setVersion first when html is set.
-std::string HostScript(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html);
+std::string HostScript(const StationSetup& station, const HandedQsos& qsos, bool html);

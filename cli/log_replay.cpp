@@ -12,7 +12,7 @@
 StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty, const std::vector<LoggedQso>& qsos,
                               const COleDateTime& start, const COleDateTime& end) {
     StationSetup s;
-    s.ownCall = ownCall;
+    s.ownCall = HostText(ownCall);
     CallCountry own = cty.Lookup(ownCall);
     s.ownPrefix = own.prefix;
     s.ownContinent = own.continent;
@@ -28,18 +28,24 @@ StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty
     return s;
 }
 
+std::string HostText(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+HandedQsos HandAll(const std::vector<QsoInput>& qsos) {
+    return HandedQsos{qsos.size(), [&qsos](size_t i) { return qsos[i]; }};
+}
+
 QsoInput HostQso(const LoggedQso& q, const std::string& ownCall, const CtyDatabase& cty) {
     QsoInput in;
-    in.ownCall = q.ownCall.empty() ? ownCall : q.ownCall;
-    in.call = q.call;
+    in.ownCall = HostText(q.ownCall.empty() ? ownCall : q.ownCall);
+    in.call = HostText(q.call);
     in.time = q.time;
     in.freqHz = q.freqHz;
-    in.mode = q.mode;
-    in.rstSent = q.rstSent;
-    in.rstRcvd = q.rstRcvd;
-    in.exchSent = q.exchSent;
-    in.exchRcvd = q.exchRcvd;
-    CallCountry country = cty.Lookup(q.call);
+    in.mode = HostText(q.mode);
+    in.rstSent = HostText(q.rstSent);
+    in.rstRcvd = HostText(q.rstRcvd);
+    in.exchSent = HostText(q.exchSent);
+    in.exchRcvd = HostText(q.exchRcvd);
+    CallCountry country = cty.Lookup(in.call);
     in.prefix = country.prefix;
     in.continent = country.continent;
     in.band = BandForFrequency(q.freqHz);
@@ -92,15 +98,19 @@ struct IsolatedSession {
     Session session{platform.platform};
 
     // Session start, one intake per QSO, one result.
-    const char* Replay(const StationSetup& station, const std::vector<QsoInput>& qsos, bool exportRequested) {
+    const char* Replay(const StationSetup& station, const HandedQsos& qsos, bool exportRequested) {
         session.Reset(MakeResetInput(station, exportRequested));
-        for (const QsoInput& q : qsos) session.AddQso(q);
+        for (size_t i = 0; i < qsos.count; ++i) session.AddQso(qsos.at(i));
         return session.GetResult(nullptr);
     }
 };
 }  // namespace
 
 ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html) {
+    return ReplayLog(station, HandAll(qsos), html);
+}
+
+ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts) {
     ReplayResult result;
     IsolatedSession run;
     if (!run.work.Ok()) {
@@ -112,7 +122,15 @@ ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>&
     std::string journalName, ignored;
     {
         std::lock_guard<std::mutex> guard(run.session.Lock());
-        result.verdicts = JudgeLog(run.session.State());
+        const SessionState& state = run.session.State();
+        if (keepVerdicts) {
+            result.verdicts = JudgeLog(state);
+            for (const QsoVerdict& v : result.verdicts) result.countedQsos += v.points > 0 ? 1 : 0;
+        } else {
+            for (const CInfo& r : state.QsoLog.Records()) {
+                if (!r.m_call.empty() && !r.m_excluded && QsoPoints(r, state) > 0) ++result.countedQsos;
+            }
+        }
         journalName = run.session.State().BadQsoFileName;
     }
     if (!ReadWholeFile(journalName, result.journal, ignored)) {
@@ -123,7 +141,7 @@ ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>&
     return result;
 }
 
-bool ExportCabrillo(const StationSetup& station, const std::vector<QsoInput>& qsos,
+bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
                     const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
                     std::string& error) {
     IsolatedSession run;
@@ -132,8 +150,12 @@ bool ExportCabrillo(const StationSetup& station, const std::vector<QsoInput>& qs
         return false;
     }
     NativePlatform& platform = run.platform;
+    // The work folder's file gets a short name of its own: the stem made of
+    // a long own call can be longer than a file name may be.
+    const std::string fileName = "export.cbr";
     platform.ui.onHeaderDialog = [&](CabrilloHeader& header) {
         fillHeader(header);
+        header.m_writerOptions.fileName = fileName;
         return true;
     };
     std::string produced;
@@ -141,12 +163,7 @@ bool ExportCabrillo(const StationSetup& station, const std::vector<QsoInput>& qs
         if (caption == "Output") produced = text;
     };
     run.Replay(station, qsos, true);
-    std::string stem;
-    {
-        std::lock_guard<std::mutex> guard(run.session.Lock());
-        stem = run.session.State().Cabrillo.m_fileStem;
-    }
-    if (!ReadWholeFile(stem + ".cbr", cabrillo, error)) {
+    if (!ReadWholeFile(fileName, cabrillo, error)) {
         error = "the export produced no Cabrillo file (" + error + ")" + (produced.empty() ? "" : "; it said: " + produced);
         for (const std::string& p : platform.diagnostics.problems) error += "; " + p;
         return false;

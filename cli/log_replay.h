@@ -28,8 +28,20 @@ StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty
 
 // Exactly what the host hands AddData0 for a logged QSO: the worked
 // station's country and continent from the country file, the band from the
-// frequency, the log's own call where the QSO names none.
+// frequency, the log's own call where the QSO names none. The host hands C
+// texts, so each ends at a NUL byte it may hold.
 QsoInput HostQso(const LoggedQso& qso, const std::string& ownCall, const CtyDatabase& cty);
+
+// A text as the host hands it: up to its first NUL byte.
+std::string HostText(const std::string& text);
+
+// The QSOs a session is fed, made one at a time when asked for, so a big
+// log is not held a second time in the host's form.
+struct HandedQsos {
+    size_t count = 0;
+    std::function<QsoInput(size_t)> at;
+};
+HandedQsos HandAll(const std::vector<QsoInput>& qsos);
 
 ResetInput MakeResetInput(const StationSetup& station, bool exportRequested);
 
@@ -45,18 +57,20 @@ struct QsoVerdict {
 struct ReplayResult {
     std::string page;
     std::string journal;                   // the bad-QSO journal file
-    std::vector<QsoVerdict> verdicts;      // one per QSO, in log order
+    std::vector<QsoVerdict> verdicts;      // one per QSO, in log order (when asked for)
+    size_t countedQsos = 0;                // QSOs that scored points
     std::vector<std::string> diagnostics;  // failures the host is not told of
     std::string error;                     // set when the replay could not run
 };
 
 // One session: start, one intake per QSO, one result.
+ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts = true);
 ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html);
 
 // An export session: the header dialog is answered by fillHeader, the
 // result computation writes the Cabrillo file, whose text is returned.
 // False with a reason when the file was not produced.
-bool ExportCabrillo(const StationSetup& station, const std::vector<QsoInput>& qsos,
+bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
                     const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
                     std::string& error);
 

@@ -11,13 +11,14 @@ const char* DefectName(QsoDefect defect) {
     return "?";
 }
 
-std::string QsoTable(const std::vector<LoggedQso>& logged, const std::vector<QsoInput>& handed,
-                     const std::vector<QsoVerdict>& verdicts) {
+std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<QsoInput(size_t)>& hostForm,
+                     const std::vector<const QsoVerdict*>& verdictOf) {
     std::string out = "QSO\tLINE\tCALL\tBAND\tPREFIX\tDISTRICT\tPOINTS\tNEW-DXCC\tNEW-DISTRICT\tDEFECT\n";
-    for (size_t i = 0; i < verdicts.size() && i < logged.size() && i < handed.size(); ++i) {
-        const QsoVerdict& v = verdicts[i];
-        const QsoInput& q = handed[i];
-        std::string defects;
+    const QsoVerdict outOfPeriod;
+    for (size_t i = 0; i < logged.size() && i < verdictOf.size(); ++i) {
+        const QsoVerdict& v = verdictOf[i] ? *verdictOf[i] : outOfPeriod;
+        const QsoInput q = hostForm(i);
+        std::string defects = verdictOf[i] ? "" : "OUT-OF-PERIOD";
         for (QsoDefect d : v.defects) defects += (defects.empty() ? "" : ",") + std::string(DefectName(d));
         auto shown = [](const std::string& s) { return s.empty() ? std::string("-") : s; };
         out += std::to_string(i + 1) + '\t' + std::to_string(logged[i].line) + '\t' + q.call + '\t' + q.band + '\t' +
@@ -26,4 +27,11 @@ std::string QsoTable(const std::vector<LoggedQso>& logged, const std::vector<Qso
                (defects.empty() ? "-" : defects) + '\n';
     }
     return out;
+}
+
+std::string QsoTable(const std::vector<LoggedQso>& logged, const std::vector<QsoInput>& handed,
+                     const std::vector<QsoVerdict>& verdicts) {
+    std::vector<const QsoVerdict*> verdictOf;
+    for (size_t i = 0; i < verdicts.size() && i < logged.size() && i < handed.size(); ++i) verdictOf.push_back(&verdicts[i]);
+    return QsoTable(logged, [&handed](size_t i) { return handed[i]; }, verdictOf);
 }

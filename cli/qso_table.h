@@ -1,6 +1,7 @@
 // The --qsos table: one TAB-separated line per QSO with what it earned.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,11 @@ const char* DefectName(QsoDefect defect);
 
 // A heading line, then per QSO: number, line in the log, call, band,
 // prefix, district, points, new DXCC (1/0), new district (1/0), defects.
+// hostForm gives each logged QSO as the host hands it; a QSO without a
+// verdict (null) was not handed over, being outside the contest period:
+// its defect is OUT-OF-PERIOD.
+std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<QsoInput(size_t)>& hostForm,
+                     const std::vector<const QsoVerdict*>& verdictOf);
+// Every QSO handed over, in log order.
 std::string QsoTable(const std::vector<LoggedQso>& logged, const std::vector<QsoInput>& handed,
                      const std::vector<QsoVerdict>& verdicts);

@@ -201,6 +201,11 @@ LogFile ReadAdif(std::string_view text) {
         if (damaged) log.problems.push_back({recordLine, "record with a damaged field tag"});
         else if (MakeQso(record, recordLine, qso, reason)) log.qsos.push_back(std::move(qso));
         else log.problems.push_back({recordLine, closed ? reason : reason + " (not closed by <EOR>)"});
+        // The contest a record names, once, as a header value would.
+        auto contest = record.find("CONTEST_ID");
+        if (contest != record.end() && log.HeaderValue("CONTEST_ID").empty() && !TrimWhiteSpace(contest->second).empty()) {
+            log.header.emplace_back("CONTEST_ID", TrimWhiteSpace(contest->second));
+        }
         if (!closed) log.incomplete.push_back({recordLine, "the last record is not closed by <EOR>: the log may be cut short"});
         record.clear();
         damaged = false;

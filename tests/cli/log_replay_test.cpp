@@ -107,7 +107,7 @@ TEST_F(Replay, HtmlPageOnRequest) {
 TEST_F(Replay, ExportWritesTheCabrilloFileWithTheDialogsValues) {
     Read(kOkLog);
     std::string cabrillo, error;
-    ASSERT_TRUE(ExportCabrillo(station, handed, [](CabrilloHeader& h) { h.m_categoryPower = "QRP"; }, cabrillo,
+    ASSERT_TRUE(ExportCabrillo(station, HandAll(handed), [](CabrilloHeader& h) { h.m_categoryPower = "QRP"; }, cabrillo,
                                error))
         << error;
     EXPECT_EQ(0u, cabrillo.find("START-OF-LOG: 3.0\r\nCALLSIGN: OK1ABC\r\n"));
@@ -133,7 +133,7 @@ TEST_F(Replay, HostScriptGivesTheSamePage) {
          "<STX_STRING:1>3<EOR>");
     ASSERT_EQ(3u, handed.size());
     ReplayResult replay = ReplayLog(station, handed, false);
-    std::string script = HostScript(station, handed, false);
+    std::string script = HostScript(station, HandAll(handed), false);
 
     ScopedWorkDirectory work;
     ASSERT_TRUE(work.Ok()) << work.Error();
