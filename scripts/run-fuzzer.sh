@@ -19,5 +19,18 @@ for f in "$here"/fuzz/regressions/*; do
     exit 1
   fi
 done
+# libFuzzer's running report (thousands of lines) goes to a log; the run's
+# outcome is printed, and the log's end when it found something.
+log="$build/fuzz.log"
+echo "fuzz: $seconds s of the host script fuzzer (seed $seed, report in $log)"
+status=0
 "$build/host_script_fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=20 -seed="$seed" \
-  -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" "$here/fuzz/corpus"
+  -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" "$here/fuzz/corpus" >"$log" 2>&1 || status=$?
+stat() { sed -n "s/^stat::$1: *//p" "$log"; }
+if [ "$status" -ne 0 ]; then
+  tail -n 60 "$log" >&2
+  echo "fuzz: FAILED (exit $status): the input is kept in $findings/" >&2
+  exit "$status"
+fi
+echo "fuzz: no crash in $(stat number_of_executed_units) runs, $(stat new_units_added) new inputs," \
+  "coverage $(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)"

@@ -1,8 +1,10 @@
 #!/bin/bash
 # Runs PROGRAM --version (through RUNNER, e.g. Wine, unless empty) and checks
 # that it exits 0 with EXPECTED on standard output: the whole output when
-# EXPECTED is a file, its first line otherwise. Also that --help exits 0
-# with a usage on standard output.
+# EXPECTED is a file; else EXPECTED is the version, and the first line is
+# the program's name, maybe more words, and the version ("okom-samplegen
+# (Stats) 1.0.0" as well as "okom-contestgen 1.0.0"). Also that --help exits
+# 0 with a usage on standard output.
 #   version_test.sh RUNNER PROGRAM EXPECTED
 set -uo pipefail
 runner="$1" program="$2" expected="$3"
@@ -13,8 +15,8 @@ output="$(run --version)" || { echo "$program --version exited $?" >&2; status=1
 output="$(printf '%s\n' "$output" | tr -d '\r')"
 if [ -f "$expected" ]; then
   diff -u "$expected" <(printf '%s\n' "$output") >&2 || { echo "$program --version differs" >&2; status=1; }
-elif [ "$(printf '%s\n' "$output" | head -n 1)" != "$expected" ]; then
-  echo "$program --version: expected '$expected', got:" >&2
+elif ! [[ "$(printf '%s\n' "$output" | head -n 1)" =~ ^$(basename "$program")(\ .*)?\ ${expected//./\\.}$ ]]; then
+  echo "$program --version: expected the name and $expected, got:" >&2
   printf '%s\n' "$output" >&2
   status=1
 fi
