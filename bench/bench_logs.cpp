@@ -31,6 +31,10 @@ std::string LogsFolder() {
     return given && *given ? given : OwnFolder() + "/bench-logs";
 }
 
+}  // namespace
+
+std::string OwnBenchFolder() { return OwnFolder(); }
+
 // The generator writes the file once; later runs reuse it.
 std::string GeneratedLogFile(size_t n) {
     std::string folder = LogsFolder();
@@ -41,6 +45,8 @@ std::string GeneratedLogFile(size_t n) {
     if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot generate " + file);
     return file;
 }
+
+namespace {
 
 BenchLog MakeBenchLog(size_t n) {
     std::ifstream ctyFile(kDefaultCtyPath, std::ios::binary);

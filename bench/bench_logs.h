@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "log/qso_input.h"
@@ -13,6 +14,11 @@ struct BenchLog {
     ResetInput start;
     std::vector<QsoInput> qsos;
 };
+
+// The generated log file of n QSOs (Cabrillo, made once and reused).
+std::string GeneratedLogFile(size_t n);
+// The folder of the benchmark program, where the tools it runs are.
+std::string OwnBenchFolder();
 
 // The log of n QSOs; generated once per run and kept in memory.
 const BenchLog& LoadBenchLog(size_t n);

@@ -217,6 +217,7 @@ int Run(const CliOptions& options) {
         std::string table = QsoTable(log.qsos, hostForm, verdictOf);
         std::fwrite(table.data(), 1, table.size(), stdout);
     }
+    std::vector<QsoVerdict>().swap(replay.verdicts);  // the export's session needs the room
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail("cannot write the page to standard output");
 
     bool written = true;

@@ -7,9 +7,10 @@
 #include <cstddef>
 #include <string>
 
-// 32 MB: about 400 000 QSO lines, forty times the biggest log a station
-// makes in the contest.
-constexpr size_t kMaxLogBytes = size_t{32} << 20;
+// 4 MB: about 50 000 QSO lines, five times the biggest log a station makes
+// in the contest. okom-score's peak memory stays within three times the
+// log's size and 50 MB up to it (measured in make bench).
+constexpr size_t kMaxLogBytes = size_t{4} << 20;
 
 // False with a reason when the path is no regular file, cannot be opened
 // or read, or holds more than maxBytes.

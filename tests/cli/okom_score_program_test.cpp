@@ -9,8 +9,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/version.h"
 #include "cli/file_io.h"
@@ -89,8 +92,8 @@ TEST_F(Program, ExitStatusesAndMessages) {
         {"fifo", 2, "cannot read the log fifo: it is no regular file"},
         {"- <logs", 2, "cannot read the log stdin: Is a directory\n"},
         {"- <&-", 2, "cannot read the log stdin: Bad file descriptor\n"},
-        {"- </dev/zero", 2, "cannot read the log stdin: larger than 32 MB, the most a log may hold\n"},
-        {"huge.cbr", 2, "cannot read the log huge.cbr: larger than 32 MB"},
+        {"- </dev/zero", 2, "cannot read the log stdin: larger than 4 MB, the most a log may hold\n"},
+        {"huge.cbr", 2, "cannot read the log huge.cbr: larger than 4 MB"},
         {"log.adx", 2, "cannot read the log log.adx: ADX (XML) logs are not read: export ADIF or Cabrillo\n"},
         // An own call the country file does not know.
         {"--call 0K1RU good.cbr", 2, "the own call 0K1RU is in no country of cty.dat: give --own-prefix"},
@@ -128,7 +131,7 @@ TEST_F(Program, ExitStatusesAndMessages) {
     Write("recent-cty.dat", kSmallCty + canada + "20240101;\n");
     {
         std::ofstream huge("huge.cbr", std::ios::binary);
-        huge.seekp((std::streamoff{33} << 20) - 1);
+        huge.seekp((std::streamoff{5} << 20) - 1);
         huge.put('\n');
     }
     for (const Case& c : cases) {
@@ -180,6 +183,204 @@ TEST_F(Program, HelpNamesEveryOption) {
     Outcome version = Score("--version");
     EXPECT_EQ(0, version.status);
     EXPECT_EQ(std::string("okom-score ") + STATS_VERSION_TEXT + "\n", version.out);
+}
+
+// The lines of the --qsos table below its heading, each as "LINE CALL
+// PREFIX POINTS DEFECT".
+std::vector<std::string> TableRows(const std::string& out) {
+    std::vector<std::string> rows;
+    size_t at = out.find("QSO\tLINE\t");
+    if (at == std::string::npos) return rows;
+    std::istringstream table(out.substr(at));
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string v; std::getline(fields, v, '\t');) f.push_back(v);
+        if (f.size() == 10) rows.push_back(f[1] + " " + f[2] + " " + f[4] + " " + f[6] + " " + f[9]);
+    }
+    return rows;
+}
+
+// The add lines of a host script, each cut after its call and time.
+std::vector<std::string> ScriptAdds(const std::string& script) {
+    std::vector<std::string> adds;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("add\t", 0) != 0) continue;
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string v; std::getline(fields, v, '\t');) f.push_back(v);
+        adds.push_back(f[2] + " " + f[3] + " " + f[9] + " " + f[10]);  // call, time, received exchange, prefix
+    }
+    return adds;
+}
+
+// Start inclusive, end exclusive, either side open; QSOs outside are left
+// out of the page and the host script alike.
+TEST_F(Program, ContestPeriod) {
+    Write("period.cbr",
+          "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
+          "QSO: 14250 PH 2024-12-14 1159 OK1ABC 59 APA DL1AAA 59 001\n"
+          "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1BBB 59 002\n"
+          "QSO: 14250 PH 2024-12-15 1159 OK1ABC 59 APA DL1CCC 59 003\n"
+          "QSO: 14250 PH 2024-12-15 1200 OK1ABC 59 APA DL1DDD 59 004\n"
+          "QSO: 14250 PH 2024-12-22 1200 OK1ABC 59 APA DL1EEE 59 005\nEND-OF-LOG:\n");
+    struct Case {
+        const char* period;
+        std::vector<int> outside;  // lines
+    } cases[] = {
+        {"--start '2024-12-14 12:00' --end '2024-12-15 12:00'", {3, 6, 7}},
+        {"--start '2024-12-14 12:00'", {3}},
+        {"--end '2024-12-15 12:00'", {6, 7}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        Outcome r = Score(std::string(c.period) + " --qsos --host-script h.txt period.cbr");
+        EXPECT_EQ(0, r.status) << r.err;
+        std::vector<std::string> rows = TableRows(r.out);
+        ASSERT_EQ(5u, rows.size()) << r.out;
+        size_t adds = ScriptAdds(Read("h.txt")).size();
+        EXPECT_EQ(5 - c.outside.size(), adds);
+        for (int line = 3; line <= 7; ++line) {
+            bool outside = std::find(c.outside.begin(), c.outside.end(), line) != c.outside.end();
+            const std::string& row = rows[static_cast<size_t>(line - 3)];
+            EXPECT_EQ(outside, row.find(" 0 OUT-OF-PERIOD") != std::string::npos) << row;
+            EXPECT_EQ(outside, r.err.find("period.cbr:" + std::to_string(line) + ": note: QSO at ") != std::string::npos);
+        }
+        // The page counts what was handed over: DL once on 20m, 3 points each.
+        EXPECT_NE(std::string::npos, r.out.find("\r\n20m\t " + std::to_string(adds) + "\t")) << r.out;
+    }
+    EXPECT_NE(std::string::npos, Score("--start '2024-12-14 12:00' period.cbr")
+                                      .err.find("period.cbr:3: note: QSO at 2024-12-14 11:59 is outside the contest "
+                                                "period: not scored\n"));
+}
+
+// A merged log out of time order: the dupe is the later QSO, as the host
+// would have logged them, and the host script hands them in that order.
+TEST_F(Program, QsosAreJudgedInTimeOrder) {
+    Write("merged.cbr",
+          "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
+          "QSO: 14250 PH 2024-12-14 1205 OK1ABC 59 APA DL1XYZ 59 001\n"
+          "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 002\n"
+          "QSO: 14250 PH 2024-12-14 1201 OK1ABC 59 APA OM3ABC 59 BAA\n"
+          "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA OM3XYZ 59 BAB\nEND-OF-LOG:\n");
+    Outcome r = Score("--qsos --host-script h.txt merged.cbr");
+    EXPECT_EQ(0, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("okom-score: note: merged.cbr: the QSOs are not in time order")) << r.err;
+    EXPECT_EQ((std::vector<std::string>{"4 DL1XYZ DL 3 -", "6 OM3XYZ OM 3 -", "5 OM3ABC OM 3 -", "3 DL1XYZ DL 0 DUPE"}),
+              TableRows(r.out));
+    EXPECT_EQ((std::vector<std::string>{"DL1XYZ 2024-12-14 12:00:00 002 DL", "OM3XYZ 2024-12-14 12:00:00 BAB OM",
+                                        "OM3ABC 2024-12-14 12:01:00 BAA OM", "DL1XYZ 2024-12-14 12:05:00 001 DL"}),
+              ScriptAdds(Read("h.txt")));
+    EXPECT_EQ("", Score("good.cbr").err);  // a log in order gets no note
+}
+
+// The host's texts end at a NUL byte: okom-score hands the core the same.
+TEST_F(Program, TextsEndAtANulByteAsTheHostHandsThem) {
+    const char log[] = "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
+                       "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA OM3ABC 59 BAA\0XYZ\nEND-OF-LOG:\n";
+    Write("nul.cbr", std::string(log, sizeof log - 1));
+    Outcome r = Score("--qsos --host-script h.txt nul.cbr");
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ((std::vector<std::string>{"3 OM3ABC OM 3 -"}), TableRows(r.out));
+    EXPECT_EQ((std::vector<std::string>{"OM3ABC 2024-12-14 12:00:00 BAA OM"}), ScriptAdds(Read("h.txt")));
+}
+
+// Sicily is in Italy: no multiplier of its own unless --wae.
+TEST_F(Program, WaeCountriesCountAsTheirDxccEntity) {
+    Write("italy.cbr",
+          "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
+          "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA IK2ABC 59 001\n"
+          "QSO: 14250 PH 2024-12-14 1201 OK1ABC 59 APA IT9ABC 59 002\nEND-OF-LOG:\n");
+    Outcome dxcc = Score("--qsos --host-script h.txt italy.cbr");
+    EXPECT_NE(std::string::npos, dxcc.out.find("\t4\tIT9ABC\t20m\tI\t-\t3\t0\t")) << dxcc.out;
+    EXPECT_EQ("IT9ABC 2024-12-14 12:01:00 002 I", ScriptAdds(Read("h.txt")).at(1));
+    Outcome wae = Score("--wae --qsos --host-script h.txt italy.cbr");
+    EXPECT_NE(std::string::npos, wae.out.find("\t4\tIT9ABC\t20m\tIT9\t-\t3\t1\t")) << wae.out;
+    EXPECT_EQ("IT9ABC 2024-12-14 12:01:00 002 IT9", ScriptAdds(Read("h.txt")).at(1));
+}
+
+// okom-score's own Cabrillo file: a 2.0 header's CATEGORY words in the 3.0
+// fields, its name and version, the log's reports, no empty address parts,
+// and a note for every category it had to assume.
+TEST_F(Program, CabrilloFileOfOkomScore) {
+    Write("old.cbr",
+          "START-OF-LOG: 2.0\nCALLSIGN: OK1ABC\nCATEGORY: MULTI-TWO ALL HIGH\nADDRESS:\nADDRESS: Hlavni 12\n"
+          "QSO: 14250 PH 2024-12-14 1200 OK1ABC 57 APA DL1XYZ 55 001\nEND-OF-LOG:\n");
+    Outcome r = Score("--cabrillo c.cbr old.cbr");
+    EXPECT_EQ(0, r.status) << r.err;
+    std::string c = Read("c.cbr");
+    for (const char* line : {"\r\nCATEGORY-OPERATOR: MULTI-OP\r\n", "\r\nCATEGORY-TRANSMITTER: TWO\r\n",
+                             "\r\nCATEGORY-BAND: ALL\r\n", "\r\nCATEGORY-POWER: HIGH\r\n", "\r\nADDRESS: Hlavni 12\r\n",
+                             "\r\nQSO: 14250 PH 2024-12-14 1200 OK1ABC        57  APA    DL1XYZ        55  001\r\n"}) {
+        EXPECT_NE(std::string::npos, c.find(line)) << line << c;
+    }
+    EXPECT_NE(std::string::npos, c.find(std::string("\r\nCREATED-BY: okom-score ") + STATS_VERSION_TEXT + "\r\n"));
+    EXPECT_NE(std::string::npos,
+              r.err.find("okom-score: note: the Cabrillo file takes the header dialog's defaults for what the log and "
+                         "the options do not give: CATEGORY-ASSISTED: NON-ASSISTED, CATEGORY-MODE: SSB, "
+                         "CATEGORY-STATION: FIXED, CATEGORY-OVERLAY: NONE\n"))
+        << r.err;
+
+    Outcome none = Score("--cabrillo c.cbr --category-mode SSB good.cbr");
+    EXPECT_NE(std::string::npos, none.err.find("CATEGORY-OPERATOR: SINGLE-OP, CATEGORY-ASSISTED: NON-ASSISTED, "
+                                               "CATEGORY-BAND: ALL, CATEGORY-POWER: HIGH, CATEGORY-STATION: FIXED"))
+        << none.err;
+    EXPECT_EQ(std::string::npos, none.err.find("CATEGORY-MODE"));
+}
+
+// A call far longer than a file name may be, with an explicit output path.
+TEST_F(Program, LongOwnCallWithAnExplicitPath) {
+    const std::string call = "OK1" + std::string(300, 'A');
+    Outcome r = Score("--call " + call + " --cabrillo c.cbr --journal j.txt good.cbr");
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, Read("c.cbr").find("\r\nCALLSIGN: " + call + "\r\n"));
+    EXPECT_EQ(0u, Read("j.txt").find("OK OM SSB DX Contest UBN file \r\n"));
+}
+
+// A full disk: every output fails, and each earlier file stays whole.
+class FullDisk : public Program {
+protected:
+    void SetUp() override {
+        Program::SetUp();
+        ASSERT_TRUE(std::filesystem::create_directory("full"));
+        if (::mount("tmpfs", "full", "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) ::umount("full");
+    }
+    bool mounted = false;
+};
+
+TEST_F(FullDisk, EarlierFilesStayWhole) {
+    std::string log = "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n";
+    for (int i = 0; i < 600; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "QSO: 14250 PH 2024-12-14 %02d%02d OK1ABC 59 APA DL%dAA 59 %03d\n",
+                      12 + i / 60 % 12, i % 60, i, i % 1000);
+        log += line;
+    }
+    Write("big.cbr", log + "END-OF-LOG:\n");
+    const std::vector<std::string> outputs = {"full/c.cbr", "full/j.txt", "full/h.txt"};
+    for (const std::string& o : outputs) Write(o, "EARLIER " + o + "\r\n");
+    {
+        std::ofstream filler("full/filler", std::ios::binary);
+        std::string block(1024, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    Outcome r = Score("--cabrillo full/c.cbr --journal full/j.txt --host-script full/h.txt big.cbr");
+    EXPECT_EQ(2, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("cannot write the Cabrillo file full/c.cbr")) << r.err;
+    for (const std::string& o : outputs) EXPECT_EQ("EARLIER " + o + "\r\n", Read(o));
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator("full")) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ((std::vector<std::string>{"c.cbr", "filler", "h.txt", "j.txt"}), left);
 }
 
 }  // namespace
