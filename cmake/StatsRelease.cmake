@@ -26,13 +26,14 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/rules.md DESTINATION ${STATS_DOC_DIR} OPT
 set(STATS_TOOL_SUMMARY_okom-score "score an OK-OM DX Contest (SSB) log with the plug-in's own core")
 set(STATS_TOOL_SUMMARY_okom-samplegen "write a reproducible OK-OM DX Contest (SSB) sample log")
 set(STATS_TOOL_SUMMARY_okom-check "cross-check the logs of an OK-OM DX Contest (SSB)")
-set(STATS_TOOL_SUMMARY_okom-contestgen "write the logs of a whole made-up OK-OM DX Contest (SSB)")
+set(STATS_TOOL_SUMMARY_okom-contestgen "write the logs of a whole simulated OK-OM DX Contest (SSB) with their truth")
 
 # Every tool this build has: run once the whole tree is read, so a tool's
 # folder may come after this file.
 function(stats_install_tools)
   find_program(STATS_HELP2MAN help2man)
   set(pages)
+  set(description "The Linux tools of the Stats plug-in for the OK-OM DX Contest (SSB),\non the plug-in's own scoring core:")
   foreach(tool okom-score okom-samplegen okom-check okom-contestgen)
     if(NOT TARGET ${tool})
       continue()
@@ -42,6 +43,7 @@ function(stats_install_tools)
     if(NOT summary)
       set(summary "a tool of the OK-OM DX Contest (SSB) statistics")
     endif()
+    string(APPEND description "\n ${tool}: ${summary}")
     set(page ${CMAKE_BINARY_DIR}/man/${tool}.1)
     # The page from the tool's own --help, so it never tells other options.
     add_custom_command(OUTPUT ${page}.gz
@@ -56,25 +58,22 @@ function(stats_install_tools)
     list(APPEND pages ${page}.gz)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endforeach()
-  if(NOT STATS_HELP2MAN)
+  if(STATS_HELP2MAN)
+    add_custom_target(man_pages ALL DEPENDS ${pages})
+  else()
     message(STATUS "help2man not found: no man pages (scripts/install-deps.sh installs it)")
-    return()
   endif()
-  add_custom_target(man_pages ALL DEPENDS ${pages})
+  # The package's description names the tools it holds.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "${description}\nCountries come from the cty.dat of hamradio-files. MIT License.")
+  include(CPack)
 endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL stats_install_tools)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME okom-tools)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The Stats developers <stats@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "OK-OM DX Contest (SSB) log scoring tools")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "okom-score scores a finished Cabrillo or ADIF log of the SSB leg of the\n\
-OK-OM DX Contest with the core of the Stats plug-in: points and multipliers\n\
-per band, the result page, every QSO's verdict, the journal of rejected\n\
-QSOs and the Cabrillo 3.0 log. okom-samplegen writes reproducible sample\n\
-logs. Countries come from the cty.dat of hamradio-files. MIT License.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
@@ -85,4 +84,5 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${STATS_DIST_DIR})
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/cpack)
-include(CPack)
+
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL stats_install_tools)

@@ -38,12 +38,8 @@ dpkg-deb -x "$deb" "$tmp/deb" || fail "dpkg-deb -x $deb"
 usr="$tmp/deb/usr"
 for tool in "${tools[@]}"; do
   [ -x "$usr/bin/$tool" ] || fail "the package has no usr/bin/$tool"
-  if "$build/native/$tool" --version >/dev/null 2>&1; then
-    version_line="$("$usr/bin/$tool" --version | head -n 1)"
-    [[ "$version_line" =~ ^$tool(\ .*)?\ ${version//./\\.}$ ]] || fail "$tool --version from the package says '$version_line'"
-  else
-    echo "package: note: $tool of this tree has no --version yet: not checked"
-  fi
+  version_line="$("$usr/bin/$tool" --version | head -n 1)"
+  [[ "$version_line" =~ ^$tool(\ .*)?\ ${version//./\\.}$ ]] || fail "$tool --version from the package says '$version_line'"
   page="$usr/share/man/man1/$tool.1.gz"
   if ! zcat "$page" 2>/dev/null | grep -q "^\.TH ${tool^^} \"1\" .* \"Stats $version\""; then
     fail "no man page $page for version $version"
