@@ -46,7 +46,23 @@ mode_t NewFileMode() {
 }
 }  // namespace
 
-bool ReplaceWholeFile(const std::string& path, const std::string& content, std::string& error) {
+bool ReplaceWholeFile(const std::string& given, const std::string& content, std::string& error) {
+    struct stat target {};
+    // A device or a pipe (--journal /dev/stdout) holds no earlier file to
+    // keep, and must not be replaced by one.
+    if (::stat(given.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) return WriteWholeFile(given, content, error);
+    // Through a symbolic link the file it names is replaced, not the link.
+    // (also one that names no file yet).
+    std::string path = given;
+    struct stat link {};
+    for (int hops = 0; hops < 16 && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode); ++hops) {
+        std::string named(static_cast<size_t>(link.st_size > 0 ? link.st_size : 4096), '\0');
+        ssize_t length = ::readlink(path.c_str(), named.data(), named.size());
+        if (length <= 0) break;
+        named.resize(static_cast<size_t>(length));
+        size_t slash = path.find_last_of('/');
+        path = named[0] == '/' || slash == std::string::npos ? named : path.substr(0, slash + 1) + named;
+    }
     size_t slash = path.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     // A short name of its own: the target's name may already be as long as

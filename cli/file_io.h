@@ -12,5 +12,6 @@ bool ReadWholeStream(std::istream& in, std::string& content, std::string& error)
 bool WriteWholeFile(const std::string& path, const std::string& content, std::string& error);
 // The same into a new file beside the target, moved over it only once it is
 // whole: a failed write (a full disk) leaves the earlier file as it was. The
-// file gets the earlier file's permissions, or the usual ones for a new file.
+// file gets the earlier file's permissions, or the usual ones for a new file;
+// a symbolic link keeps pointing at it. A device or pipe is written directly.
 bool ReplaceWholeFile(const std::string& path, const std::string& content, std::string& error);

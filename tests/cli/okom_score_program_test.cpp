@@ -87,6 +87,8 @@ TEST_F(Program, ExitStatusesAndMessages) {
         {"--start 2024-12-32 good.cbr", 2, "--start \"2024-12-32\""},
         {"good.cbr bad.cbr", 2, "more than one log"},
         {"--journal no/such/dir/j.txt good.cbr", 2, "cannot write the journal no/such/dir/j.txt"},
+        {::geteuid() == 0 ? "locked.cbr --call" : "locked.cbr", 2,
+         ::geteuid() == 0 ? "" : "cannot read the log locked.cbr: Permission denied\n"},  // root reads it anyway
         // Input that is no log file, or no log.
         {"logs", 2, "cannot read the log logs: it is a directory\n"},
         {"fifo", 2, "cannot read the log fifo: it is no regular file"},
@@ -115,6 +117,8 @@ TEST_F(Program, ExitStatusesAndMessages) {
          "cty.dat\n"},
         {"--cty recent-cty.dat good.cbr", 0, ""},
     };
+    Write("locked.cbr", "START-OF-LOG: 3.0\n");
+    ASSERT_EQ(0, ::chmod("locked.cbr", 0));
     Write("cut.cbr", "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
                      "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"
                      "QSO: 14250 PH 2024-12-14 1201 OK1ABC 59 APA OM3ABC 59 BAA\n");
@@ -162,6 +166,14 @@ TEST_F(Program, OutputFilesAndOptions) {
     std::string script = Read("h.txt");
     EXPECT_NE(std::string::npos, script.find("\nreset\t0\tOK1ABC\t2024-12-13 12:00:00\t2024-12-14 13:00:00\tOK\tEU\n"));
     EXPECT_NE(std::string::npos, script.find("\nresult\n"));
+
+    // Through a link the file it names is replaced; a device is written to.
+    std::filesystem::create_symlink("real.txt", "link.txt");
+    Outcome linked = Score("--journal link.txt --host-script /dev/stdout good.cbr");
+    EXPECT_EQ(0, linked.status) << linked.err;
+    EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+    EXPECT_EQ("OK OM SSB DX Contest UBN file \r\n", Read("real.txt"));
+    EXPECT_NE(std::string::npos, linked.out.find("\nreset\t0\tOK1ABC\t"));
 
     Outcome html = Score("--html good.cbr");
     EXPECT_EQ(0u, html.out.find("<html>"));
