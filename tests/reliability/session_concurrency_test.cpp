@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <filesystem>
 #include <thread>
 
 #include "plugin/native/native_platform.h"
 #include "plugin/session.h"
+#include "tests/plugin/temp_working_folder.h"
 
 namespace {
 
@@ -28,9 +28,8 @@ QsoInput Qso(int i) {
 }
 
 TEST(SessionConcurrency, UiThreadReadsWhileHostThreadChangesTheLog) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "stats-concurrency";
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    // A folder of its own: runs of other builds may share the machine.
+    TempWorkingFolder folder;
 
     NativePlatform platform;
     Session session(platform.platform);
@@ -74,8 +73,6 @@ TEST(SessionConcurrency, UiThreadReadsWhileHostThreadChangesTheLog) {
     done = true;
     ui.join();
     EXPECT_GT(reads.load(), 0);
-    std::filesystem::current_path(folder.parent_path());
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
