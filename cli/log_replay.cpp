@@ -1,6 +1,7 @@
 #include "cli/log_replay.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "readers/band_plan.h"
 #include "cli/file_io.h"
@@ -93,7 +94,15 @@ namespace {
 // A session of its own in a work folder of its own: the plug-in writes its
 // journal and Cabrillo file into the current folder.
 struct IsolatedSession {
-    ScopedWorkDirectory work;
+    // In a work folder of its own, or (inWorkFolder) in the current one,
+    // which the caller made for it.
+    explicit IsolatedSession(bool inWorkFolder = false) {
+        if (!inWorkFolder) work.emplace();
+    }
+    bool Ok() const { return !work || work->Ok(); }
+    std::string Error() const { return work ? work->Error() : std::string(); }
+
+    std::optional<ScopedWorkDirectory> work;
     NativePlatform platform;
     Session session{platform.platform};
 
@@ -104,6 +113,9 @@ struct IsolatedSession {
         return session.GetResult(nullptr);
     }
 };
+
+ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts,
+                      bool inWorkFolder);
 }  // namespace
 
 ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html) {
@@ -111,10 +123,20 @@ ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>&
 }
 
 ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts) {
+    return ReplayIn(station, qsos, html, keepVerdicts, false);
+}
+
+ReplayResult ReplayLogInWorkFolder(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts) {
+    return ReplayIn(station, qsos, html, keepVerdicts, true);
+}
+
+namespace {
+ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts,
+                      bool inWorkFolder) {
     ReplayResult result;
-    IsolatedSession run;
-    if (!run.work.Ok()) {
-        result.error = run.work.Error();
+    IsolatedSession run(inWorkFolder);
+    if (!run.Ok()) {
+        result.error = run.Error();
         return result;
     }
     if (html) run.session.SetVersion();
@@ -131,6 +153,7 @@ ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool
                 if (!r.m_call.empty() && !r.m_excluded && QsoPoints(r, state) > 0) ++result.countedQsos;
             }
         }
+        result.score = state.Score;
         journalName = run.session.State().BadQsoFileName;
     }
     if (!ReadWholeFile(journalName, result.journal, ignored)) {
@@ -140,13 +163,14 @@ ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool
                               run.platform.diagnostics.problems.end());
     return result;
 }
+}  // namespace
 
 bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
                     const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
                     std::string& error) {
     IsolatedSession run;
-    if (!run.work.Ok()) {
-        error = run.work.Error();
+    if (!run.Ok()) {
+        error = run.Error();
         return false;
     }
     NativePlatform& platform = run.platform;

@@ -56,6 +56,7 @@ struct QsoVerdict {
 
 struct ReplayResult {
     std::string page;
+    int32_t score = 0;                     // the score the page shows
     std::string journal;                   // the bad-QSO journal file
     std::vector<QsoVerdict> verdicts;      // one per QSO, in log order (when asked for)
     size_t countedQsos = 0;                // QSOs that scored points
@@ -66,6 +67,11 @@ struct ReplayResult {
 // One session: start, one intake per QSO, one result.
 ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts = true);
 ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html);
+// The same replay in the current folder, for a caller that keeps a work
+// folder of its own for many replays (okom-check, one per thread). The
+// folder must be the caller's alone: the session writes its journal there.
+ReplayResult ReplayLogInWorkFolder(const StationSetup& station, const HandedQsos& qsos, bool html,
+                                   bool keepVerdicts = true);
 
 // An export session: the header dialog is answered by fillHeader, the
 // result computation writes the Cabrillo file, whose text is returned.

@@ -354,7 +354,6 @@ private:
                     j.minutesApart = static_cast<int>(Corrected(q) - Corrected(p));
                     if (m_kind[g] == kNearBusted) {
                         j.verdict = CrossVerdict::BustedCall;
-                        j.correctCall = m_calls.Text(m_ownCall[static_cast<size_t>(p.log)]);
                         continue;
                     }
                     const LoggedQso& mine = (*m_logs[l].qsos)[static_cast<size_t>(q.index)];

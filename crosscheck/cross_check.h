@@ -7,6 +7,7 @@
 // two characters away (a miscopied call) before it is called NIL or unique.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,16 @@ struct EntrantQsos {
     const std::vector<LoggedQso>* qsos = nullptr;
 };
 
+// Kept small: a contest has millions of them.
 struct QsoJudgement {
     CrossVerdict verdict = CrossVerdict::Unique;
-    // The other log's QSO that confirms this one or shows its miscopied
-    // call: the entrant's index and the QSO's index in that log; -1 when none.
-    int otherLog = -1;
-    int otherQso = -1;
-    bool nearMatch = false;   // matched though one side miscopied the other's call
-    std::string correctCall;  // busted call: the call of the log that has the QSO
-    int minutesApart = 0;     // after the clock corrections
+    bool nearMatch = false;  // matched though one side miscopied the other's call
+    // The other log's QSO that confirms this one or, for a busted call,
+    // shows it (the right call is that log's own): the entrant's index and
+    // the QSO's index in that log; -1 when none.
+    int32_t otherLog = -1;
+    int32_t otherQso = -1;
+    int32_t minutesApart = 0;  // after the clock corrections
 };
 
 struct LogJudgement {

@@ -65,7 +65,7 @@ Contest Parse(const std::vector<const char*>& logs) {
 std::string Describe(const Contest& c, const std::vector<LogJudgement>& judged, size_t log, size_t qso) {
     const QsoJudgement& j = judged[log].qsos[qso];
     std::string out = c.calls[log] + " " + std::to_string(qso + 1) + " " + std::string(VerdictLabel(j.verdict));
-    if (!j.correctCall.empty()) out += " " + j.correctCall;
+    if (j.verdict == CrossVerdict::BustedCall) out += " " + c.calls[static_cast<size_t>(j.otherLog)];
     return out;
 }
 

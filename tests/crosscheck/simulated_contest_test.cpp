@@ -96,7 +96,7 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
             if (it != expected.end() && it->second != "CONFIRMED") ++reallyFaulty;
             else if (wrongBlames.size() < 10)
                 wrongBlames.push_back(sim.contest.logs[l].fileName + ":" + std::to_string(line) + " " +
-                                      std::string(VerdictLabel(v)) + " " + sim.files[l].qsos[i].call + " -> " + judged[l].qsos[i].correctCall +
+                                      std::string(VerdictLabel(v)) + " " + sim.files[l].qsos[i].call + " -> " +
                                       (judged[l].qsos[i].otherLog >= 0 ? " other " + sim.contest.logs[judged[l].qsos[i].otherLog].fileName + ":" + std::to_string(sim.files[judged[l].qsos[i].otherLog].qsos[judged[l].qsos[i].otherQso].line) : std::string()) +
                                       (it != expected.end() ? " truth " + it->second : std::string()));
         }
@@ -155,7 +155,9 @@ TEST(ContestSimulator, TruthPointsAtTheLinesItNamesAndSeedsRepeat) {
         ASSERT_NE(q, f.qsos.end()) << r.file << ":" << r.line;
         bool errorSide = r.expected != "CONFIRMED" && r.kind == "busted-call";
         EXPECT_EQ(q->call, errorSide ? r.detail : r.worked) << r.file << ":" << r.line;
-        if (r.kind == "busted-exchange" && r.expected == "BUSTED-EXCHANGE") EXPECT_EQ(q->exchRcvd, r.detail);
+        if (r.kind == "busted-exchange" && r.expected == "BUSTED-EXCHANGE") {
+            EXPECT_EQ(q->exchRcvd, r.detail);
+        }
     }
     EXPECT_EQ(kinds, (std::set<std::string>{"busted-call", "busted-exchange", "missing", "wrong-band"}));
 }

@@ -1,0 +1,60 @@
+#include "cli/check/check_run.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "crosscheck/parallel_for.h"
+
+std::string CategoryOf(const LogFile& log) {
+    std::string op = TrimWhiteSpace(log.HeaderValue("CATEGORY-OPERATOR"));
+    if (!op.empty()) {
+        std::string band = TrimWhiteSpace(log.HeaderValue("CATEGORY-BAND"));
+        std::string power = TrimWhiteSpace(log.HeaderValue("CATEGORY-POWER"));
+        return ToUpperAscii(op + (band.empty() ? "" : " " + band) + (power.empty() ? "" : " " + power));
+    }
+    std::string old = TrimWhiteSpace(log.HeaderValue("CATEGORY"));
+    return old.empty() ? "UNKNOWN" : ToUpperAscii(old);
+}
+
+std::string QsoLine(const LoggedQso& q, const std::string& ownCall) {
+    std::string mode = q.mode == "SSB" ? "PH" : q.mode;
+    return FormatText("QSO: %5u %s %s %-13s %-3s %-6s %-13s %-3s %s", (q.freqHz + 500) / 1000, mode.c_str(),
+                      q.time.Format("%Y-%m-%d %H%M").c_str(), (q.ownCall.empty() ? ownCall : q.ownCall).c_str(),
+                      q.rstSent.c_str(), q.exchSent.c_str(), q.call.c_str(), q.rstRcvd.c_str(), q.exchRcvd.c_str());
+}
+
+std::vector<int> VerdictCounts(const LogJudgement& judged) {
+    std::vector<int> counts(kCrossVerdictCount, 0);
+    for (const QsoJudgement& j : judged.qsos) ++counts[static_cast<size_t>(j.verdict)];
+    return counts;
+}
+
+void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(const char*)>& step) {
+    auto done = [&](const char* name) {
+        if (step) step(name);
+    };
+    const std::vector<EntrantLog>& entrants = run.folder.entrants;
+    std::vector<EntrantQsos> input;
+    input.reserve(entrants.size());
+    for (const EntrantLog& e : entrants) input.push_back({e.call, &e.log.qsos});
+    run.judged = CrossCheck(input, run.options);
+    done("match");
+    run.scores.assign(entrants.size(), EntrantScores());
+    run.country.assign(entrants.size(), std::string());
+    run.continent.assign(entrants.size(), std::string());
+    run.category.assign(entrants.size(), std::string());
+    ParallelFor(entrants.size(), run.options.threads, [&](size_t i) {
+        run.scores[i] = ScoreEntrant(entrants[i], run.judged[i], run.rules, cty, run.options.start, run.options.end);
+        CallCountry c = cty.Lookup(entrants[i].call);
+        run.country[i] = c.prefix;
+        run.continent[i] = c.continent;
+        run.category[i] = CategoryOf(entrants[i].log);
+    });
+    done("score");
+    run.ranking.resize(entrants.size());
+    for (size_t i = 0; i < entrants.size(); ++i) run.ranking[i] = i;
+    std::sort(run.ranking.begin(), run.ranking.end(), [&](size_t a, size_t b) {
+        if (run.scores[a].checked.score != run.scores[b].checked.score) return run.scores[a].checked.score > run.scores[b].checked.score;
+        return entrants[a].call < entrants[b].call;
+    });
+}

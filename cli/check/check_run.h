@@ -1,0 +1,41 @@
+// A whole okom-check run: the folder read, every QSO judged, every log
+// scored twice; what the reports are written from.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/check/checked_scores.h"
+#include "crosscheck/cross_check.h"
+#include "crosscheck/log_folder.h"
+#include "crosscheck/removal_rules.h"
+#include "readers/cty_database.h"
+
+struct CheckRun {
+    std::string logDir;
+    CrossCheckOptions options;
+    RemovalRules rules;
+    LogFolder folder;
+    std::vector<LogJudgement> judged;  // per entrant
+    std::vector<EntrantScores> scores;
+    std::vector<std::string> country;    // per entrant: its DXCC prefix ("" when unknown)
+    std::vector<std::string> continent;
+    std::vector<std::string> category;   // "SINGLE-OP ALL LOW", from the Cabrillo header
+    // Entrants by checked score, best first (ties by call).
+    std::vector<size_t> ranking;
+};
+
+// Judges, scores and ranks the entrants of a folder already read.
+// `step` is told the name of each step as it ends.
+void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(const char*)>& step = {});
+
+// The entrant's category as the Cabrillo header gives it (3.0 fields or the
+// 2.0 CATEGORY line), "UNKNOWN" when it gives none.
+std::string CategoryOf(const LogFile& log);
+
+// A QSO as a Cabrillo QSO line, whatever format it came in.
+std::string QsoLine(const LoggedQso& qso, const std::string& ownCall);
+
+// Counts of each verdict in an entrant's log.
+std::vector<int> VerdictCounts(const LogJudgement& judged);

@@ -1,0 +1,67 @@
+#include "cli/check/checked_scores.h"
+
+#include <algorithm>
+
+#include "cli/check/thread_work_directory.h"
+#include "cli/log_replay.h"
+
+namespace {
+
+ScoreTotals Totals(const ReplayResult& replay) {
+    ScoreTotals t;
+    t.score = replay.score;
+    for (const QsoVerdict& v : replay.verdicts) {
+        bool dupe = std::find(v.defects.begin(), v.defects.end(), QsoDefect::Dupe) != v.defects.end();
+        if (v.defects.empty()) ++t.qsos;
+        else if (dupe) ++t.dupes;
+        else ++t.bad;
+        t.points += v.points;
+        t.dxcc += v.newDxcc ? 1 : 0;
+        t.districts += v.newDistrict ? 1 : 0;
+    }
+    return t;
+}
+
+}  // namespace
+
+EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged, const RemovalRules& rules,
+                           const CtyDatabase& cty, const COleDateTime& start, const COleDateTime& end) {
+    EntrantScores out;
+    const std::vector<LoggedQso>& qsos = entrant.log.qsos;
+    out.defects.assign(qsos.size(), 0);
+    out.removed.assign(qsos.size(), 0);
+    std::vector<LoggedQso> inPeriod;
+    std::vector<size_t> claimedIndex, checkedIndex;
+    std::vector<QsoInput> claimed, checked;
+    claimed.reserve(qsos.size());
+    checked.reserve(qsos.size());
+    for (size_t i = 0; i < qsos.size(); ++i) {
+        CrossVerdict v = i < judged.qsos.size() ? judged.qsos[i].verdict : CrossVerdict::Unique;
+        if (v == CrossVerdict::OutOfPeriod) {
+            out.removed[i] = 1;
+            continue;
+        }
+        inPeriod.push_back(qsos[i]);
+        QsoInput handed = HostQso(qsos[i], entrant.call, cty);
+        claimedIndex.push_back(i);
+        if (rules.Removes(v)) {
+            out.removed[i] = 1;
+        } else {
+            checkedIndex.push_back(i);
+            checked.push_back(handed);
+        }
+        claimed.push_back(std::move(handed));
+    }
+    StationSetup station = MakeStationSetup(entrant.call, cty, inPeriod, start, end);
+    ReplayResult first = ReplayOnThisThread(station, claimed);
+    if (!first.error.empty()) out.problems.push_back("the claimed replay could not run: " + first.error);
+    out.claimed = Totals(first);
+    for (size_t k = 0; k < first.verdicts.size() && k < claimedIndex.size(); ++k) {
+        for (QsoDefect d : first.verdicts[k].defects) out.defects[claimedIndex[k]] |= DefectBit(d);
+    }
+    ReplayResult second = ReplayOnThisThread(station, checked);
+    if (!second.error.empty()) out.problems.push_back("the checked replay could not run: " + second.error);
+    out.checked = Totals(second);
+    for (const std::string& d : first.diagnostics) out.problems.push_back(d);
+    return out;
+}

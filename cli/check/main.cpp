@@ -1,0 +1,222 @@
+// okom-check: cross-checks a whole contest's logs against each other and
+// publishes the checked results, scoring every log with the plug-in's own
+// core, claimed and checked.
+#include <cstdio>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/output_file.h"
+#include "base/version.h"
+#include "cli/check/check_run.h"
+#include "cli/check/reports.h"
+#include "cli/command_line.h"
+#include "crosscheck/parallel_for.h"
+
+namespace {
+
+constexpr int kAllRead = 0;
+constexpr int kSomethingLeftOut = 1;
+constexpr int kCannotRun = 2;
+
+const char kUsage[] =
+    "usage: okom-check [options] LOGDIR OUTDIR\n"
+    "Cross-checks the OK-OM DX Contest SSB logs in LOGDIR (Cabrillo 2.0/3.0 and\n"
+    "ADIF, one entrant each) and writes the checked results to OUTDIR:\n"
+    "results.html, results.csv, results.json and ubn/CALL.txt for each entrant.\n"
+    "A QSO is confirmed when the other station's log has it on the same band\n"
+    "and mode within the tolerance; steady clock offsets are found and allowed\n"
+    "for. Each log is scored twice by the plug-in's core: claimed, and checked\n"
+    "without the QSOs the removal rules take out.\n"
+    "  --minutes N       time tolerance in minutes (default 5)\n"
+    "  --no-clock        do not look for clock offsets\n"
+    "  --start TIME      contest start, inclusive (\"2024-12-14 12:00\")\n"
+    "  --end TIME        contest end, exclusive; QSOs outside are left out\n"
+    "  --remove LIST     also remove these verdicts from the checked logs\n"
+    "  --keep LIST       keep these verdicts in the checked logs\n"
+    "                    verdicts: nil, busted-call, busted-exchange, unique,\n"
+    "                    not-checkable (default: remove nil, busted-call and\n"
+    "                    busted-exchange; keep unique and not-checkable)\n"
+    "  --threads N       threads to use (default: every core)\n"
+    "  --timings         tell on stderr how long each step took\n"
+    "  --cty FILE        the country file (default /usr/share/hamradio-files/cty.dat)\n"
+    "  --help, --version\n"
+    "Exit status: 0 every file was read, 1 some files or lines were left out\n"
+    "(they are listed), 2 the check could not run.\n";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "okom-check: %s\n", message.c_str());
+    return kCannotRun;
+}
+
+// Written beside the target and renamed over it when whole: a failed write
+// leaves the earlier file as it was.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(std::string path) : m_path(std::move(path)), m_file(m_path + ".part", OutputFile::Mode::Truncate) {}
+    bool Write(const std::string& text) { return m_file.Write(text); }
+    bool Commit(std::string& error) {
+        if (!m_file.Close()) {
+            error = "cannot write " + m_path + ": " + m_file.Error();
+            std::remove((m_path + ".part").c_str());
+            return false;
+        }
+        std::error_code ec;
+        std::filesystem::rename(m_path + ".part", m_path, ec);
+        if (ec) error = "cannot replace " + m_path + ": " + ec.message();
+        return !ec;
+    }
+
+private:
+    std::string m_path;
+    OutputFile m_file;
+};
+
+bool WriteText(const std::string& path, const std::string& text, std::string& error) {
+    ReplacingFile f(path);
+    f.Write(text);
+    return f.Commit(error);
+}
+
+bool Count(const std::string& text, int low, int& value) {
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < low || v > 100000) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CheckRun run;
+    run.options.threads = std::max(1u, std::thread::hardware_concurrency());
+    std::string ctyPath = kDefaultCtyPath, error;
+    std::vector<std::string> folders;
+    bool timings = false;
+    auto started = std::chrono::steady_clock::now();
+    auto phase = [&](const char* name) {
+        if (!timings) return;
+        auto now = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "okom-check: %-10s %8.3f s\n", name, std::chrono::duration<double>(now - started).count());
+        started = now;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            return kAllRead;
+        }
+        if (a == "--version") {
+            std::printf("okom-check %s\n", STATS_VERSION_TEXT);
+            return kAllRead;
+        }
+        if (a == "--timings") {
+            timings = true;
+            continue;
+        }
+        if (a == "--no-clock") {
+            run.options.findClockOffsets = false;
+            continue;
+        }
+        if (a.compare(0, 2, "--") != 0) {
+            folders.push_back(a);
+            continue;
+        }
+        std::string value;
+        size_t equals = a.find('=');
+        if (equals != std::string::npos) {
+            value = a.substr(equals + 1);
+            a.erase(equals);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            return Fail(a + " needs a value (okom-check --help lists the options)");
+        }
+        int n = 0;
+        if (a == "--minutes" && Count(value, 0, n)) run.options.minutes = n;
+        else if (a == "--threads" && Count(value, 1, n)) run.options.threads = static_cast<unsigned>(n);
+        else if (a == "--cty") ctyPath = value;
+        else if (a == "--remove" || a == "--keep") {
+            if (!(a == "--remove" ? run.rules.Remove(value, error) : run.rules.Keep(value, error))) return Fail(error);
+        } else if (a == "--start" || a == "--end") {
+            COleDateTime t = ParseContestTime(value);
+            if (t.Status() != COleDateTime::valid) return Fail(a + " \"" + value + "\" is not a date and time such as \"2024-12-14 12:00\"");
+            (a == "--start" ? run.options.start : run.options.end) = t;
+        } else {
+            return Fail("unknown option or bad value: " + a + " " + value + " (okom-check --help lists the options)");
+        }
+    }
+    if (folders.size() != 2) return Fail("give LOGDIR and OUTDIR (okom-check --help)");
+    run.logDir = folders[0];
+    std::string outDir = folders[1];
+
+    CtyDatabase cty;
+    {
+        std::ifstream ctyFile(ctyPath, std::ios::binary);
+        if (!ctyFile) return Fail("cannot read the country file " + ctyPath + " (install Debian's hamradio-files or give --cty FILE)");
+        if (!cty.Load(ctyFile, error)) return Fail("the country file " + ctyPath + " is damaged: " + error);
+    }
+    phase("cty");
+    if (!ReadLogFolder(run.logDir, run.options.threads, run.folder, error)) return Fail(error);
+    phase("read");
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(outDir) / "ubn", ec);
+    if (ec) return Fail("cannot create " + outDir + "/ubn: " + ec.message());
+    // The replays change the current folder of their own thread only; the
+    // output folder is made absolute before any of them runs.
+    outDir = std::filesystem::absolute(outDir, ec).string();
+
+    RunCheck(run, cty, phase);
+
+    bool written = true;
+    auto report = [&](bool ok) {
+        if (!ok) {
+            std::fprintf(stderr, "okom-check: %s\n", error.c_str());
+            written = false;
+        }
+    };
+    report(WriteText(outDir + "/results.csv", ResultsCsv(run), error));
+    report(WriteText(outDir + "/results.html", ResultsHtml(run), error));
+    {
+        ReplacingFile json(outDir + "/results.json");
+        WriteResultsJson(run, [&](const std::string& piece) { return json.Write(piece); });
+        report(json.Commit(error));
+    }
+    std::vector<std::string> ubnErrors(run.folder.entrants.size());
+    ParallelFor(run.folder.entrants.size(), run.options.threads, [&](size_t i) {
+        WriteText(outDir + "/ubn/" + UbnFileName(run.folder.entrants[i]), UbnReport(run, i), ubnErrors[i]);
+    });
+    for (const std::string& e : ubnErrors) {
+        if (e.empty()) continue;
+        error = e;
+        report(false);
+    }
+    phase("publish");
+
+    bool leftOut = !run.folder.skipped.empty() || !run.folder.duplicates.empty();
+    for (const SkippedFile& s : run.folder.skipped) std::fprintf(stderr, "okom-check: %s not used: %s\n", s.file.c_str(), s.reason.c_str());
+    for (const DuplicateLog& d : run.folder.duplicates) {
+        std::fprintf(stderr, "okom-check: %s not used: a second log of %s (%s is used)\n", d.dropped.c_str(), d.call.c_str(), d.used.c_str());
+    }
+    size_t qsos = 0;
+    for (size_t i = 0; i < run.folder.entrants.size(); ++i) {
+        const EntrantLog& e = run.folder.entrants[i];
+        qsos += e.log.qsos.size();
+        if (!e.log.problems.empty()) leftOut = true;
+        for (const std::string& n : e.notes) std::fprintf(stderr, "okom-check: %s: %s\n", e.file.c_str(), n.c_str());
+        for (const std::string& p : run.scores[i].problems) std::fprintf(stderr, "okom-check: %s: %s\n", e.file.c_str(), p.c_str());
+        if (run.judged[i].clockOffset != 0) {
+            std::fprintf(stderr, "okom-check: %s: clock %d minutes %s, allowed for\n", e.file.c_str(),
+                         std::abs(run.judged[i].clockOffset), run.judged[i].clockOffset > 0 ? "fast" : "slow");
+        }
+    }
+    std::fprintf(stderr, "okom-check: %zu logs, %zu QSOs checked; results in %s\n", run.folder.entrants.size(), qsos,
+                 outDir.c_str());
+    if (!written) return kCannotRun;
+    return leftOut ? kSomethingLeftOut : kAllRead;
+}

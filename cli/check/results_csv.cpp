@@ -1,0 +1,35 @@
+#include "cli/check/reports.h"
+
+namespace {
+// RFC 4180: a field with a comma, quote or line break goes in quotes.
+std::string Field(const std::string& value) {
+    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+    std::string out = "\"";
+    for (char c : value) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+}  // namespace
+
+std::string ResultsCsv(const CheckRun& run) {
+    std::string out =
+        "rank,call,file,category,country,continent,claimed_score,checked_score,claimed_qsos,checked_qsos,"
+        "checked_points,checked_dxcc,checked_districts,confirmed,busted_call,nil,busted_exchange,unique,"
+        "not_checkable,out_of_period,clock_offset\r\n";
+    int rank = 0;
+    for (size_t i : run.ranking) {
+        const EntrantLog& e = run.folder.entrants[i];
+        const EntrantScores& s = run.scores[i];
+        std::vector<int> counts = VerdictCounts(run.judged[i]);
+        out += std::to_string(++rank) + "," + Field(e.call) + "," + Field(e.file) + "," + Field(run.category[i]) + "," +
+               Field(run.country[i]) + "," + Field(run.continent[i]) + "," + std::to_string(s.claimed.score) + "," +
+               std::to_string(s.checked.score) + "," + std::to_string(s.claimed.qsos) + "," +
+               std::to_string(s.checked.qsos) + "," + std::to_string(s.checked.points) + "," +
+               std::to_string(s.checked.dxcc) + "," + std::to_string(s.checked.districts);
+        for (int c : counts) out += "," + std::to_string(c);
+        out += "," + std::to_string(run.judged[i].clockOffset) + "\r\n";
+    }
+    return out;
+}

@@ -1,0 +1,68 @@
+#include "cli/check/reports.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "base/version.h"
+
+std::string UbnFileName(const EntrantLog& e) {
+    std::string name = e.call;
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name + ".txt";
+}
+
+namespace {
+
+std::string OtherLine(const CheckRun& run, const QsoJudgement& j) {
+    if (j.otherLog < 0) return std::string();
+    const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
+    const LoggedQso& q = other.log.qsos[static_cast<size_t>(j.otherQso)];
+    return "      " + other.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, other.call) + "\r\n";
+}
+
+}  // namespace
+
+std::string UbnReport(const CheckRun& run, size_t i) {
+    const EntrantLog& e = run.folder.entrants[i];
+    const LogJudgement& judged = run.judged[i];
+    const EntrantScores& s = run.scores[i];
+    std::string out = "okom-check " STATS_VERSION_TEXT " UBN report for " + e.call + " (" + e.file + ")\r\n";
+    AppendFormat(out, "Claimed score: %d   Checked score: %d   QSOs: %d claimed, %d checked\r\n", s.claimed.score,
+                 s.checked.score, s.claimed.qsos, s.checked.qsos);
+    out += "Removed from the checked log: " + run.rules.Describe() + "\r\n";
+    if (judged.clockOffset != 0) {
+        AppendFormat(out, "Clock: %d minutes %s, allowed for (found from %d QSOs)\r\n", std::abs(judged.clockOffset),
+                     judged.clockOffset > 0 ? "fast" : "slow", judged.matchedForOffset);
+    }
+    for (const std::string& n : e.notes) out += "Note: " + n + "\r\n";
+    struct Section {
+        const char* title;
+        std::vector<CrossVerdict> verdicts;
+    };
+    const Section sections[] = {{"Unique", {CrossVerdict::Unique}},
+                                {"Busted", {CrossVerdict::BustedCall, CrossVerdict::BustedExchange}},
+                                {"Not in log", {CrossVerdict::Nil}},
+                                {"Not checkable", {CrossVerdict::NotCheckable}},
+                                {"Outside the contest period", {CrossVerdict::OutOfPeriod}}};
+    for (const Section& section : sections) {
+        std::string body;
+        int count = 0;
+        for (size_t k = 0; k < judged.qsos.size(); ++k) {
+            const QsoJudgement& j = judged.qsos[k];
+            if (std::find(section.verdicts.begin(), section.verdicts.end(), j.verdict) == section.verdicts.end()) continue;
+            ++count;
+            const LoggedQso& q = e.log.qsos[k];
+            body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "\r\n";
+            if (j.verdict == CrossVerdict::BustedCall) {
+                body += "    busted call: " + q.call + " should be " + run.folder.entrants[static_cast<size_t>(j.otherLog)].call +", whose log has the QSO:\r\n";
+            } else if (j.verdict == CrossVerdict::BustedExchange) {
+                const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
+                const LoggedQso& o = other.log.qsos[static_cast<size_t>(j.otherQso)];
+                body += "    busted exchange: copied " + q.exchRcvd + ", " + other.call + " logged " + o.exchSent + " as sent:\r\n";
+            }
+            body += OtherLine(run, j);
+        }
+        out += FormatText("\r\n%s (%d)\r\n", section.title, count) + body;
+    }
+    return out;
+}

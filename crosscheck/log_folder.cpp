@@ -1,0 +1,161 @@
+#include "crosscheck/log_folder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "base/text.h"
+#include "crosscheck/cross_check.h"
+#include "crosscheck/parallel_for.h"
+#include "readers/log_reader.h"
+
+namespace {
+
+bool LooksLikeCall(const std::string& s) {
+    bool letter = false, digit = false;
+    for (char c : s) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && c != '/') return false;
+        letter |= std::isalpha(u) != 0;
+        digit |= std::isdigit(u) != 0;
+    }
+    return letter && digit && s.size() >= 3 && s.size() <= 16;
+}
+
+bool ReadFile(const std::filesystem::path& path, std::string& text, std::string& reason) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        reason = "cannot be opened";
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        reason = "cannot be read";
+        return false;
+    }
+    text = std::move(buffer).str();
+    return true;
+}
+
+}  // namespace
+
+std::string CallFromFileName(const std::string& file) {
+    std::string stem = std::filesystem::path(file).filename().string();
+    size_t dot = stem.find('.');
+    if (dot != std::string::npos) stem.erase(dot);
+    std::replace(stem.begin(), stem.end(), '_', '/');
+    stem = ToUpperAscii(stem);
+    return LooksLikeCall(stem) ? stem : std::string();
+}
+
+bool ReadEntrantLog(const std::string& file, const std::string& text, EntrantLog& out, std::string& reason) {
+    out = EntrantLog();
+    out.file = file;
+    if (text.find('\0') != std::string::npos) {
+        reason = "not a text file";
+        return false;
+    }
+    LogFormat format = DetectLogFormat(text);
+    std::string head = ToUpperAscii(std::string_view(text).substr(0, std::min<size_t>(text.size(), 4096)));
+    bool cabrilloStart = head.find("START-OF-LOG:") != std::string::npos;
+    out.log = ReadLog(text);
+    // A whole contest's QSOs stay in memory: no spare room behind them.
+    out.log.qsos.shrink_to_fit();
+    if (format == LogFormat::Cabrillo && !cabrilloStart && out.log.qsos.empty()) {
+        reason = "neither a Cabrillo log (no START-OF-LOG:) nor an ADIF file";
+        return false;
+    }
+    if (format == LogFormat::Adif && out.log.qsos.empty() && out.log.problems.empty() &&
+        head.find("<EOH>") == std::string::npos) {
+        reason = "an ADIF file without a header or records";
+        return false;
+    }
+    std::string call = ToUpperAscii(TrimWhiteSpace(out.log.HeaderValue("CALLSIGN")));
+    if (call.empty()) {
+        for (const LoggedQso& q : out.log.qsos) {
+            if (!q.ownCall.empty()) {
+                call = ToUpperAscii(q.ownCall);
+                break;
+            }
+        }
+    }
+    if (call.empty() && format == LogFormat::Adif) {
+        call = CallFromFileName(file);
+        if (!call.empty()) out.notes.push_back("the log names no STATION_CALLSIGN: the call " + call + " is taken from the file name");
+    }
+    if (call.empty()) {
+        reason = format == LogFormat::Adif ? "the log names no STATION_CALLSIGN and its file name is no call"
+                                           : "the log names no CALLSIGN and its QSO lines no own call";
+        return false;
+    }
+    out.call = call;
+    for (const LogProblem& p : out.log.problems) {
+        out.notes.push_back("line " + std::to_string(p.line) + " left out: " + p.reason);
+    }
+    for (const LoggedQso& q : out.log.qsos) {
+        if (q.time.Status() == COleDateTime::valid) out.lastQsoMinute = std::max(out.lastQsoMinute, MinuteOf(q.time));
+    }
+    if (out.log.qsos.empty()) out.notes.push_back("the log holds no QSO");
+    return true;
+}
+
+bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, std::string& error) {
+    out = LogFolder();
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    if (ec) {
+        error = "cannot list " + folder + ": " + ec.message();
+        return false;
+    }
+    for (; it != end; it.increment(ec)) {
+        if (ec) break;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) files.push_back(it->path());
+        else if (!it->is_directory(typeError)) out.skipped.push_back({it->path().filename().string(), "not a regular file"});
+    }
+    if (ec) {
+        error = "cannot list " + folder + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<EntrantLog> read(files.size());
+    std::vector<std::string> reasons(files.size());
+    std::vector<char> ok(files.size(), 0);
+    ParallelFor(files.size(), threads, [&](size_t i) {
+        std::string text, reason;
+        std::string name = files[i].filename().string();
+        if (ReadFile(files[i], text, reason) && ReadEntrantLog(name, text, read[i], reason)) ok[i] = 1;
+        else reasons[i] = reason;
+    });
+    // One log per call: the one whose last QSO is later, ties by the file
+    // name that sorts last (a resubmission is usually named after the first).
+    std::map<std::string, size_t> byCall;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!ok[i]) {
+            out.skipped.push_back({files[i].filename().string(), reasons[i]});
+            continue;
+        }
+        auto [slot, fresh] = byCall.try_emplace(read[i].call, i);
+        if (fresh) continue;
+        size_t other = slot->second;
+        bool takeNew = read[i].lastQsoMinute >= read[other].lastQsoMinute;  // files are in name order
+        size_t used = takeNew ? i : other, dropped = takeNew ? other : i;
+        out.duplicates.push_back({read[i].call, read[used].file, read[dropped].file});
+        slot->second = used;
+    }
+    std::vector<size_t> keep;
+    for (const auto& [call, index] : byCall) keep.push_back(index);
+    std::sort(keep.begin(), keep.end());
+    for (size_t i : keep) {
+        for (const DuplicateLog& d : out.duplicates) {
+            if (d.used == read[i].file) read[i].notes.push_back("another log of " + d.call + " (" + d.dropped + ") was not used");
+        }
+        out.entrants.push_back(std::move(read[i]));
+    }
+    return true;
+}
