@@ -1,0 +1,170 @@
+// okom-check as the organisers run it: what lands in OUTDIR for a folder
+// with good logs, foreign files, a second log of one call and an ADIF log
+// without its call; a checked score is what okom-score gives the QSOs kept;
+// a write that fails leaves the earlier file whole.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "cli/file_io.h"
+#include "cli/scoped_work_directory.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+class CheckProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(work.Ok()) << work.Error();
+        std::filesystem::create_directory("logs");
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(WriteWholeFile(name, text, error)) << error;
+    }
+    std::string Read(const std::string& name) {
+        std::string text, error;
+        EXPECT_TRUE(ReadWholeFile(name, text, error)) << name << ": " << error;
+        return text;
+    }
+    Outcome Run(const std::string& command) {
+        Outcome r;
+        int raw = std::system((command + " 2>err.txt").c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.err = Read("err.txt");
+        return r;
+    }
+    Outcome Check(const std::string& args) { return Run(std::string(OKOM_CHECK) + " " + args + " >/dev/null"); }
+    ScopedWorkDirectory work;
+};
+
+const char kOk1aa[] =
+    "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\nCATEGORY-POWER: LOW\r\n"
+    "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 001\r\n"
+    "QSO: 14200 PH 2024-12-14 1210 OK1AA 59 APA OM3RM 59 BAA\r\n"
+    "QSO: 14200 PH 2024-12-14 1220 OK1AA 59 APA DL1XYZ 59 002\r\n"
+    "END-OF-LOG:\r\n";
+// DL1ABC's first log, replaced by a later one with one more QSO.
+const char kDl1abcOld[] =
+    "START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\n"
+    "QSO: 14200 PH 2024-12-14 1200 DL1ABC 59 001 OK1AA 59 APA\r\nEND-OF-LOG:\r\n";
+const char kDl1abcNew[] =
+    "START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\n"
+    "QSO: 14200 PH 2024-12-14 1200 DL1ABC 59 001 OK1AA 59 APA\r\n"
+    "QSO: 14200 PH 2024-12-14 1300 DL1ABC 59 002 OK2BB 59 ABC\r\nEND-OF-LOG:\r\n";
+// OM3RM's ADIF names no STATION_CALLSIGN, and each side miscopied the
+// other's district. DL1XYZ sent no log and nobody else worked him: unique.
+const char kOm3rmAdif[] =
+    "log of OM3RM\r\n<ADIF_VER:5>3.1.4 <EOH>\r\n"
+    "<CALL:5>OK1AA <QSO_DATE:8>20241214 <TIME_ON:4>1211 <FREQ:6>14.200 <MODE:3>SSB <STX_STRING:3>BAB "
+    "<SRX_STRING:3>APB <EOR>\r\n";
+
+TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
+    Write("logs/OK1AA.log", kOk1aa);
+    Write("logs/DL1ABC.log", kDl1abcOld);
+    Write("logs/DL1ABC-2.log", kDl1abcNew);
+    Write("logs/om3rm.adi", kOm3rmAdif);
+    Write("logs/readme.txt", "Logs of the 2024 contest, as received.\r\n");
+    Write("logs/photo.jpg", std::string("\xff\xd8\xff\xe0\0\x10JFIF\0", 12));
+    ASSERT_EQ(symlink("nowhere", "logs/lost.log"), 0);
+    Outcome r = Check("logs out");
+    EXPECT_EQ(r.status, 1) << r.err;
+
+    nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
+    std::map<std::string, std::string> skipped;
+    for (const auto& s : json["skipped"]) skipped[s["file"]] = s["reason"];
+    EXPECT_EQ(skipped, (std::map<std::string, std::string>{
+                           {"lost.log", "not a regular file"},
+                           {"photo.jpg", "not a text file"},
+                           {"readme.txt", "neither a Cabrillo log (no START-OF-LOG:) nor an ADIF file"}}));
+    ASSERT_EQ(json["duplicates"].size(), 1u);
+    EXPECT_EQ(json["duplicates"][0]["used"], "DL1ABC-2.log");
+    EXPECT_EQ(json["duplicates"][0]["dropped"], "DL1ABC.log");
+
+    std::map<std::string, nlohmann::json> byCall;
+    for (const auto& e : json["entrants"]) byCall[e["call"]] = e;
+    ASSERT_EQ(byCall.size(), 3u);
+    EXPECT_EQ(byCall["OM3RM"]["file"], "om3rm.adi");
+    EXPECT_EQ(byCall["OM3RM"]["notes"][0], "the log names no STATION_CALLSIGN: the call OM3RM is taken from the file name");
+    std::vector<std::string> verdicts;
+    for (const auto& q : byCall["OK1AA"]["qsos"]) verdicts.push_back(q["verdict"]);
+    EXPECT_EQ(verdicts, (std::vector<std::string>{"confirmed", "busted-exchange", "unique"}));
+    EXPECT_EQ(byCall["OK1AA"]["category"], "SINGLE-OP ALL LOW");
+
+    // The UBN report shows both lines of the busted exchange, each with its
+    // file and line.
+    std::string ubn = Read("out/ubn/OK1AA.txt");
+    EXPECT_NE(ubn.find("Unique (1)\r\n  OK1AA.log:8  QSO: 14200 PH 2024-12-14 1220 OK1AA"), std::string::npos) << ubn;
+    EXPECT_NE(ubn.find("busted exchange: copied BAA, OM3RM logged BAB"), std::string::npos) << ubn;
+    EXPECT_NE(ubn.find("Busted (1)\r\n  OK1AA.log:7"), std::string::npos) << ubn;
+    EXPECT_NE(ubn.find("om3rm.adi:3  QSO: 14200 PH 2024-12-14 1211 OM3RM"), std::string::npos) << ubn;
+    EXPECT_NE(Read("out/results.csv").find(",DL1ABC,DL1ABC-2.log,"), std::string::npos);
+    std::string html = Read("out/results.html");
+    EXPECT_NE(html.find("<h3>SINGLE-OP ALL LOW</h3>"), std::string::npos);
+    EXPECT_NE(html.find("<li>readme.txt: neither a Cabrillo log"), std::string::npos);
+}
+
+// A simulated contest: each log's checked score is the score okom-score
+// gives the log's lines without the QSOs the check removed.
+TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
+    ASSERT_EQ(Run(std::string(OKOM_CONTESTGEN) + " --stations 30 --qsos 1500 --errors 2 --seed 5 sim").status, 0);
+    Outcome r = Check("--threads 3 sim/logs out");
+    ASSERT_LE(r.status, 1) << r.err;
+    nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
+    int compared = 0;
+    for (const auto& e : json["entrants"]) {
+        if (e["checked"]["score"] == e["claimed"]["score"] || e["format"] != "cabrillo") continue;
+        std::set<int> removed;
+        for (const auto& q : e["qsos"]) {
+            if (q["removed"]) removed.insert(q["line"].get<int>());
+        }
+        std::istringstream in(Read("sim/logs/" + e["file"].get<std::string>()));
+        std::string line, kept;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (!removed.count(n)) kept += line + "\n";
+        }
+        Write("kept.log", kept);
+        Outcome s = Run(std::string(OKOM_SCORE) + " kept.log >page.txt");
+        ASSERT_EQ(s.status, 0) << s.err;
+        std::string page = Read("page.txt");
+        size_t at = page.find(" = ", page.find("Score: "));
+        ASSERT_NE(at, std::string::npos) << page;
+        EXPECT_EQ(std::stoi(page.substr(at + 3)), e["checked"]["score"].get<int>()) << e["file"];
+        if (++compared == 5) break;
+    }
+    EXPECT_EQ(compared, 5);
+}
+
+TEST_F(CheckProgram, AFailedWriteLeavesTheEarlierFileWholeAndIsTold) {
+    Write("logs/OK1AA.log", kOk1aa);
+    std::filesystem::create_directories("out/results.csv.part");  // the file cannot be written
+    Write("out/results.csv", "the earlier results\r\n");
+    Outcome r = Check("logs out");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+    EXPECT_EQ(Read("out/results.csv"), "the earlier results\r\n");
+    EXPECT_NE(Read("out/results.html").find("OK1AA"), std::string::npos);
+}
+
+TEST_F(CheckProgram, UsageErrorsStopBeforeAnythingIsWritten) {
+    for (const char* args : {"logs", "--minutes x logs out", "--remove confirmed logs out", "--start 2024-13-40 logs out",
+                             "nowhere out"}) {
+        SCOPED_TRACE(args);
+        Outcome r = Check(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("okom-check: "), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists("out/results.html"));
+    }
+}
+
+}  // namespace
