@@ -133,5 +133,6 @@ bool HeaderValues::Holds(const std::string& tag) const {
 }
 
 void HeaderValues::ApplyTo(CabrilloHeader& header) const {
-    for (const auto& [field, value] : m_values) header.*(field->member) = value;
+    // The dialog's boxes hold C texts: a value ends at a NUL byte it may hold.
+    for (const auto& [field, value] : m_values) header.*(field->member) = value.substr(0, value.find('\0'));
 }

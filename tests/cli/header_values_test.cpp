@@ -50,6 +50,10 @@ TEST(HeaderValues, EmptyLinesAreNoParts) {
     EXPECT_EQ("Jan", h.m_name);
     EXPECT_EQ("", h.m_addressCity);
     EXPECT_EQ("first\r\n\r\nthird", h.m_soapbox);  // the soapbox keeps its empty line
+
+    values.Set(*FindHeaderOption("club"), std::string("OK2KOJ\0junk", 11));
+    values.ApplyTo(h);
+    EXPECT_EQ("OK2KOJ", h.m_club);  // as the dialog's box would hold it
 }
 
 // Cabrillo 2.0's one CATEGORY line, as loggers wrote it, in the 3.0 fields.
