@@ -48,15 +48,15 @@ bool HostLink::Connect() {
     return m_dispatch != nullptr;
 }
 
-void HostLink::Release() {
+void HostLink::Release(bool leaveApartment) {
     if (m_dispatch) {
         m_dispatch->Release();
         m_dispatch = nullptr;
     }
-    if (m_comEntered) {
+    if (m_comEntered && leaveApartment) {
         CoUninitialize();
-        m_comEntered = false;
     }
+    m_comEntered = false;
 }
 
 HostCall HostLink::Invoke(DISPID id, WORD flags, VARIANT* args, UINT argCount, VARIANT* result) {

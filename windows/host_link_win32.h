@@ -25,8 +25,10 @@ public:
     // the running instance. False when the host's object is not there; no
     // second attempt is made on this thread.
     bool Connect();
-    // Lets go of the host's object and leaves the apartment Connect entered.
-    void Release();
+    // Lets go of the host's object and leaves the apartment Connect entered;
+    // with leaveApartment false it stays (for a thread that is ended
+    // instead: leaving would free COM's libraries, under the loader lock).
+    void Release(bool leaveApartment = true);
     bool Linked() const { return m_dispatch != nullptr; }
     // Forgets the object without a call into it: for a process that is
     // ending, whose UI thread is gone and whose apartment went with it.

@@ -51,8 +51,16 @@ struct LiveWindowsModule {
     // ...and its handle from its opening until its destruction; posts go
     // there.
     std::atomic<HWND> setupHandle{nullptr};
-    // The running or last UI thread (host thread only).
+    // The running or last UI thread (host thread only), and its end: the
+    // thread never returns into the module to exit, it signals `parked` and
+    // waits on `never`, which nothing signals, in one call; the host thread
+    // then ends it (ui_thread_win32.cpp says why).
     UniqueHandle uiThread;
+    UniqueHandle parked;
+    UniqueHandle never;
+    // Set while the host unloads the module: the UI thread's way out skips
+    // what would wait for the loader lock the unloading host holds.
+    std::atomic<bool> unloading{false};
     UiThreadState ui;
 };
 

@@ -1,6 +1,7 @@
 #include "windows/ui_thread_win32.h"
 
 #include <windows.h>
+#include <objbase.h>
 
 #include "plugin/module_session.h"
 #include "windows/data_windows.h"
@@ -9,10 +10,34 @@
 #include "windows/live_windows_module.h"
 #include "windows/setup_window.h"
 
+// How the UI thread ends. The host may unload the module at any time, also
+// while the UI thread runs, and once the module is unmapped no thread may
+// execute a single instruction of it: a thread that returned from its
+// start function, or set an event and then went on to exit, would still
+// run the module's code for a moment, and that moment may come after the
+// unmapping. So the UI thread never ends by itself: on its way out it
+// signals `parked` and waits on `never`, which nothing signals, in one
+// call (SignalObjectAndWait), so from the signal on it is inside the
+// system and never comes back. The host's thread, which waits for that
+// signal, then ends it with TerminateThread. Ended there, the thread holds
+// no lock and no resource of ours: it has closed its windows and let go of
+// the host's object before. (A thread whose setup window ended while the
+// host keeps the module exits instead, through FreeLibraryAndExitThread
+// with a reference of its own, which also never returns into the module.)
+//
+// At the host's last FreeLibrary this runs in DllMain, under the loader
+// lock (EndUiThreadForUnload): the thread must then not need the loader
+// lock to get out, which is why it does not leave its COM apartment
+// (CoUninitialize frees COM's libraries); the apartment goes with the
+// thread. A thread ended with TerminateThread needs no loader lock either,
+// unlike one that exits.
 namespace {
-// How long the host thread waits for a UI thread to end before it gives up
-// on it: a UI thread stuck in a call to a hung host must not hang the host.
+// How long the host thread waits for a UI thread to park before it ends it
+// anyway: a UI thread stuck in a call to a hung host must not hang the host.
 constexpr DWORD kUiThreadEndTimeoutMs = 5000;
+// The same at unload, short enough that the windows are gone within a
+// second: ended, the thread's windows go with it.
+constexpr DWORD kUnloadTimeoutMs = 800;
 
 void Report(const char* problem) { ModuleSession().GetPlatform().diagnostics.Report(problem); }
 
@@ -39,7 +64,7 @@ public:
         CloseDataWindows();
         m_module.ui.setupWindow = nullptr;
         m_module.setupHandle.store(nullptr);
-        m_module.ui.host.Release();
+        m_module.ui.host.Release(!m_module.unloading.load());
         m_module.ui.hostErrorShown = false;
         // Last: a new thread may start once this is clear.
         m_module.setupExists.store(false);
@@ -74,36 +99,63 @@ DWORD RunUiThread() {
     return 0;
 }
 
-DWORD WINAPI UiThreadMain(void* moduleReference) {
-    DWORD result = 1;
+DWORD WINAPI UiThreadMain(void*) {
     try {
-        result = RunUiThread();
+        RunUiThread();
     } catch (...) {
         // Cleaned up on the way out of RunUiThread already; clearing
         // setupExists here too could wrongly clear a newer thread's.
     }
-    // The module may have been unloaded by the host meanwhile: this thread's
-    // own reference kept its code mapped, and is dropped only on the way out.
-    FreeLibraryAndExitThread(static_cast<HMODULE>(moduleReference), result);
+    // While the host keeps the module, the thread exits through the system:
+    // FreeLibraryAndExitThread drops the reference taken here and ends the
+    // thread without coming back. Should the host's last FreeLibrary come
+    // meanwhile, it finds this reference and leaves the unloading to it.
+    LiveWindowsModule& module = LiveModule();
+    HMODULE self = nullptr;
+    if (!module.unloading.load() &&
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&UiThreadMain), &self)) {
+        FreeLibraryAndExitThread(self, 0);
+    }
+    // Unloading: parks for good (see the head of this file); the host's
+    // thread ends it.
+    SignalObjectAndWait(module.parked.Get(), module.never.Get(), INFINITE, FALSE);
+    // Only if the wait itself failed: the host's thread ends this one after
+    // its time limit, in the system's Sleep.
+    for (;;) Sleep(INFINITE);
 }
 
-// Waits for the thread while serving this thread's messages: the host's
-// automation object may live on this thread, and the UI thread may be
-// inside a call to it.
-bool WaitServingMessages(HANDLE thread, DWORD timeoutMs) {
+// Ends a parked (or, after the time limit, a stuck) UI thread and forgets
+// it; one that exited by itself is only forgotten.
+void EndParkedThread(LiveWindowsModule& module) {
+    if (WaitForSingleObject(module.uiThread.Get(), 0) != WAIT_OBJECT_0) TerminateThread(module.uiThread.Get(), 0);
+    // Termination is asynchronous; the handle is signalled once it is done.
+    WaitForSingleObject(module.uiThread.Get(), 1000);
+    module.uiThread.Reset();
+    module.parked.Reset();
+    module.never.Reset();
+}
+
+// Waits until either handle is signalled while serving this thread's
+// messages: the host's automation object may live on this thread, and the
+// UI thread may be inside a call to it.
+bool WaitServingMessages(HANDLE first, HANDLE second, DWORD timeoutMs) {
+    const HANDLE handles[2] = {first, second};
+    auto signalled = [&](DWORD ms) {
+        return WaitForMultipleObjects(2, handles, FALSE, ms) < WAIT_OBJECT_0 + 2;
+    };
     const DWORD start = GetTickCount();
     for (;;) {
         const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= timeoutMs) return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
-        const DWORD r = MsgWaitForMultipleObjects(1, &thread, FALSE, timeoutMs - elapsed, QS_ALLINPUT);
-        if (r == WAIT_OBJECT_0) return true;
-        if (r != WAIT_OBJECT_0 + 1) return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+        if (elapsed >= timeoutMs) return signalled(0);
+        const DWORD r = MsgWaitForMultipleObjects(2, handles, FALSE, timeoutMs - elapsed, QS_ALLINPUT);
+        if (r < WAIT_OBJECT_0 + 2) return true;
+        if (r != WAIT_OBJECT_0 + 2) return signalled(0);
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
                 // Not ours to take: put it back for the host's own loop.
                 PostQuitMessage(static_cast<int>(msg.wParam));
-                return WaitForSingleObject(thread, timeoutMs - elapsed) == WAIT_OBJECT_0;
+                return signalled(timeoutMs - elapsed);
             }
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
@@ -125,34 +177,67 @@ void StopUiThread() {
             SendMessageTimeoutW(setup, WM_CLOSE, 0, 0, SMTO_NORMAL, kUiThreadEndTimeoutMs, &ignored);
             closed = setup;
         }
-        if (WaitServingMessages(module.uiThread.Get(), 20)) break;
+        if (WaitServingMessages(module.parked.Get(), module.uiThread.Get(), 20)) break;
         if (GetTickCount() - start > kUiThreadEndTimeoutMs) {
-            Report("the UI thread did not end; the live windows are left to it");
+            Report("the UI thread did not end in time and was ended");
             break;
         }
     }
-    module.uiThread.Reset();
+    EndParkedThread(module);
 }
 }  // namespace
 
 void StartUiThread() {
     StopUiThread();
-    HMODULE self = nullptr;
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&UiThreadMain),
-                            &self)) {
-        Report("the module could not be pinned for the UI thread");
-        return;
-    }
-    HANDLE thread = CreateThread(nullptr, 0, &UiThreadMain, self, 0, nullptr);
+    LiveWindowsModule& module = LiveModule();
+    module.parked.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    module.never.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    HANDLE thread = module.parked && module.never ? CreateThread(nullptr, 0, &UiThreadMain, nullptr, 0, nullptr)
+                                                  : nullptr;
     if (!thread) {
-        FreeLibrary(self);
+        module.parked.Reset();
+        module.never.Reset();
         Report("the UI thread could not be started");
         return;
     }
-    LiveModule().uiThread.Reset(thread);
+    module.uiThread.Reset(thread);
 }
 
 void CloseLiveWindows() {
     if (!LiveModule().setupExists.load()) return;
     StopUiThread();
+}
+
+void EndUiThreadForUnload() {
+    LiveWindowsModule& module = LiveModule();
+    module.unloading.store(true);
+    if (!module.uiThread) return;
+    // The UI thread's own FreeLibraryAndExitThread dropped the last
+    // reference: it has closed everything and is leaving.
+    if (GetThreadId(module.uiThread.Get()) == GetCurrentThreadId()) return;
+    // Posted, not sent: the UI thread may be inside a call to the host's
+    // automation object, and a sent message would reach it in the middle of
+    // that call. It takes the close when the call has returned.
+    HWND closed = nullptr;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        HWND setup = module.setupHandle.load();
+        if (setup && setup != closed && PostMessageW(setup, WM_CLOSE, 0, 0)) closed = setup;
+        // The host's automation object may live on this very thread, which
+        // is busy unloading, and the UI thread may be waiting for it to
+        // answer (or to take the release of its link on the way out). COM's
+        // wait serves exactly those calls and no other message of the host,
+        // so the UI thread gets its answer and comes out. Off an apartment
+        // it is a plain wait.
+        DWORD index = 0;
+        HANDLE ends[2] = {module.parked.Get(), module.uiThread.Get()};
+        const HRESULT waited = CoWaitForMultipleHandles(0, 20, 2, ends, &index);
+        if (waited == CO_E_NOTINITIALIZED) WaitForMultipleObjects(2, ends, FALSE, 20);
+        if (WaitForMultipleObjects(2, ends, FALSE, 0) < WAIT_OBJECT_0 + 2) break;
+        // A call the host cannot answer now (its object hangs on another
+        // thread): the thread is ended inside the system's wait for the
+        // answer, and an answer that comes later finds no one to return to.
+        if (GetTickCount() - start > kUnloadTimeoutMs) break;
+    }
+    EndParkedThread(module);
 }

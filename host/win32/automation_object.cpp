@@ -1,5 +1,7 @@
 #include "host/win32/automation_object.h"
 
+#include <chrono>
+
 #include <oleauto.h>
 
 #include "windows/unique_handle.h"
@@ -51,6 +53,28 @@ bool AutomationState::Failing() const {
     return m_failing;
 }
 
+void AutomationState::SetHolding(bool holding) {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_holding = holding;
+    }
+    m_changed.notify_all();
+}
+
+bool AutomationState::WaitForHeldCall(int timeoutMs) {
+    std::unique_lock<std::mutex> guard(m_lock);
+    return m_changed.wait_for(guard, std::chrono::milliseconds(timeoutMs), [this] { return m_held > 0; });
+}
+
+void AutomationState::HoldIfAsked() {
+    std::unique_lock<std::mutex> guard(m_lock);
+    if (!m_holding) return;
+    ++m_held;
+    m_changed.notify_all();
+    m_changed.wait(guard, [this] { return !m_holding; });
+    --m_held;
+}
+
 HRESULT STDMETHODCALLTYPE HostAutomationObject::QueryInterface(REFIID riid, void** object) {
     if (!object) return E_POINTER;
     if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch)) {
@@ -88,6 +112,7 @@ HRESULT STDMETHODCALLTYPE HostAutomationObject::GetIDsOfNames(REFIID, LPOLESTR*,
 HRESULT STDMETHODCALLTYPE HostAutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
                                                        VARIANT* result, EXCEPINFO* exception, UINT* argError) {
     const UINT argCount = params ? params->cArgs : 0;
+    m_state.HoldIfAsked();
     if (m_state.Failing()) {
         if (exception) {
             *exception = EXCEPINFO{};

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ public:
     // While failing, every call is answered with an automation error.
     void SetFailing(bool failing);
     bool Failing() const;
+    // While holding, every call waits in the object until the hold ends: a
+    // call that is in flight for as long as the script wants.
+    void SetHolding(bool holding);
+    // Waits until a call is held; false after the time limit.
+    bool WaitForHeldCall(int timeoutMs);
+    // What the object does first with every call.
+    void HoldIfAsked();
 
 private:
     mutable std::mutex m_lock;
@@ -30,6 +38,9 @@ private:
     std::wstring m_entryText;
     std::vector<std::wstring> m_commands;
     bool m_failing = false;
+    bool m_holding = false;
+    int m_held = 0;
+    std::condition_variable m_changed;
 };
 
 class HostAutomationObject : public IDispatch {

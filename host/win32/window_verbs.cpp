@@ -352,6 +352,21 @@ void HostFail(VerbCall& call) {
     call.Print({"host-fail", state});
 }
 
+// host-hold on|wait|off: calls to the host's object wait in it from now on,
+// until off; wait returns once a call is waiting there (in flight).
+void HostHold(VerbCall& call) {
+    call.ExpectArgs(1);
+    const std::string& state = call.Word(0);
+    if (state == "wait") {
+        if (!Server().State().WaitForHeldCall(5000)) throw ScriptError("host-hold: no call came within 5 s");
+    } else if (state == "on" || state == "off") {
+        Server().State().SetHolding(state == "on");
+    } else {
+        throw ScriptError("host-hold takes on, wait or off, not '" + state + "'");
+    }
+    call.Print({"host-hold", state});
+}
+
 // check-burst N CALL MODE PREFIX BAND BAND2: CheckCall0 N times in a row, as
 // fast as the host thread can, while the UI thread refreshes.
 void CheckBurst(VerbCall& call) {
@@ -612,6 +627,9 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
                     "host-quit               the automation object leaves; links to it fail -> host-quit");
     in.RegisterVerb("host-fail", HostFail,
                     "host-fail on|off        while on, every automation call fails -> host-fail on|off");
+    in.RegisterVerb("host-hold", HostHold,
+                    "host-hold on|wait|off   calls to the automation object wait in it until off; wait: until\n"
+                    "                          one is waiting (in flight) -> host-hold on|wait|off");
     in.RegisterVerb("check-burst", CheckBurst,
                     "check-burst N CALL MODE PREFIX BAND BAND2\n"
                     "                          CheckCall0 N times in a row -> check-burst N LAST-CODE");

@@ -10,6 +10,7 @@
 #include "plugin/win32/module_handle.h"
 #include "plugin/win32/settings_win32.h"
 #include "windows/live_windows_win32.h"
+#include "windows/ui_thread_win32.h"
 
 namespace {
 
@@ -45,12 +46,19 @@ Session& ModuleSession() {
     return session;
 }
 
-// Only records the module handle: no waits and no library loads under the
-// loader lock.
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+// At load it only records the module handle. At the host's last
+// FreeLibrary (reserved is null; at process exit it is not, and every other
+// thread is gone already) the live windows close and the UI thread is
+// ended before the module is unmapped, so nothing of the session outlives
+// it. That wait happens here, under the loader lock, because this is the
+// last moment the module's code is still mapped; ui_thread_win32.cpp says
+// how the UI thread gets out without the loader lock.
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         g_moduleHandle = instance;
         DisableThreadLibraryCalls(instance);
+    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        EndUiThreadForUnload();
     }
     return TRUE;
 }
