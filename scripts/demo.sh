@@ -33,7 +33,8 @@ for sample in ok-station.cbr dx-station.adi; do
   echo "$sample: okom-score"
   echo "=================================================================="
   "$score" --host-script "$dir/calls.script" "$log" >"$dir/cli-page"
-  "$score" --qsos "$log" >"$dir/scored"
+  # The same log again: its warnings were shown just above.
+  "$score" --qsos "$log" >"$dir/scored" 2>"$dir/scored.warnings" || { cat "$dir/scored.warnings" >&2; exit 1; }
   show "$dir/cli-page"
   echo "QSOs the plug-in does not count ($(grep -c $'^add\t' "$dir/calls.script") QSOs in the log):"
   awk -F'\t' 'NR > 1 && $10 != "-" && $1 ~ /^[0-9]+$/ { printf "  line %-4s %-10s %-5s %s\n", $2, $3, $4, $10 }' \
