@@ -87,8 +87,6 @@ TEST_F(Program, ExitStatusesAndMessages) {
         {"--start 2024-12-32 good.cbr", 2, "--start \"2024-12-32\""},
         {"good.cbr bad.cbr", 2, "more than one log"},
         {"--journal no/such/dir/j.txt good.cbr", 2, "cannot write the journal no/such/dir/j.txt"},
-        {::geteuid() == 0 ? "locked.cbr --call" : "locked.cbr", 2,
-         ::geteuid() == 0 ? "" : "cannot read the log locked.cbr: Permission denied\n"},  // root reads it anyway
         // Input that is no log file, or no log.
         {"logs", 2, "cannot read the log logs: it is a directory\n"},
         {"fifo", 2, "cannot read the log fifo: it is no regular file"},
@@ -117,8 +115,6 @@ TEST_F(Program, ExitStatusesAndMessages) {
          "cty.dat\n"},
         {"--cty recent-cty.dat good.cbr", 0, ""},
     };
-    Write("locked.cbr", "START-OF-LOG: 3.0\n");
-    ASSERT_EQ(0, ::chmod("locked.cbr", 0));
     Write("cut.cbr", "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
                      "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"
                      "QSO: 14250 PH 2024-12-14 1201 OK1ABC 59 APA OM3ABC 59 BAA\n");
@@ -150,6 +146,16 @@ TEST_F(Program, ExitStatusesAndMessages) {
             EXPECT_EQ(0u, r.out.find("  OK OM SSB DX Contest 14.12-14.12.2024 \r\n"));
         }
     }
+}
+
+// A log the user may not read (root reads every file, so there it is skipped).
+TEST_F(Program, UnreadableLog) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    Write("locked.cbr", "START-OF-LOG: 3.0\n");
+    ASSERT_EQ(0, ::chmod("locked.cbr", 0));
+    Outcome r = Score("locked.cbr");
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ("okom-score: cannot read the log locked.cbr: Permission denied\n", r.err);
 }
 
 TEST_F(Program, OutputFilesAndOptions) {
