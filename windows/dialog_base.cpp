@@ -26,7 +26,8 @@ bool ReturnsResultDirectly(UINT message) {
 }
 }  // namespace
 
-DialogBase::DialogBase(HINSTANCE module, int templateId) : m_module(module), m_templateId(templateId) {}
+DialogBase::DialogBase(HINSTANCE module, int templateId, Texts texts)
+    : m_module(module), m_templateId(templateId), m_texts(texts) {}
 
 DialogBase::~DialogBase() {
     if (m_hwnd && !m_modal) {
@@ -39,14 +40,21 @@ DialogBase::~DialogBase() {
 
 INT_PTR DialogBase::DoModal(HWND owner) {
     m_modal = true;
-    return DialogBoxParamA(m_module, MAKEINTRESOURCEA(m_templateId), owner, &DialogProc,
-                           reinterpret_cast<LPARAM>(this));
+    const LPARAM self = reinterpret_cast<LPARAM>(this);
+    if (m_texts == Texts::Unicode) {
+        return DialogBoxParamW(m_module, MAKEINTRESOURCEW(m_templateId), owner, &DialogProc, self);
+    }
+    return DialogBoxParamA(m_module, MAKEINTRESOURCEA(m_templateId), owner, &DialogProc, self);
 }
 
 HWND DialogBase::CreateModeless(HWND owner) {
     m_modal = false;
-    CreateDialogParamA(m_module, MAKEINTRESOURCEA(m_templateId), owner, &DialogProc,
-                       reinterpret_cast<LPARAM>(this));
+    const LPARAM self = reinterpret_cast<LPARAM>(this);
+    if (m_texts == Texts::Unicode) {
+        CreateDialogParamW(m_module, MAKEINTRESOURCEW(m_templateId), owner, &DialogProc, self);
+    } else {
+        CreateDialogParamA(m_module, MAKEINTRESOURCEA(m_templateId), owner, &DialogProc, self);
+    }
     // Null as well when the dialog destroyed itself while initialising.
     return m_hwnd;
 }

@@ -9,7 +9,12 @@
 
 class DialogBase {
 public:
-    DialogBase(HINSTANCE module, int templateId);
+    // How the window keeps and draws its texts: an ANSI dialog takes the
+    // host's 8-bit texts as they are; a Unicode one shows any script in its
+    // title bar (an ANSI dialog's title goes through the system's code page).
+    enum class Texts { Ansi, Unicode };
+
+    DialogBase(HINSTANCE module, int templateId, Texts texts = Texts::Ansi);
     // A modeless dialog still open is destroyed (call on its own thread).
     virtual ~DialogBase();
     DialogBase(const DialogBase&) = delete;
@@ -55,6 +60,7 @@ private:
 
     HINSTANCE m_module;
     int m_templateId;
+    Texts m_texts;
     HWND m_hwnd = nullptr;
     bool m_modal = false;
 };

@@ -8,7 +8,7 @@
 #include "windows/live_windows_module.h"
 
 LiveDialog::LiveDialog(int templateId, const PositionKeys& keys)
-    : DialogBase(ModuleHandle(), templateId), m_keys(keys), m_background(CreateSolidBrush(kCream)) {}
+    : DialogBase(ModuleHandle(), templateId, Texts::Unicode), m_keys(keys), m_background(CreateSolidBrush(kCream)) {}
 
 void LiveDialog::MoveToStoredPosition() {
     SettingsStore& settings = ModuleSession().GetPlatform().settings;
@@ -71,13 +71,11 @@ LRESULT LiveDialog::PaintControlColours(HDC dc, COLORREF textBackground) {
 }
 
 void LiveDialog::SetTitle(const std::wstring& text) {
-    // The dialog's procedure is an ANSI one, so SetWindowTextW would pass
-    // the title through the system's code page (Russian would turn into
-    // question marks on a Western system). The default procedure's wide
-    // form stores it as it is.
+    // A Unicode window: the title is kept and drawn as it is, Russian on a
+    // Western system too.
     HWND window = Hwnd();
     if (!window || (window == m_titledWindow && text == m_title)) return;
-    DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SetWindowTextW(window, text.c_str());
     m_titledWindow = window;
     m_title = text;
 }

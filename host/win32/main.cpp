@@ -18,6 +18,7 @@
 #include "host/win32/file_version.h"
 #include "host/win32/file_verbs.h"
 #include "host/win32/layout_verbs.h"
+#include "host/win32/title_verbs.h"
 #include "host/win32/stats_module.h"
 #include "host/win32/stdio_sink.h"
 #include "host/win32/stress_verbs.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     RegisterFileVerbs(interpreter);
     RegisterLayoutVerbs(interpreter);
     RegisterDebugOutputVerbs(interpreter);
+    RegisterTitleVerbs(interpreter);
 
     std::string dir, scriptPath;
     long benchQsos = 0;

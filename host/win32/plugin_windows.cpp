@@ -57,7 +57,7 @@ LRESULT CALLBACK WatchQueue(int code, WPARAM removal, LPARAM message) {
 
 std::wstring WindowTextW(HWND window) {
     std::wstring text(512, L'\0');
-    const int copied = InternalGetWindowText(window, &text[0], static_cast<int>(text.size()));
+    const int copied = GetWindowTextW(window, &text[0], static_cast<int>(text.size()));
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
 }

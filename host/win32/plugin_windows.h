@@ -27,9 +27,9 @@ PluginWindows FindPluginWindows();
 // serves its own messages meanwhile pumps them there). Null when none opened.
 HWND WaitForSetupWindow(DWORD milliseconds, void (*pause)(DWORD milliseconds));
 
-// The text as the window keeps it. GetWindowText would ask the window's
-// procedure, and the plug-in's dialogs have ANSI procedures that hand their
-// text back through the system's code page.
+// The text as the window hands it to a Unicode reader (GetWindowTextW, as a
+// screen reader asks): an ANSI window would hand it through the system's
+// code page.
 std::wstring WindowTextW(HWND window);
 
 // Counts what one UI thread takes from its queue: refreshes, and the marker
