@@ -47,12 +47,8 @@ function(stats_install_tools)
     set(page ${CMAKE_BINARY_DIR}/man/${tool}.1)
     # The page from the tool's own --help, so it never tells other options.
     add_custom_command(OUTPUT ${page}.gz
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND ${STATS_HELP2MAN} --no-info --no-discard-stderr --section=1
-              --version-string=${PROJECT_VERSION} "--source=Stats ${PROJECT_VERSION}" "--name=${summary}"
-              --output=${page} $<TARGET_FILE:${tool}>
-      COMMAND gzip -9nf ${page}
-      DEPENDS ${tool}
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/man-page.sh $<TARGET_FILE:${tool}> ${PROJECT_VERSION} ${summary} ${page}.gz
+      DEPENDS ${tool} ${CMAKE_SOURCE_DIR}/scripts/man-page.sh
       COMMENT "Writing the man page of ${tool}"
       VERBATIM)
     list(APPEND pages ${page}.gz)

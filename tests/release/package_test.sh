@@ -43,8 +43,10 @@ for tool in "${tools[@]}"; do
   page="$usr/share/man/man1/$tool.1.gz"
   if ! zcat "$page" 2>/dev/null | grep -q "^\.TH ${tool^^} \"1\" .* \"Stats $version\""; then
     fail "no man page $page for version $version"
-  elif ! MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- '--help'; then
-    fail "the man page of $tool lists no --help"
+  else
+    MANWIDTH=80 man -l "$page" >"$tmp/$tool.man" 2>/dev/null
+    grep -A1 '^SYNOPSIS' "$tmp/$tool.man" | grep -q "^ *$tool " || fail "the man page of $tool has no SYNOPSIS of $tool"
+    grep -q -- '--help' "$tmp/$tool.man" || fail "the man page of $tool lists no --help"
   fi
 done
 doc="$usr/share/doc/okom-tools"
