@@ -109,15 +109,14 @@ std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::str
     return "File not produced: " + target + " (" + outcome.reason + ")";
 }
 
-void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform) {
-    CabrilloHeader& header = state.Cabrillo;
+void ListExportQsos(CabrilloHeader& header, const ContestLog& log, size_t qsoCount) {
     // Each pass lists the log as it is now; lines of an earlier pass of the
     // same session would otherwise be written a second time.
     header.m_qsoLines.clear();
-    const size_t count = std::min(qsoCount, state.QsoLog.size());
+    const size_t count = std::min(qsoCount, log.size());
     for (size_t i = 0; i < count; ++i) {
-        if (state.QsoLog.Keys(i).bad) continue;  // duplicates stay: the log checker scores them itself
-        const CInfo qso = state.QsoLog[i];
+        if (log.Keys(i).bad) continue;  // duplicates stay: the log checker scores them itself
+        const CInfo qso = log[i];
         if (header.m_writerOptions.loggedReports) {
             AppendQsoLine(header, qso.m_call, qso.m_freqKhz, CabrilloModeCode(qso.m_mode), qso.Time(), qso.m_exchSent,
                           qso.m_exchRcvd, qso.m_rstSent, qso.m_rstRcvd);
@@ -126,6 +125,4 @@ void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform) {
                           qso.m_exchRcvd);
         }
     }
-    const std::string message = WriteLog(header, state.Score, state.HostVersion, platform.files, platform.diagnostics);
-    platform.ui.ShowMessage("Output", message, MessageIcon::Information);
 }

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "base/diagnostics.h"
+#include "base/file_system.h"
 #include "base/ole_date_time.h"
 #include "cabrillo/cabrillo_header.h"
-#include "plugin/platform.h"
-#include "plugin/session_state.h"
+#include "log/contest_log.h"
 
 // "CW" for CW, "PH" for SSB, "??" for anything else (letter case counts).
 std::string CabrilloModeCode(const std::string& mode);
@@ -29,7 +30,7 @@ std::string CabrilloFileText(const CabrilloHeader& header, int32_t score, const 
 std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::string& hostVersion,
                      FileSystem& files, Diagnostics& diagnostics);
 
-// The export pass of a result computation: lines for the good QSOs among the
-// first qsoCount records (duplicates included), the file, and the "Output"
-// box. Every pass starts from an empty line list.
-void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform);
+// The QSO lines of an export pass: the good QSOs among the first qsoCount
+// records of the log (duplicates included). Every pass starts from an empty
+// line list.
+void ListExportQsos(CabrilloHeader& header, const ContestLog& log, size_t qsoCount);

@@ -88,8 +88,8 @@ void CopyEditedFields(CabrilloHeader& header, CabrilloHeader&& edited) {
 }
 }  // namespace
 
-int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, SettingsStore& settings, HostUi& ui,
-                    Diagnostics* diagnostics) {
+int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, SettingsStore& settings,
+                    CabrilloHeaderEditor& editor, Diagnostics* diagnostics) {
     header.m_callsign = ownCall;
     // Fixed before the dialog: a call edited there changes the file's lines,
     // not its name.
@@ -122,7 +122,7 @@ int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, Settings
     std::vector<std::string> qsoLines = std::move(header.m_qsoLines);
     CabrilloHeader edited = header;
     header.m_qsoLines = std::move(qsoLines);
-    if (!ui.EditCabrilloHeader(edited)) return 0;
+    if (!editor.EditCabrilloHeader(edited)) return 0;
     CopyEditedFields(header, std::move(edited));
 
     const std::string storedSoapbox = ReplaceAll(ReplaceAll(header.m_soapbox, "\r", "<CR>"), "\n", "<LF>");

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "base/diagnostics.h"
+#include "base/settings_store.h"
 #include "cabrillo/cabrillo_header.h"
-#include "plugin/platform.h"
+#include "cabrillo/header_editor.h"
 
 // Replaces every occurrence of oldText (never empty) by newText, left to
 // right, never searching replaced text again.
@@ -21,5 +23,5 @@ std::string MakeFileStem(const std::string& ownCall);
 // dialog and, on OK, saves the values and readies the header for the file.
 // Returns 1 when the user confirmed the dialog, 0 otherwise (then nothing is
 // saved). Settings that could not be written are reported to diagnostics.
-int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, SettingsStore& settings, HostUi& ui,
-                    Diagnostics* diagnostics = nullptr);
+int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, SettingsStore& settings,
+                    CabrilloHeaderEditor& editor, Diagnostics* diagnostics = nullptr);

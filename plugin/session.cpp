@@ -5,11 +5,11 @@
 #include <fstream>
 #include <utility>
 
-#include "cabrillo/cabrillo_writer.h"
 #include "cabrillo/header_dialog.h"
 #include "log/call_check.h"
 #include "log/journal.h"
 #include "log/qso_intake.h"
+#include "plugin/session_export.h"
 #include "scoring/result_page.h"
 #include "scoring/score_walk.h"
 

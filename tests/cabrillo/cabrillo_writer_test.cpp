@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "plugin/native/native_platform.h"
+#include "plugin/session_export.h"
 
 namespace fs = std::filesystem;
 

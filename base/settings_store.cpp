@@ -1,5 +1,6 @@
+#include "base/settings_store.h"
+
 #include "base/text.h"
-#include "plugin/platform.h"
 
 int SettingsStore::ReadInt(const std::string& key) { return ParseAtoi(ReadText(key, std::string())); }
 

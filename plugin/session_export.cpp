@@ -1,0 +1,12 @@
+#include "plugin/session_export.h"
+
+#include <string>
+
+#include "cabrillo/cabrillo_writer.h"
+
+void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform) {
+    ListExportQsos(state.Cabrillo, state.QsoLog, qsoCount);
+    const std::string message =
+        WriteLog(state.Cabrillo, state.Score, state.HostVersion, platform.files, platform.diagnostics);
+    platform.ui.ShowMessage("Output", message, MessageIcon::Information);
+}
