@@ -7,10 +7,12 @@
 #include "windows/live_windows_module.h"
 
 namespace {
+// Shown without taking the keyboard from the host's call field, where the
+// operator is typing; a click in the window activates it as usual.
 template <typename Window>
 void Open(std::unique_ptr<Window>& slot) {
     slot = std::make_unique<Window>();
-    if (HWND hwnd = slot->CreateModeless(nullptr)) ShowWindow(hwnd, SW_SHOW);
+    if (HWND hwnd = slot->CreateModeless(nullptr)) ShowWindow(hwnd, SW_SHOWNOACTIVATE);
 }
 
 template <typename Window>

@@ -22,7 +22,7 @@ bool DistrictWindow::OnInitDialog() {
     if (LiveModule().ui.windowsOnTop) MakeTopmost();
     SetLargeIcon();
     // The close box stays: a district window may be closed by itself.
-    return true;
+    return kNoFocusAtOpening;
 }
 
 void DistrictWindow::Mark(const std::wstring& title, const DistrictSet& workedDistricts) {

@@ -49,7 +49,7 @@ bool Multiplier::OnInitDialog() {
     if (LiveModule().ui.windowsOnTop) MakeTopmost();
     SetLargeIcon();
     DisableCloseItem();
-    return true;
+    return kNoFocusAtOpening;
 }
 
 void Multiplier::RepaintTable() {

@@ -19,7 +19,7 @@ void LiveDialog::MoveToStoredPosition() {
     // 0 is also what a missing key reads as.
     if (last.x == 0) last.x = m_keys.defaultX;
     if (last.y == 0) last.y = m_keys.defaultY;
-    SetWindowPos(Hwnd(), nullptr, last.x, last.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(Hwnd(), nullptr, last.x, last.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void LiveDialog::MakeTopmost() {

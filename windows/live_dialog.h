@@ -57,3 +57,9 @@ private:
 void WriteLiveSetting(const char* key, int value);
 
 constexpr COLORREF kCream = RGB(255, 250, 198);
+
+// What the live windows' OnInitDialog returns: no control of theirs takes
+// the focus as they open. Focusing a control of the still hidden window
+// would activate it, and the keyboard belongs to the host's call field; a
+// click in the window activates it and focuses its first control as usual.
+constexpr bool kNoFocusAtOpening = false;

@@ -64,7 +64,7 @@ bool Setup_CQ_WW::OnInitDialog() {
     if (ui.host.Linked()) ReportHostCall(ui.host.SendCommand(L"<MODE:SSB>"));
     DisableCloseItem();
     PostRefreshToSelf();
-    return true;
+    return kNoFocusAtOpening;
 }
 
 void Setup_CQ_WW::OnDestroy() {
@@ -92,6 +92,14 @@ bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         result = 0;
         return true;
     }
+    case WM_SYSCOMMAND:
+        // Alt+F4 is the close box's command: ignored as the disabled box
+        // is. The shutdown's and the unload's WM_CLOSE do not come this way.
+        if ((wParam & 0xFFF0) == SC_CLOSE) {
+            result = 0;
+            return true;
+        }
+        return false;
     case WM_SETCURSOR:
         SavePosition();
         return false;

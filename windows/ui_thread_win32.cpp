@@ -86,7 +86,7 @@ DWORD RunUiThread() {
     ui.setupWindow = &setup;
     // The setup window's loop serves the modeless data windows too.
     if (HWND hwnd = setup.CreateModeless(nullptr)) {
-        ShowWindow(hwnd, SW_SHOW);
+        ShowWindow(hwnd, SW_SHOWNOACTIVATE);  // the keyboard stays with the host
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             if (RouteToDialog(msg, ui)) continue;

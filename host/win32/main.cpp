@@ -19,6 +19,7 @@
 #include "host/win32/file_verbs.h"
 #include "host/win32/layout_verbs.h"
 #include "host/win32/title_verbs.h"
+#include "host/win32/focus_verbs.h"
 #include "host/win32/stats_module.h"
 #include "host/win32/stdio_sink.h"
 #include "host/win32/stress_verbs.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     RegisterLayoutVerbs(interpreter);
     RegisterDebugOutputVerbs(interpreter);
     RegisterTitleVerbs(interpreter);
+    RegisterFocusVerbs(interpreter);
 
     std::string dir, scriptPath;
     long benchQsos = 0;
