@@ -16,7 +16,7 @@ export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 # No "Entering directory" lines from the builds below: they tell nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz fuzz-smoke bench demo clean \
+.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check demo clean \
 	dist deb install test-package test-reproducible test-deb-install
 
 all: native win32
@@ -73,6 +73,13 @@ fuzz-smoke:
 BENCH_QSOS ?= 10000
 bench: native win32
 	@scripts/bench.sh $(BUILD) $(BENCH_QSOS) $(BENCH_ARGS)
+
+# okom-check over simulated contests of growing size, beside a warm cat of
+# the same logs (a benchmark: nothing fails on time).
+BENCH_CHECK_THREADS ?= $(shell nproc)
+BENCH_CHECK_LOGS ?= 500 1000 2050
+bench-check: native
+	@scripts/bench-check.sh $(BUILD) $(BENCH_CHECK_THREADS) $(BENCH_CHECK_LOGS)
 
 demo: all
 	@scripts/demo.sh $(BUILD)

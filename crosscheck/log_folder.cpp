@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "base/text.h"
 #include "crosscheck/cross_check.h"
 #include "crosscheck/parallel_for.h"
+#include "readers/log_input.h"
 #include "readers/log_reader.h"
 
 namespace {
@@ -23,22 +22,6 @@ bool LooksLikeCall(const std::string& s) {
         digit |= std::isdigit(u) != 0;
     }
     return letter && digit && s.size() >= 3 && s.size() <= 16;
-}
-
-bool ReadFile(const std::filesystem::path& path, std::string& text, std::string& reason) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = "cannot be opened";
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        reason = "cannot be read";
-        return false;
-    }
-    text = std::move(buffer).str();
-    return true;
 }
 
 }  // namespace
@@ -63,6 +46,10 @@ bool ReadEntrantLog(const std::string& file, const std::string& text, EntrantLog
     std::string head = ToUpperAscii(std::string_view(text).substr(0, std::min<size_t>(text.size(), 4096)));
     bool cabrilloStart = head.find("START-OF-LOG:") != std::string::npos;
     out.log = ReadLog(text);
+    if (!out.log.unreadable.empty()) {
+        reason = out.log.unreadable;
+        return false;
+    }
     // A whole contest's QSOs stay in memory: no spare room behind them.
     out.log.qsos.shrink_to_fit();
     if (format == LogFormat::Cabrillo && !cabrilloStart && out.log.qsos.empty()) {
@@ -95,6 +82,9 @@ bool ReadEntrantLog(const std::string& file, const std::string& text, EntrantLog
     out.call = call;
     for (const LogProblem& p : out.log.problems) {
         out.notes.push_back("line " + std::to_string(p.line) + " left out: " + p.reason);
+    }
+    for (const LogProblem& p : out.log.incomplete) {
+        out.notes.push_back("line " + std::to_string(p.line) + ": " + p.reason);
     }
     for (const LoggedQso& q : out.log.qsos) {
         if (q.time.Status() == COleDateTime::valid) out.lastQsoMinute = std::max(out.lastQsoMinute, MinuteOf(q.time));
@@ -129,7 +119,9 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
     ParallelFor(files.size(), threads, [&](size_t i) {
         std::string text, reason;
         std::string name = files[i].filename().string();
-        if (ReadFile(files[i], text, reason) && ReadEntrantLog(name, text, read[i], reason)) ok[i] = 1;
+        if (ReadLogFile(files[i].string(), kMaxLogBytes, text, reason) && ReadEntrantLog(name, text, read[i], reason)) {
+            ok[i] = 1;
+        }
         else reasons[i] = reason;
     });
     // One log per call: the one whose last QSO is later, ties by the file

@@ -66,6 +66,20 @@ for sample in ok-station.cbr dx-station.adi; do
   echo
 done
 
+# okom-check over the sample contest: eleven logs cross-checked, each scored
+# claimed and checked by the same core.
+check="$build/native/okom-check"
+if [ -x "$check" ]; then
+  echo ">>> okom-check samples/contest/logs (results in $work/check)"
+  status=0
+  "$check" "$here/samples/contest/logs" "$work/check" || status=$?
+  tr -d '\r' <"$work/check/results.csv" |
+    awk -F, '{printf "%-8s %13s %13s %9s %11s %4s %15s %6s\n", $2, $7, $8, $14, $15, $16, $17, $18}'
+  summary+=("okom-check: $(($(wc -l <"$work/check/results.csv") - 1)) logs of samples/contest checked (exit $status); results.html, results.csv, results.json, ubn/ in $work/check")
+  [ "$status" -le 1 ] || agreed=1
+  echo
+fi
+
 echo "=================================================================="
 echo "Summary"
 echo "=================================================================="

@@ -1,0 +1,19 @@
+#!/bin/bash
+# The committed sample contest is what okom-contestgen makes of its command
+# (README, samples/README.md), and okom-check's JSON for it follows the
+# schema in docs/.
+#   sample_contest_test.sh OKOM_CONTESTGEN OKOM_CHECK SOURCE_DIR
+set -euo pipefail
+gen="$1" check="$2" src="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$gen" --stations 12 --qsos 200 --errors 3 --clock-offset 15 --no-log 10 --seed 5 "$work/contest" 2>/dev/null
+diff -r "$src/samples/contest" "$work/contest"
+"$check" "$src/samples/contest/logs" "$work/out" 2>/dev/null
+python3 - "$src/docs/okom-check.schema.json" "$work/out/results.json" <<'PY'
+import json, sys
+import jsonschema
+schema = json.load(open(sys.argv[1]))
+jsonschema.Draft202012Validator.check_schema(schema)
+jsonschema.validate(json.load(open(sys.argv[2])), schema, cls=jsonschema.Draft202012Validator)
+PY
