@@ -109,10 +109,11 @@ bool SplitReportAndExchange(const std::string& value, std::string& report, std::
     return true;
 }
 
-// ADIF's FREQ is in MHz. A value that is on no band as MHz but on a band
-// as kHz was plainly written in kHz; it is refused, not guessed.
-bool PlainlyKilohertz(unsigned int freqHz, const std::string& freq) {
-    if (BandLowerEdgeHz(BandForFrequency(freqHz)) != 0) return false;
+// ADIF's FREQ is in MHz. A value that is on no band as MHz (or too large
+// to be one) but on a band as kHz was plainly written in kHz; it is
+// refused, not guessed.
+bool PlainlyKilohertz(bool readAsMhz, unsigned int freqHz, const std::string& freq) {
+    if (readAsMhz && BandLowerEdgeHz(BandForFrequency(freqHz)) != 0) return false;
     unsigned int asKhz = 0;
     return ParseFrequencyHz(freq, 1000, asKhz) && BandLowerEdgeHz(BandForFrequency(asKhz)) != 0;
 }
@@ -151,12 +152,13 @@ bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
     }
     std::string freq = Value(f, "FREQ"), band = Value(f, "BAND");
     if (!freq.empty()) {
-        if (!ParseFrequencyHz(freq, 1000000, qso.freqHz)) {
-            reason = "FREQ \"" + freq + "\" not readable";
+        const bool readAsMhz = ParseFrequencyHz(freq, 1000000, qso.freqHz);
+        if (PlainlyKilohertz(readAsMhz, qso.freqHz, freq)) {
+            reason = "FREQ \"" + freq + "\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)";
             return false;
         }
-        if (PlainlyKilohertz(qso.freqHz, freq)) {
-            reason = "FREQ \"" + freq + "\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)";
+        if (!readAsMhz) {
+            reason = "FREQ \"" + freq + "\" not readable";
             return false;
         }
     } else if (!band.empty()) {

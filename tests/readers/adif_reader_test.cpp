@@ -156,8 +156,11 @@ TEST(AdifReader, FrequencyInKilohertzIsRefusedWithAHint) {
     ASSERT_EQ(2u, log.problems.size());
     EXPECT_EQ(2, log.problems[0].line);
     EXPECT_EQ(3, log.problems[1].line);
-    EXPECT_NE(std::string::npos, log.problems[0].reason.find("FREQ \"3800\""));
-    EXPECT_NE(std::string::npos, log.problems[0].reason.find("in MHz"));
+    for (const char* freq : {"3800", "14200"}) {  // 14200 MHz does not even fit the host's Hz
+        const LogProblem& p = log.problems[freq[0] == '3' ? 0 : 1];
+        EXPECT_EQ("FREQ \"" + std::string(freq) + "\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)",
+                  p.reason);
+    }
     ASSERT_EQ(2u, log.qsos.size());  // 2m and 23 cm are MHz as written
     EXPECT_EQ(144300000u, log.qsos[0].freqHz);
 }
