@@ -1,0 +1,17 @@
+// The per-QSO table as CSV (RFC 4180): a heading line, then one record
+// per QSO, CR LF after every record, UTF-8 texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "reports/scored_log.h"
+
+// A field as RFC 4180 wants it: in double quotes, with its quotes doubled,
+// when it holds a comma, a quote, CR or LF (or starts or ends in a blank,
+// which spreadsheets would drop); otherwise as it is.
+std::string CsvField(std::string_view text);
+
+// QSO, LINE, CALL, BAND, TIME, PREFIX, COUNTRY, CONTINENT, DISTRICT,
+// POINTS, NEW-DXCC, NEW-DISTRICT, VERDICT, DEFECT.
+std::string QsoCsv(const ScoredLog& log);

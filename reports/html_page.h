@@ -1,0 +1,16 @@
+// The house style of the tools' HTML reports: one self-contained UTF-8
+// page (no script, no font or picture from elsewhere) that reads on a
+// phone and prints on paper. okom-score's report uses it; another tool's
+// report can too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text with & < > " ' escaped, after ToUtf8: safe in an element or a
+// quoted attribute.
+std::string HtmlEscape(std::string_view text);
+
+// <!DOCTYPE html> ... </html> around the body, with the house style sheet
+// and any extra style rules after it. The title is escaped here.
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view extraStyle = {});

@@ -1,0 +1,10 @@
+// okom-score's HTML report: the result page, the band table, the
+// multiplier report and the charts in one self-contained file.
+#pragma once
+
+#include <string>
+
+#include "reports/multiplier_report.h"
+#include "reports/scored_log.h"
+
+std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report);

@@ -1,0 +1,149 @@
+#include "reports/multiplier_report.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "base/text.h"
+#include "log/contest_rules.h"
+
+int BandReport::MissingCount() const {
+    int n = 0;
+    for (const WindowGaps& w : windows) n += w.missing;
+    return n;
+}
+
+namespace {
+
+// Continents in the order contesters read them; any other text after them.
+int ContinentRank(const std::string& continent) {
+    static const char* const kOrder[] = {"EU", "AS", "AF", "NA", "SA", "OC", "AN"};
+    for (int i = 0; i < 7; ++i) {
+        if (continent == kOrder[i]) return i;
+    }
+    return continent.empty() ? 9 : 8;
+}
+
+std::vector<ContinentTally> TallyContinents(const std::vector<ScoredQso>& qsos) {
+    std::map<std::string, ContinentTally> byContinent;
+    std::map<std::string, std::set<std::string>> countries;
+    for (const ScoredQso& q : qsos) {
+        if (!q.Counted()) continue;
+        ContinentTally& t = byContinent[q.continent];
+        t.continent = q.continent;
+        ++t.qsos;
+        t.points += q.points;
+        countries[q.continent].insert(q.prefix);
+    }
+    std::vector<ContinentTally> out;
+    for (auto& [continent, t] : byContinent) {
+        t.countries = static_cast<int32_t>(countries[continent].size());
+        out.push_back(t);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const ContinentTally& a, const ContinentTally& b) {
+        return ContinentRank(a.continent) < ContinentRank(b.continent);
+    });
+    return out;
+}
+
+// Words after an indent, wrapped before the 79th column.
+void AppendWrapped(std::string& out, const std::string& indent, const std::vector<std::string_view>& words) {
+    std::string line = indent;
+    for (std::string_view w : words) {
+        if (line.size() > indent.size() && line.size() + 1 + w.size() > 78) {
+            out += line + "\n";
+            line = indent;
+        }
+        if (line.size() > indent.size()) line += ' ';
+        line += w;
+    }
+    out += line + "\n";
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& texts) {
+    std::vector<std::string_view> views;
+    for (const std::string& t : texts) views.push_back(t.empty() ? std::string_view("(none)") : std::string_view(t));
+    return views;
+}
+
+std::string Plural(int32_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string TallyLine(const BandTally& t) {
+    return Plural(t.qsos, "QSO", "QSOs") + ", " + Plural(t.points, "point", "points") + ", " +
+           Plural(t.dupes, "dupe", "dupes") + ", " + std::to_string(t.bad) + " bad; " + std::to_string(t.dxcc) +
+           " DXCC, " + Plural(t.districts, "district", "districts");
+}
+
+}  // namespace
+
+MultiplierReport BuildMultiplierReport(const ScoredLog& log) {
+    MultiplierReport report;
+    report.ownCall = log.ownCall;
+    report.total = log.summary.total;
+    report.score = log.summary.score;
+    for (const BandTally& row : log.summary.rows) {
+        BandReport band;
+        band.tally = row;
+        int k = ContestBandIndex(row.band);
+        if (k >= 0) {
+            band.dxcc = log.dxccByBand[static_cast<size_t>(k)];
+            band.districts = log.districtsByBand[static_cast<size_t>(k)];
+        }
+        for (const std::string& code : band.districts) {
+            int d = DistrictIndexOf(code);
+            if (d >= 0) band.worked.set(static_cast<size_t>(d));
+        }
+        for (const DistrictWindowLayout& window : DistrictWindows()) {
+            WindowGaps gaps{&window, {}, 0};
+            for (const DistrictRegion& region : window.regions) {
+                RegionGap gap{&region, MissingDistricts(region, band.worked)};
+                gaps.missing += static_cast<int>(gap.missing.size());
+                gaps.regions.push_back(std::move(gap));
+            }
+            band.windows.push_back(std::move(gaps));
+        }
+        report.bands.push_back(std::move(band));
+    }
+    report.continents = TallyContinents(log.qsos);
+    return report;
+}
+
+std::string RenderMultiplierReport(const MultiplierReport& r) {
+    std::string out = "Multiplier report for " + (r.ownCall.empty() ? std::string("?") : r.ownCall) + "\n";
+    for (const BandReport& b : r.bands) {
+        out += "\n" + b.tally.band + ": " + TallyLine(b.tally) + "\n";
+        out += "  DXCC in order of first QSO (" + std::to_string(b.dxcc.size()) + "):\n";
+        if (b.dxcc.empty()) out += "    none\n";
+        else AppendWrapped(out, "    ", Views(b.dxcc));
+        out += "  Districts worked (" + std::to_string(b.districts.size()) + "):\n";
+        if (b.districts.empty()) out += "    none\n";
+        else AppendWrapped(out, "    ", Views(b.districts));
+        out += "  Districts not worked (" + std::to_string(b.MissingCount()) + " of " +
+               std::to_string(kDistrictCount) + "):\n";
+        for (const WindowGaps& w : b.windows) {
+            if (w.missing == 0) {
+                out += std::string("    ") + w.window->title + ": all worked\n";
+                continue;
+            }
+            out += std::string("    ") + w.window->title + " (" + std::to_string(w.missing) + "):\n";
+            for (const RegionGap& g : w.regions) {
+                if (g.missing.empty()) continue;
+                std::string label = std::string(g.region->label) + ":";
+                std::vector<std::string_view> words{label};
+                words.insert(words.end(), g.missing.begin(), g.missing.end());
+                AppendWrapped(out, "      ", words);
+            }
+        }
+    }
+    out += "\nTotal: " + TallyLine(r.total) + "\n";
+    out += "Score: " + std::to_string(r.total.points) + "*(" + std::to_string(r.total.dxcc) + "+" +
+           std::to_string(r.total.districts) + ") = " + std::to_string(r.score) + "\n";
+    out += "\nContinent     QSOs   Points  Countries\n";
+    for (const ContinentTally& c : r.continents) {
+        out += FormatText("%-9s %8d %8d %10d\n", c.continent.empty() ? "none" : c.continent.c_str(), c.qsos, c.points,
+                          c.countries);
+    }
+    return out;
+}

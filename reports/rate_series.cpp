@@ -1,0 +1,64 @@
+#include "reports/rate_series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+bool HourOf(const ScoredQso& q, int64_t& hour) {
+    if (q.time.Status() != COleDateTime::valid || !std::isfinite(q.time.Days())) return false;
+    // A second's margin keeps 12:00:00 stored as 11:59:59.9999 in its hour.
+    hour = static_cast<int64_t>(std::floor(q.time.Days() * 24.0 + 1.0 / 3600.0));
+    return true;
+}
+
+}  // namespace
+
+int32_t HourRate::Total() const {
+    int32_t n = 0;
+    for (int32_t q : qsos) n += q;
+    return n;
+}
+
+std::vector<HourRate> QsosPerHour(const std::vector<ScoredQso>& qsos) {
+    std::map<int64_t, HourRate> byHour;
+    for (const ScoredQso& q : qsos) {
+        int k = ContestBandIndex(q.band);
+        int64_t hour;
+        if (!q.Counted() || k < 0 || !HourOf(q, hour)) continue;
+        HourRate& r = byHour[hour];
+        r.hour = hour;
+        ++r.qsos[static_cast<size_t>(k)];
+    }
+    std::vector<HourRate> out;
+    out.reserve(byHour.size());
+    for (const auto& entry : byHour) out.push_back(entry.second);
+    return out;
+}
+
+std::vector<ScoreStep> ScoreOverTime(const std::vector<ScoredQso>& qsos) {
+    std::map<int64_t, ScoreStep> byHour;
+    for (const ScoredQso& q : qsos) {
+        int64_t hour;
+        if (!q.Counted() || ContestBandIndex(q.band) < 0 || !HourOf(q, hour)) continue;
+        ScoreStep& s = byHour[hour];
+        s.hour = hour;
+        s.points += q.points;
+        s.multipliers += (q.newDxcc ? 1 : 0) + (q.newDistrict ? 1 : 0);
+    }
+    std::vector<ScoreStep> out;
+    out.reserve(byHour.size());
+    ScoreStep running;
+    for (const auto& [hour, s] : byHour) {
+        running.hour = hour;
+        running.points += s.points;
+        running.multipliers += s.multipliers;
+        out.push_back(running);
+    }
+    return out;
+}
+
+std::string HourLabel(int64_t hour) {
+    return COleDateTime(static_cast<double>(hour) / 24.0 + 1.0 / 86400.0, COleDateTime::valid).Format("%Y-%m-%d %H");
+}

@@ -1,0 +1,25 @@
+// The report's charts as inline SVG: drawn here, scaled by the browser to
+// the page's width, with a <title> on every bar and box for a reader who
+// points at it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/district_regions.h"
+#include "reports/rate_series.h"
+
+// The colour of a contest band's bars and swatches, by band index.
+const char* BandColour(int bandIndex);
+
+// QSOs per hour, one <g class="hour"> of stacked bars (160m at the bottom)
+// per hour with QSOs, over a time axis from the first to the last of them.
+std::string HourlyBarsSvg(const std::vector<HourRate>& hours);
+
+// The score at the end of each hour, as a rising line over the same axis.
+std::string ScoreLineSvg(const std::vector<ScoreStep>& steps);
+
+// A district window's wall for one band: its regions in two columns under
+// their labels, five boxes to a row as the window has them; a worked
+// district is a filled box with a tick, a missing one a dashed outline.
+std::string DistrictWallSvg(const DistrictWindowLayout& window, const DistrictSet& worked, const std::string& band);
