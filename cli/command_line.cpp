@@ -21,6 +21,7 @@ bool* Flag(CliOptions& o, const std::string& name) {
     if (name == "html") return &o.html;
     if (name == "qsos") return &o.qsoTable;
     if (name == "wae") return &o.wae;
+    if (name == "report") return &o.report;
     return nullptr;
 }
 
@@ -30,6 +31,9 @@ std::string* Text(CliOptions& o, const std::string& name) {
     if (name == "journal") return &o.journalPath;
     if (name == "cabrillo") return &o.cabrilloPath;
     if (name == "host-script") return &o.hostScriptPath;
+    if (name == "json") return &o.jsonPath;
+    if (name == "csv") return &o.csvPath;
+    if (name == "report-html") return &o.reportHtmlPath;
     return nullptr;
 }
 }  // namespace
@@ -98,6 +102,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
         return false;
     }
     o.logPath = logs[0];
+    // A report on standard output carries it alone, for the program that reads it.
+    int toStdout = (o.jsonPath == "-") + (o.csvPath == "-") + (o.reportHtmlPath == "-");
+    if (toStdout > 1 || (toStdout == 1 && (o.report || o.qsoTable))) {
+        error = "only one of --json -, --csv - and --report-html - can use standard output, and not with --report or --qsos";
+        return false;
+    }
     return true;
 }
 
@@ -151,6 +161,18 @@ std::string UsageText() {
         "                      - or a comma-separated list of WRONG-BAND,\n"
         "                      WRONG-MODE, NO-NUMBER, DISTRICT, DUPE, or\n"
         "                      OUT-OF-PERIOD for a QSO outside --start/--end\n"
+        "  --report            after the page, the multiplier report: per band the\n"
+        "                      QSOs, points, dupes and bad QSOs, the DXCC prefixes\n"
+        "                      in order of first QSO, the districts worked and\n"
+        "                      those not worked by region; per continent the QSOs,\n"
+        "                      points and countries\n"
+        "  --json FILE         the score, bands, multipliers, missing districts and\n"
+        "                      every QSO as JSON (docs/okom-score-json.md); - for\n"
+        "                      standard output, which then carries the JSON alone\n"
+        "  --csv FILE          every QSO as CSV (RFC 4180), with country name and\n"
+        "                      continent; - for standard output, alone\n"
+        "  --report-html FILE  one self-contained HTML page: result page, band\n"
+        "                      table, multiplier report and charts; - as above\n"
         "  --journal FILE      write the bad-QSO journal the plug-in keeps\n"
         "  --cabrillo FILE     write the Cabrillo 3.0 file of the plug-in's export;\n"
         "                      header values from the log's header (a 2.0\n"

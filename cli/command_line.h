@@ -29,6 +29,10 @@ struct CliOptions {
     std::string journalPath;
     std::string cabrilloPath;
     std::string hostScriptPath;
+    bool report = false;          // the multiplier report after the page
+    std::string jsonPath;         // "-": standard output, alone
+    std::string csvPath;          // the same
+    std::string reportHtmlPath;   // the same
     std::vector<std::pair<const HeaderField*, std::string>> headerValues;
 };
 

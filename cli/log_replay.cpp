@@ -8,6 +8,7 @@
 #include "cli/scoped_work_directory.h"
 #include "log/qso_intake.h"
 #include "plugin/native/native_platform.h"
+#include "scoring/result_page.h"
 #include "scoring/score_walk.h"
 
 StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty, const std::vector<LoggedQso>& qsos,
@@ -144,7 +145,7 @@ ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool 
     std::string journalName, ignored;
     {
         std::lock_guard<std::mutex> guard(run.session.Lock());
-        const SessionState& state = run.session.State();
+        SessionState& state = run.session.State();
         if (keepVerdicts) {
             result.verdicts = JudgeLog(state);
             for (const QsoVerdict& v : result.verdicts) result.countedQsos += v.points > 0 ? 1 : 0;
@@ -154,7 +155,19 @@ ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool 
             }
         }
         result.score = state.Score;
-        journalName = run.session.State().BadQsoFileName;
+        journalName = state.BadQsoFileName;
+        // The walk again, for the reports: it gives what the page was made
+        // of, since nothing changed since the page.
+        result.summary = RunScoringWalk(state);
+        result.dxccByBand = state.WorkedDxccByBand;
+        result.districtsByBand = state.WorkedDistrictsByBand;
+        if (state.HtmlResult) {
+            state.HtmlResult = 0;
+            result.textPage = RenderResultPage(result.summary, state);
+            state.HtmlResult = 1;
+        } else {
+            result.textPage = result.page;
+        }
     }
     if (!ReadWholeFile(journalName, result.journal, ignored)) {
         result.diagnostics.push_back("bad-QSO journal " + journalName + " not found after the replay");

@@ -11,6 +11,7 @@
 #include "log/journal.h"
 #include "log/qso_input.h"
 #include "plugin/session.h"
+#include "scoring/score_walk.h"
 
 // The station and contest data of a session start.
 struct StationSetup {
@@ -57,6 +58,10 @@ struct QsoVerdict {
 struct ReplayResult {
     std::string page;
     int32_t score = 0;                     // the score the page shows
+    std::string textPage;                  // the text page, also when page is the HTML one
+    ScoreSummary summary;                  // the walk behind the page
+    BandLists dxccByBand;                  // the walk's multiplier lists
+    BandLists districtsByBand;
     std::string journal;                   // the bad-QSO journal file
     std::vector<QsoVerdict> verdicts;      // one per QSO, in log order (when asked for)
     size_t countedQsos = 0;                // QSOs that scored points

@@ -18,6 +18,8 @@
 #include "cli/log_replay.h"
 #include "cli/log_warnings.h"
 #include "cli/qso_table.h"
+#include "cli/report_outputs.h"
+#include "cli/scored_log_builder.h"
 #include "readers/cty_database.h"
 #include "readers/log_input.h"
 #include "readers/log_reader.h"
@@ -205,22 +207,26 @@ int Run(const CliOptions& options) {
     StationSetup station = MakeStationSetup(ownCall, cty, log.qsos, options.start, options.end);
     if (!OwnCountry(options, cty, station, error)) return Fail(error);
 
-    ReplayResult replay = ReplayLog(station, handed, options.html, options.qsoTable);
+    const bool reports = WantsReports(options);
+    ReplayResult replay = ReplayLog(station, handed, options.html, options.qsoTable || reports);
     if (!replay.error.empty()) return Fail(replay.error);
     for (const std::string& d : replay.diagnostics) Note(d);
     Warn(NothingCountedWarning(replay.countedQsos));
 
-    std::fwrite(replay.page.data(), 1, replay.page.size(), stdout);
-    if (options.qsoTable) {
-        std::vector<const QsoVerdict*> verdictOf(log.qsos.size(), nullptr);
-        for (size_t k = 0; k < scored.size() && k < replay.verdicts.size(); ++k) verdictOf[scored[k]] = &replay.verdicts[k];
-        std::string table = QsoTable(log.qsos, hostForm, verdictOf);
-        std::fwrite(table.data(), 1, table.size(), stdout);
+    std::vector<const QsoVerdict*> verdictOf(log.qsos.size(), nullptr);
+    for (size_t k = 0; k < scored.size() && k < replay.verdicts.size(); ++k) verdictOf[scored[k]] = &replay.verdicts[k];
+    if (!ReportTakesStandardOutput(options)) {
+        std::fwrite(replay.page.data(), 1, replay.page.size(), stdout);
+        if (options.qsoTable) {
+            std::string table = QsoTable(log.qsos, hostForm, verdictOf);
+            std::fwrite(table.data(), 1, table.size(), stdout);
+        }
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail("cannot write the page to standard output");
     }
-    std::vector<QsoVerdict>().swap(replay.verdicts);  // the export's session needs the room
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail("cannot write the page to standard output");
 
     bool written = true;
+    if (reports) written &= WriteReports(options, BuildScoredLog(logName, station, log.qsos, hostForm, verdictOf, replay, cty));
+    std::vector<QsoVerdict>().swap(replay.verdicts);  // the export's session needs the room
     if (!options.journalPath.empty()) written &= WriteOutput("the journal", options.journalPath, replay.journal);
     if (!options.hostScriptPath.empty()) {
         written &= WriteOutput("the host script", options.hostScriptPath, HostScript(station, handed, options.html));

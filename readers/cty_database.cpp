@@ -180,6 +180,7 @@ CallCountry CtyDatabase::Result(const Entry* entry) const {
     const CtyCountry& country = m_countries[entry->country];
     out.prefix = m_keepWae ? country.primaryPrefix : country.dxccPrefix;
     out.continent = entry->continent;
+    out.name = m_countries[entry->country].name;
     out.found = true;
     return out;
 }

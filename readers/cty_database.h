@@ -30,6 +30,7 @@ std::string DxccEntityOfWaeCountry(std::string_view waePrefix);
 struct CallCountry {
     std::string prefix;
     std::string continent;
+    std::string name;  // the country's name in the file, for reports
     bool found = false;
 };
 

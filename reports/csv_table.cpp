@@ -22,7 +22,7 @@ std::string QsoCsv(const ScoredLog& log) {
     size_t number = 0;
     for (const ScoredQso& q : log.qsos) {
         std::string defects;
-        for (QsoDefect d : q.defects) defects += (defects.empty() ? "" : " ") + std::string(DefectCode(d));
+        for (const char* d : DefectCodesOf(q)) defects += (defects.empty() ? "" : " ") + std::string(d);
         std::string time = q.time.Status() == COleDateTime::valid ? q.time.Format("%Y-%m-%d %H:%M:%S") : "";
         if (time == "Invalid DateTime") time.clear();
         out += std::to_string(++number) + ',' + std::to_string(q.line) + ',' + CsvField(q.call) + ',' +

@@ -31,8 +31,8 @@ const std::vector<DistrictWindowLayout>& DistrictWindows() {
                                           {"Nitra, prefix OM5", 7},
                                           {"Zilina, prefix OM6", 11},
                                           {"Banska Bystrica, prefix OM7", 13},
-                                          {"Kosice, prefix OM8", 10},
-                                          {"Presov, prefix OM0", 14}})},
+                                          {"Kosice, prefix OM8", 11},
+                                          {"Presov, prefix OM0", 13}})},
     };
     return windows;
 }

@@ -13,7 +13,7 @@ const char kReportStyle[] =
     "font-size:0.85rem}.legend span{display:inline-block;width:0.8rem;height:0.8rem;margin-right:0.3rem;"
     "vertical-align:-0.1rem}"
     ".walls{display:grid;grid-template-columns:repeat(auto-fit,minmax(min(100%,24rem),1fr));gap:0.6rem}"
-    ".walls figure{margin:0}"
+    ".walls figure{margin:0}.chart{max-width:45rem}"
     ".codes{font-family:ui-monospace,'DejaVu Sans Mono',monospace;font-size:0.9rem}"
     "ul.missing{margin:0.2rem 0;padding-left:1.1rem}";
 

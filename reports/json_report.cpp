@@ -19,8 +19,8 @@ json Texts(const std::vector<std::string>& texts) {
 }
 
 json Band(const BandReport& b) {
-    json band = Tally(b.tally);
-    band["band"] = JsonText(b.tally.band);
+    json band = {{"band", JsonText(b.tally.band)}};
+    band.update(Tally(b.tally));
     band["dxccWorked"] = Texts(b.dxcc);
     band["districtsWorked"] = Texts(b.districts);
     json missing = json::array();
@@ -37,7 +37,7 @@ json Band(const BandReport& b) {
 
 json Qso(size_t number, const ScoredQso& q) {
     json defects = json::array();
-    for (QsoDefect d : q.defects) defects.push_back(DefectCode(d));
+    for (const char* d : DefectCodesOf(q)) defects.push_back(d);
     return {{"number", number},
             {"file", JsonText(q.file)},
             {"line", q.line},

@@ -26,9 +26,10 @@ struct ScoredQso {
     bool newDxcc = false;     // first counted QSO of its prefix on its band
     bool newDistrict = false; // first counted QSO of its district on its band
     std::vector<QsoDefect> defects;  // in the order the intake finds them
+    bool outOfPeriod = false;  // outside the contest period: never handed to the core
 
     // Counted QSOs earn points and multipliers: the intake found no defect.
-    bool Counted() const { return defects.empty(); }
+    bool Counted() const { return defects.empty() && !outOfPeriod; }
 };
 
 struct ScoredLog {
@@ -48,5 +49,8 @@ struct ScoredLog {
 // "WRONG-BAND", "WRONG-MODE", "NO-NUMBER", "DISTRICT", "DUPE".
 const char* DefectCode(QsoDefect defect);
 
-// "counted", "dupe" or "bad": what became of the QSO.
+// "counted", "dupe", "bad" or "out-of-period": what became of the QSO.
 const char* VerdictOf(const ScoredQso& qso);
+
+// The QSO's defects by name, OUT-OF-PERIOD for one outside the period.
+std::vector<const char*> DefectCodesOf(const ScoredQso& qso);

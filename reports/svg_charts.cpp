@@ -8,11 +8,18 @@
 
 namespace {
 
-constexpr double kWidth = 720, kHeight = 260;
-constexpr double kLeft = 52, kRight = 10, kTop = 12, kBottom = 34;
+constexpr double kWidth = 540, kHeight = 240;
+constexpr double kLeft = 50, kRight = 10, kTop = 12, kBottom = 34;
 constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
 
 std::string Num(double v) { return FormatText("%.1f", v); }
+
+// An axis value short enough for the margin: 950, 12k, 1.5M.
+std::string AxisValue(int64_t v) {
+    if (v >= 1000000) return FormatText(v % 1000000 ? "%.1fM" : "%.0fM", static_cast<double>(v) / 1e6);
+    if (v >= 10000) return FormatText(v % 1000 ? "%.1fk" : "%.0fk", static_cast<double>(v) / 1e3);
+    return std::to_string(v);
+}
 
 // 1, 2 or 5 times a power of ten, at least a quarter of the top value.
 int64_t NiceStep(int64_t top) {
@@ -37,7 +44,7 @@ void AppendAxes(std::string& out, int64_t top, int64_t step, int64_t firstHour, 
         out += "<line x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kWidth - kRight) + "\" y1=\"" + Num(y) + "\" y2=\"" +
                Num(y) + "\" stroke=\"#d8d2b0\" stroke-width=\"1\"/>";
         out += "<text x=\"" + Num(kLeft - 6) + "\" y=\"" + Num(y + 4) + "\" text-anchor=\"end\">" +
-               std::to_string(v) + "</text>";
+               AxisValue(v) + "</text>";
     }
     const double slot = kPlotW / static_cast<double>(slots);
     const int64_t every = std::max<int64_t>(1, (slots + 11) / 12);
@@ -66,7 +73,7 @@ const char* BandColour(int bandIndex) {
 
 std::string HourlyBarsSvg(const std::vector<HourRate>& hours) {
     std::string out = SvgOpen("chart hourly", kWidth, kHeight, "QSOs per hour and band");
-    if (hours.empty()) return out + "<text x=\"360\" y=\"130\" text-anchor=\"middle\">No counted QSOs</text></svg>";
+    if (hours.empty()) return out + "<text x=\"270\" y=\"120\" text-anchor=\"middle\">No counted QSOs</text></svg>";
     const int64_t first = hours.front().hour, slots = hours.back().hour - first + 1;
     int64_t most = 0;
     for (const HourRate& h : hours) most = std::max<int64_t>(most, h.Total());
@@ -95,7 +102,7 @@ std::string HourlyBarsSvg(const std::vector<HourRate>& hours) {
 
 std::string ScoreLineSvg(const std::vector<ScoreStep>& steps) {
     std::string out = SvgOpen("chart score", kWidth, kHeight, "Score over time");
-    if (steps.empty()) return out + "<text x=\"360\" y=\"130\" text-anchor=\"middle\">No counted QSOs</text></svg>";
+    if (steps.empty()) return out + "<text x=\"270\" y=\"120\" text-anchor=\"middle\">No counted QSOs</text></svg>";
     const int64_t first = steps.front().hour, slots = steps.back().hour - first + 1;
     const int64_t most = std::max<int64_t>(1, steps.back().Score());
     const int64_t step = NiceStep(most), top = (most + step - 1) / step * step;

@@ -1,0 +1,153 @@
+#!/usr/bin/python3
+"""okom-score's reports on one log, as other programs read them.
+
+  check_reports.py OKOM_SCORE SCHEMA LOG
+  check_reports.py OKOM_SCORE SCHEMA --generate OKOM_SAMPLEGEN QSOS
+
+The multiplier report, the JSON (checked against its schema) and the CSV
+must give the numbers of the plug-in's result page; the HTML report must
+have a bar group per hour with QSOs and a wall per district window and
+band. Prints "reports agree: ..." and exits 0, or names the first fault.
+"""
+import collections
+import csv
+import io
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+import jsonschema
+
+FAILURES = []
+
+
+def check(condition, what):
+    if not condition:
+        FAILURES.append(what)
+    return condition
+
+
+def run(args, expect=0):
+    done = subprocess.run(args, capture_output=True)
+    if done.returncode != expect:
+        sys.exit(f"FAIL: {' '.join(args)} exited {done.returncode}, not {expect}: {done.stderr.decode(errors='replace')}")
+    return done
+
+
+def page_numbers(page):
+    """Band rows, totals and score from the text result page."""
+    rows = {}
+    for m in re.finditer(r"^(\d+m)\t (-?\d+)\t  (-?\d+)\t  (-?\d+)\t   (-?\d+)\r$", page, re.M):
+        rows[m[1]] = tuple(int(x) for x in m.groups()[1:])
+    total = tuple(int(x) for x in re.search(r"^Total\t (\d+)\t  (\d+)\t  (\d+)\t   (\d+)\r$", page, re.M).groups())
+    dupes = int(re.search(r"^Dupe\t (\d+)\r$", page, re.M)[1])
+    bad = int(re.search(r"^Bad QSO\t (\d+)\r$", page, re.M)[1])
+    score = int(re.search(r"^Score: \d+\*\(\d+\+\d+\) = (-?\d+)\r$", page, re.M)[1])
+    return rows, total, dupes, bad, score
+
+
+def report_numbers(report):
+    line = r"(\d+) QSOs?, (\d+) points?, (\d+) dupes?, (\d+) bad; (\d+) DXCC, (\d+) districts?"
+    bands = {m[1]: tuple(int(x) for x in m.groups()[1:]) for m in re.finditer(r"^(\d+m): " + line + "$", report, re.M)}
+    total = tuple(int(x) for x in re.search(r"^Total: " + line + "$", report, re.M).groups())
+    return bands, total
+
+
+def main():
+    okom, schema_path = sys.argv[1], sys.argv[2]
+    holder = tempfile.TemporaryDirectory(prefix="okom-reports-")
+    work = holder.name
+    if sys.argv[3] == "--generate":
+        log = os.path.join(work, "generated.cbr")
+        run([sys.argv[4], "--qsos", sys.argv[5], "--dupes", "3", "--bad", "1", "--out", log])
+    else:
+        log = sys.argv[3]
+    out = lambda name: os.path.join(work, name)
+
+    page = run([okom, log]).stdout.decode("latin-1")
+    rows, total, dupes, bad, score = page_numbers(page)
+
+    # --report: the page unchanged, then the report with the page's numbers.
+    with_report = run([okom, "--report", log]).stdout.decode("utf-8")
+    check(with_report.startswith(page), "--report changes the page before it")
+    bands, report_total = report_numbers(with_report[len(page):])
+    check(list(bands) == list(rows), f"report bands {list(bands)} are not the page's {list(rows)}")
+    for band, (qsos, points, _dupes, _bad, dxcc, districts) in bands.items():
+        check((qsos, points, dxcc, districts) == rows.get(band), f"report {band} differs from the page")
+    check(report_total[:2] + report_total[4:] == total, "report total differs from the page")
+    check(report_total[2:4] == (dupes, bad), "report dupes or bad differ from the page")
+
+    # --json -: standard output carries the JSON alone, valid by its schema.
+    doc = json.loads(run([okom, "--json", "-", log]).stdout.decode("utf-8"))
+    with open(schema_path, encoding="utf-8") as f:
+        validator = jsonschema.Draft202012Validator(json.load(f))
+    errors = list(validator.iter_errors(doc))
+    check(not errors, f"JSON breaks its schema: {errors[:1]}")
+    broken = json.loads(json.dumps(doc))
+    broken["qsos"][0]["points"] = "3"
+    check(not validator.is_valid(broken), "the schema takes a QSO whose points are a text")
+
+    s = doc["score"]
+    check((s["qsos"], s["points"], s["dxcc"], s["districts"], s["dupes"], s["bad"], s["claimed"]) ==
+          total + (dupes, bad, score), "JSON score differs from the page")
+    per_band = collections.defaultdict(collections.Counter)
+    for q in doc["qsos"]:
+        c = per_band[q["band"]]
+        c[q["verdict"]] += 1
+        c["points"] += q["points"]
+        c["newDxcc"] += q["newDxcc"]
+        c["newDistrict"] += q["newDistrict"]
+    all_codes = None
+    for b in doc["bands"]:
+        name = b["band"]
+        check((b["qsos"], b["points"], b["dxcc"], b["districts"]) == rows.get(name), f"JSON {name} differs from the page")
+        check(len(b["dxccWorked"]) == b["dxcc"] and len(b["districtsWorked"]) == b["districts"],
+              f"JSON {name} lists differ from their counts")
+        c = per_band[name]
+        check((c["counted"], c["points"], c["newDxcc"], c["newDistrict"], c["dupe"], c["bad"]) ==
+              (b["qsos"], b["points"], b["dxcc"], b["districts"], b["dupes"], b["bad"]),
+              f"JSON {name}: the QSOs' verdicts do not add up to the band's row")
+        missing = [d for r in b["districtsMissing"] for d in r["districts"]]
+        codes = set(missing) | set(b["districtsWorked"])
+        check(len(missing) + b["districts"] == 165 and len(codes) == 165, f"JSON {name}: worked and missing are not the 165")
+        all_codes = all_codes or codes
+        check(codes == all_codes, f"JSON {name}: another set of districts")
+    conts = doc["continents"]
+    check(sum(c["qsos"] for c in conts) == s["qsos"] and sum(c["points"] for c in conts) == s["points"],
+          "continents do not add up to the total")
+
+    # --csv and --report-html in one run, beside --report.
+    run([okom, "--report", "--csv", out("qsos.csv"), "--report-html", out("report.html"), log])
+    with open(out("qsos.csv"), newline="", encoding="utf-8") as f:
+        raw = f.read()
+    check(raw.endswith("\r\n") and "\n" not in raw.replace("\r\n", ""), "CSV records do not end in CR LF")
+    records = list(csv.reader(io.StringIO(raw, newline=""), strict=True))
+    check(records[0] == ["QSO", "LINE", "CALL", "BAND", "TIME", "PREFIX", "COUNTRY", "CONTINENT", "DISTRICT",
+                         "POINTS", "NEW-DXCC", "NEW-DISTRICT", "VERDICT", "DEFECT"], f"CSV heading {records[0]}")
+    check(len(records) - 1 == len(doc["qsos"]), "CSV and JSON hold different numbers of QSOs")
+    for rec, q in zip(records[1:], doc["qsos"]):
+        if not check(len(rec) == 14 and rec[2] == q["call"] and rec[6] == q["country"]["name"] and
+                     rec[7] == q["country"]["continent"] and int(rec[9]) == q["points"] and rec[12] == q["verdict"],
+                     f"CSV record {rec} is not JSON's QSO {q['number']}"):
+            break
+
+    with open(out("report.html"), encoding="utf-8") as f:
+        html = f.read()
+    hours = {q["time"][:13] for q in doc["qsos"] if q["verdict"] == "counted" and q["time"]}
+    check(html.count('<g class="hour"') == len(hours), "HTML: not one bar group per hour with QSOs")
+    check(html.count('<svg class="wall"') == 2 * len(doc["bands"]), "HTML: not two walls per band")
+    check(not re.search(r"<script|\b(src|href)=|url\(|@import", html), "HTML loads something from elsewhere")
+
+    if FAILURES:
+        for f in FAILURES:
+            print("FAIL:", f)
+        return 1
+    print(f"reports agree: {os.path.basename(log)}, {len(doc['qsos'])} QSOs, {len(doc['bands'])} bands, score {score}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

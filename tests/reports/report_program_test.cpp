@@ -1,0 +1,112 @@
+// okom-score's report options as a script meets them: what goes to
+// standard output, what is refused, and what a failed write leaves.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cli/file_io.h"
+#include "cli/scoped_work_directory.h"
+#include "reports/json_text.h"
+#include "tests/readers/cty_fixture.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+class ReportOptions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(work.Ok()) << work.Error();
+        Write("cty.dat", kSmallCty);
+        // A file name in Windows-1252, as an old logging program names it.
+        Write("Nov\xE1k.cbr",
+              "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
+              "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"
+              "QSO: 14250 PH 2024-12-14 1301 OK1ABC 59 APA OM3ABC 59 BAA\n"
+              "QSO: 14250 PH 2024-12-14 1302 OK1ABC 59 APA OM3ABC 59 BAA\nEND-OF-LOG:\n");
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(WriteWholeFile(name, text, error)) << error;
+    }
+    std::string Read(const std::string& name) {
+        std::string text, error;
+        EXPECT_TRUE(ReadWholeFile(name, text, error)) << name << ": " << error;
+        return text;
+    }
+    Outcome Score(const std::string& args, const std::string& before = "") {
+        Outcome r;
+        std::string command = before + std::string(OKOM_SCORE) + " --cty cty.dat " + args + " >out.txt 2>err.txt";
+        int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Read("out.txt");
+        r.err = Read("err.txt");
+        return r;
+    }
+    ScopedWorkDirectory work;
+    const std::string log = "'Nov\xE1k.cbr'";
+};
+
+TEST_F(ReportOptions, AReportOnStandardOutputCarriesItAlone) {
+    struct Case {
+        const char* name;
+        std::string args;
+        const char* starts;
+        std::string ends;
+    } cases[] = {
+        {"json", "--json - ", "{\n  \"format\": \"okom-score-report\"", "\n}\n"},
+        {"csv", "--csv - ", "QSO,LINE,CALL,BAND,TIME,", ",counted,\r\n3,5,OM3ABC,20m,2024-12-14 13:02:00,OM,Slovak Republic,EU,BAA,0,0,0,dupe,DUPE\r\n"},
+        {"html", "--report-html - ", "<!DOCTYPE html>", "</html>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = Score(c.args + log);
+        EXPECT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(0u, r.out.find(c.starts)) << r.out.substr(0, 200);
+        // Nothing before or after it: neither the page nor another table.
+        ASSERT_GE(r.out.size(), c.ends.size());
+        EXPECT_EQ(c.ends, r.out.substr(r.out.size() - c.ends.size()));
+    }
+    Json doc = Json::parse(Score("--json - " + log).out);
+    EXPECT_EQ("Nov\xC3\xA1k.cbr", doc["log"]["file"]);
+    EXPECT_EQ("Nov\xC3\xA1k.cbr", doc["qsos"][2]["file"]);
+    EXPECT_EQ(5, doc["qsos"][2]["line"]);
+    EXPECT_EQ("dupe", doc["qsos"][2]["verdict"]);
+}
+
+TEST_F(ReportOptions, StandardOutputIsNotShared) {
+    for (const char* args : {"--json - --report ", "--json - --csv - ", "--report-html - --qsos "}) {
+        SCOPED_TRACE(args);
+        Outcome r = Score(args + log);
+        EXPECT_EQ(2, r.status);
+        EXPECT_NE(std::string::npos, r.err.find("can use standard output")) << r.err;
+        EXPECT_EQ("", r.out);
+    }
+}
+
+// A file-size limit of 1 KiB, as a full disk: the JSON (several KiB) cannot
+// be written whole, the CSV and the page (a few hundred bytes) can.
+TEST_F(ReportOptions, AFailedWriteLeavesTheEarlierFileAndTheOthersAreWritten) {
+    Write("report.json", "the earlier report\n");
+    Outcome r = Score("--json report.json --csv qsos.csv " + log, "trap '' XFSZ; ulimit -f 1; exec ");
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("okom-score: cannot write the JSON report report.json: ")) << r.err;
+    EXPECT_EQ("the earlier report\n", Read("report.json"));
+    EXPECT_EQ(0u, Read("qsos.csv").find("QSO,LINE,CALL,"));
+    EXPECT_EQ(0u, r.out.find("  OK OM SSB DX Contest")) << "the page is still printed";
+}
+
+TEST_F(ReportOptions, HelpNamesThem) {
+    Outcome r = Score("--help");
+    for (const char* option : {"--report ", "--json FILE", "--csv FILE", "--report-html FILE"}) {
+        EXPECT_NE(std::string::npos, r.out.find(option)) << option;
+    }
+}
+
+}  // namespace
