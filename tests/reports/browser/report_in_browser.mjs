@@ -1,0 +1,130 @@
+// okom-score's HTML report in a real browser (Debian's chromium, driven by
+// playwright-core): rendered without a console error or a request for
+// anything, one bar group per hour with QSOs, one wall per district window
+// and band with the worked districts marked, no sideways scroll on a
+// 360 px phone, and a print-media rendering that is not blank.
+//
+//   node report_in_browser.mjs REPORT.html REPORT.json [SCREENSHOT-DIR]
+//
+// REPORT.json is okom-score's --json of the same log: what the page must
+// show. With a screenshot folder, the pictures for the docs are taken too.
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const [htmlPath, jsonPath, shotDir] = process.argv.slice(2);
+const doc = JSON.parse(readFileSync(jsonPath, 'utf8'));
+const faults = [];
+const check = (ok, what) => { if (!ok) faults.push(what); };
+
+// The user's chromium: a setting, else the one on PATH.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    return '';
+  }
+}
+const executablePath = chromiumPath();
+if (!executablePath) {
+  console.log('SKIP: no chromium on PATH (install Debian\'s chromium or set CHROMIUM)');
+  process.exit(77);
+}
+// Closed network: no background connections. Root cannot run the sandbox.
+const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await chromium.launch({ executablePath, args });
+try {
+  const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+  const errors = [], requests = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('request', (r) => { if (!r.url().startsWith('file:')) requests.push(r.url()); });
+  await page.goto(pathToFileURL(path.resolve(htmlPath)).href, { waitUntil: 'load' });
+
+  // Hours that have counted QSOs, from the JSON: one bar group each, drawn.
+  const hours = new Set(doc.qsos.filter((q) => q.verdict === 'counted' && q.time).map((q) => q.time.slice(0, 13).replace('T', ' ')));
+  const bars = await page.$$eval('svg.hourly g.hour', (gs) => gs.map((g) => ({
+    hour: g.dataset.hour,
+    height: [...g.querySelectorAll('rect')].reduce((h, r) => h + r.getBoundingClientRect().height, 0),
+  })));
+  check(bars.length === hours.size, `${bars.length} bar groups for ${hours.size} hours with QSOs`);
+  check(bars.every((b) => hours.has(b.hour) && b.height > 0), 'a bar group for an hour without QSOs, or not drawn');
+  const line = await page.$eval('svg.score polyline', (p) => p.getBoundingClientRect().width).catch(() => 0);
+  check(line > 100, 'the score line is not drawn');
+
+  // One wall per district window and band, its worked boxes the band's districts.
+  const walls = await page.$$eval('svg.wall', (ws) => ws.map((w) => ({
+    band: w.dataset.band,
+    window: w.dataset.window,
+    boxes: w.querySelectorAll('g.district').length,
+    worked: [...w.querySelectorAll('g.district.worked')].map((g) => g.dataset.code),
+    shown: w.getBoundingClientRect().width > 0,
+  })));
+  check(walls.length === 2 * doc.bands.length, `${walls.length} walls for ${doc.bands.length} bands`);
+  for (const band of doc.bands) {
+    const mine = walls.filter((w) => w.band === band.band);
+    check(mine.length === 2 && mine[0].window === 'OK/OL Districts' && mine[1].window === 'OM Districts',
+      `${band.band}: not the OK/OL and the OM wall`);
+    check(mine.length === 2 && mine[0].boxes === 86 && mine[1].boxes === 79 && mine.every((w) => w.shown),
+      `${band.band}: walls without their 86 and 79 boxes`);
+    const worked = mine.flatMap((w) => w.worked).sort();
+    check(JSON.stringify(worked) === JSON.stringify([...band.districtsWorked].sort()),
+      `${band.band}: the walls mark other districts than were worked`);
+  }
+
+  check(errors.length === 0, `console errors: ${errors.join(' | ')}`);
+  check(requests.length === 0, `the page asked for ${requests.join(', ')}`);
+
+  // A phone: nothing wider than the screen.
+  await page.setViewportSize({ width: 360, height: 740 });
+  const phone = await page.evaluate(() => ({
+    scroll: document.documentElement.scrollWidth,
+    widest: Math.max(...[...document.querySelectorAll('body *')].map((e) => e.getBoundingClientRect().right)),
+  }));
+  check(phone.scroll <= 360 && phone.widest <= 360.5, `sideways scroll at 360 px: page ${phone.scroll} px, widest element ends at ${phone.widest} px`);
+  if (shotDir) await page.screenshot({ path: path.join(shotDir, 'okom_score_report_phone.png') });
+
+  // Paper: the print rendering, not blank.
+  await page.setViewportSize({ width: 800, height: 1100 });
+  await page.emulateMedia({ media: 'print' });
+  const printed = await page.screenshot({ fullPage: true });
+  if (shotDir) writeFileSync(path.join(shotDir, 'okom_score_report_print.png'), printed);
+  const blank = await browser.newPage();
+  const inked = await blank.evaluate(async (png) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${png}`;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    let dark = 0, coloured = 0;
+    for (let i = 0; i < px.length; i += 4) {
+      const [r, gr, b] = [px[i], px[i + 1], px[i + 2]];
+      if (r + gr + b < 300) dark++;
+      if (Math.max(r, gr, b) - Math.min(r, gr, b) > 80) coloured++;
+    }
+    return { dark: dark / (px.length / 4), coloured: coloured / (px.length / 4) };
+  }, printed.toString('base64'));
+  check(inked.dark > 0.003 && inked.coloured > 0.003, `print rendering nearly blank: ${JSON.stringify(inked)}`);
+
+  if (shotDir) {
+    await page.emulateMedia({ media: 'screen' });
+    await page.setViewportSize({ width: 1000, height: 1500 });
+    await page.screenshot({ path: path.join(shotDir, 'okom_score_report.png') });
+  }
+} finally {
+  await browser.close();
+}
+
+if (faults.length) {
+  for (const f of faults) console.log(`FAIL: ${f}`);
+  process.exit(1);
+}
+console.log(`report renders: ${doc.bands.length} bands, ${doc.qsos.length} QSOs`);
