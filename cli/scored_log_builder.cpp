@@ -18,7 +18,8 @@ ScoredLog BuildScoredLog(const std::string& file, const StationSetup& station, c
     log.summary = replay.summary;
     log.dxccByBand = replay.dxccByBand;
     log.districtsByBand = replay.districtsByBand;
-    // One country-file look-up per distinct call, as big logs repeat calls.
+    // The name goes with the prefix the host was handed: one country-file
+    // look-up per country, not one per QSO.
     std::unordered_map<std::string, std::string> names;
     const size_t n = std::min(logged.size(), verdictOf.size());
     log.qsos.reserve(n);
@@ -35,8 +36,8 @@ ScoredLog BuildScoredLog(const std::string& file, const StationSetup& station, c
         q.time = in.time;
         q.prefix = in.prefix;
         q.continent = in.continent;
-        auto found = names.find(in.call);
-        if (found == names.end()) found = names.emplace(in.call, cty.Lookup(in.call).name).first;
+        auto found = names.find(in.prefix);
+        if (found == names.end()) found = names.emplace(in.prefix, cty.Lookup(in.call).name).first;
         q.countryName = found->second;
         q.district = v.district;
         q.points = v.points;

@@ -1,18 +1,39 @@
 #include "reports/csv_table.h"
 
+#include <initializer_list>
+
+#include "reports/report_time.h"
 #include "reports/text_encoding.h"
 
-std::string CsvField(std::string_view raw) {
+namespace {
+
+void AppendField(std::string& out, std::string_view raw) {
+    bool plain = raw.find_first_of(",\"\r\n") == std::string_view::npos &&
+                 (raw.empty() || (raw.front() != ' ' && raw.back() != ' '));
+    for (char c : raw) plain = plain && static_cast<unsigned char>(c) < 0x80;
+    if (plain) {
+        out += raw;
+        return;
+    }
     std::string text = ToUtf8(raw);
-    bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
-                 (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote) return text;
-    std::string out = "\"";
+    if (text.find_first_of(",\"\r\n") == std::string::npos && text.front() != ' ' && text.back() != ' ') {
+        out += text;
+        return;
+    }
+    out += '"';
     for (char c : text) {
         if (c == '"') out += '"';
         out += c;
     }
-    return out + "\"";
+    out += '"';
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view raw) {
+    std::string out;
+    AppendField(out, raw);
+    return out;
 }
 
 std::string QsoCsv(const ScoredLog& log) {
@@ -23,13 +44,22 @@ std::string QsoCsv(const ScoredLog& log) {
     for (const ScoredQso& q : log.qsos) {
         std::string defects;
         for (const char* d : DefectCodesOf(q)) defects += (defects.empty() ? "" : " ") + std::string(d);
-        std::string time = q.time.Status() == COleDateTime::valid ? q.time.Format("%Y-%m-%d %H:%M:%S") : "";
-        if (time == "Invalid DateTime") time.clear();
-        out += std::to_string(++number) + ',' + std::to_string(q.line) + ',' + CsvField(q.call) + ',' +
-               CsvField(q.band) + ',' + time + ',' + CsvField(q.prefix) + ',' + CsvField(q.countryName) + ',' +
-               CsvField(q.continent) + ',' + CsvField(q.district) + ',' + std::to_string(q.points) + ',' +
-               (q.newDxcc ? '1' : '0') + ',' + (q.newDistrict ? '1' : '0') + ',' + VerdictOf(q) + ',' + defects +
-               "\r\n";
+        const std::string time = ReportTime(q.time, false);
+        out += std::to_string(++number);
+        out += ',';
+        out += std::to_string(q.line);
+        for (const std::string* field : std::initializer_list<const std::string*>{&q.call, &q.band, &time, &q.prefix, &q.countryName, &q.continent, &q.district}) {
+            out += ',';
+            AppendField(out, *field);
+        }
+        out += ',';
+        out += std::to_string(q.points);
+        out += q.newDxcc ? ",1" : ",0";
+        out += q.newDistrict ? ",1," : ",0,";
+        out += VerdictOf(q);
+        out += ',';
+        out += defects;
+        out += "\r\n";
     }
     return out;
 }

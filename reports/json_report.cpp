@@ -35,23 +35,35 @@ json Band(const BandReport& b) {
     return band;
 }
 
-json Qso(size_t number, const ScoredQso& q) {
+// Appended key by key to the object's own list: an initializer list would
+// copy every value once more and operator[] would look each key up first,
+// which a 12 000-QSO log feels. The keys are distinct by construction.
+json Qso(size_t number, const ScoredQso& q, const json& file) {
     json defects = json::array();
     for (const char* d : DefectCodesOf(q)) defects.push_back(d);
-    return {{"number", number},
-            {"file", JsonText(q.file)},
-            {"line", q.line},
-            {"call", JsonText(q.call)},
-            {"band", JsonText(q.band)},
-            {"time", JsonTime(q.time)},
-            {"country", {{"prefix", JsonText(q.prefix)}, {"name", JsonText(q.countryName)},
-                         {"continent", JsonText(q.continent)}}},
-            {"district", q.district.empty() ? json(nullptr) : JsonText(q.district)},
-            {"points", q.points},
-            {"newDxcc", q.newDxcc},
-            {"newDistrict", q.newDistrict},
-            {"verdict", VerdictOf(q)},
-            {"defects", defects}};
+    json country = json::object();
+    auto& place = country.get_ref<json::object_t&>();
+    place.reserve(3);
+    place.emplace_back("prefix", JsonText(q.prefix));
+    place.emplace_back("name", JsonText(q.countryName));
+    place.emplace_back("continent", JsonText(q.continent));
+    json out = json::object();
+    auto& fields = out.get_ref<json::object_t&>();
+    fields.reserve(13);
+    fields.emplace_back("number", number);
+    fields.emplace_back("file", file);
+    fields.emplace_back("line", q.line);
+    fields.emplace_back("call", JsonText(q.call));
+    fields.emplace_back("band", JsonText(q.band));
+    fields.emplace_back("time", JsonTime(q.time));
+    fields.emplace_back("country", std::move(country));
+    fields.emplace_back("district", q.district.empty() ? json(nullptr) : JsonText(q.district));
+    fields.emplace_back("points", q.points);
+    fields.emplace_back("newDxcc", q.newDxcc);
+    fields.emplace_back("newDistrict", q.newDistrict);
+    fields.emplace_back("verdict", VerdictOf(q));
+    fields.emplace_back("defects", std::move(defects));
+    return out;
 }
 
 }  // namespace
@@ -65,20 +77,30 @@ std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& repor
                               {"countries", c.countries}});
     }
     json qsos = json::array();
-    for (size_t i = 0; i < log.qsos.size(); ++i) qsos.push_back(Qso(i + 1, log.qsos[i]));
+    qsos.get_ref<json::array_t&>().reserve(log.qsos.size());
+    // Most logs are one file: its name converted once.
+    json file = JsonText(log.file);
+    for (size_t i = 0; i < log.qsos.size(); ++i) {
+        const ScoredQso& q = log.qsos[i];
+        qsos.push_back(Qso(i + 1, q, q.file == log.file ? file : JsonText(q.file)));
+    }
     json score = Tally(log.summary.total);
     score["claimed"] = log.summary.score;
-    json out = {
-        {"format", "okom-score-report"},
-        {"formatVersion", kJsonReportVersion},
-        {"generator", std::string("okom-score ") + stats::kVersion},
-        {"log", {{"file", JsonText(log.file)}, {"ownCall", JsonText(log.ownCall)},
-                 {"ownPrefix", JsonText(log.ownPrefix)}, {"ownContinent", JsonText(log.ownContinent)},
-                 {"start", JsonTime(log.start)}, {"end", JsonTime(log.end)}}},
-        {"score", score},
-        {"bands", bands},
-        {"continents", continents},
-        {"qsos", qsos},
-    };
+    json about = json::object();
+    about["file"] = JsonText(log.file);
+    about["ownCall"] = JsonText(log.ownCall);
+    about["ownPrefix"] = JsonText(log.ownPrefix);
+    about["ownContinent"] = JsonText(log.ownContinent);
+    about["start"] = JsonTime(log.start);
+    about["end"] = JsonTime(log.end);
+    json out = json::object();
+    out["format"] = "okom-score-report";
+    out["formatVersion"] = kJsonReportVersion;
+    out["generator"] = std::string("okom-score ") + stats::kVersion;
+    out["log"] = std::move(about);
+    out["score"] = std::move(score);
+    out["bands"] = std::move(bands);
+    out["continents"] = std::move(continents);
+    out["qsos"] = std::move(qsos);
     return DumpJson(out);
 }

@@ -60,7 +60,7 @@ TEST_F(ReportOptions, AReportOnStandardOutputCarriesItAlone) {
         const char* starts;
         std::string ends;
     } cases[] = {
-        {"json", "--json - ", "{\n  \"format\": \"okom-score-report\"", "\n}\n"},
+        {"json", "--json - ", "{\"format\":\"okom-score-report\",", "]}\n"},
         {"csv", "--csv - ", "QSO,LINE,CALL,BAND,TIME,", ",counted,\r\n3,5,OM3ABC,20m,2024-12-14 13:02:00,OM,Slovak Republic,EU,BAA,0,0,0,dupe,DUPE\r\n"},
         {"html", "--report-html - ", "<!DOCTYPE html>", "</html>\n"},
     };
