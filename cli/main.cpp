@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/version.h"
-#include "cabrillo/header_dialog.h"
 #include "cli/command_line.h"
 #include "cli/file_io.h"
 #include "cli/header_values.h"
