@@ -22,16 +22,49 @@ void Close(std::unique_ptr<Window>& slot) {
     if (HWND hwnd = slot->Hwnd()) SendMessageA(hwnd, WM_CLOSE, 0, 0);
     slot.reset();
 }
+
+template <typename Window>
+bool IsOpen(const std::unique_ptr<Window>& slot) {
+    return slot && slot->Hwnd();
+}
+
+template <typename Window>
+bool ForgetGone(std::unique_ptr<Window>& slot) {
+    if (!slot || slot->Hwnd()) return false;
+    slot.reset();
+    return true;
+}
 }  // namespace
 
 bool IsDataWindowOpen(DataWindow which) {
     UiThreadState& ui = LiveModule().ui;
     switch (which) {
-    case DataWindow::Dxcc: return ui.dxccWindow != nullptr;
-    case DataWindow::OkOl: return ui.okOlWindow != nullptr;
-    case DataWindow::Om: return ui.omWindow != nullptr;
+    case DataWindow::Dxcc: return IsOpen(ui.dxccWindow);
+    case DataWindow::OkOl: return IsOpen(ui.okOlWindow);
+    case DataWindow::Om: return IsOpen(ui.omWindow);
     }
     return false;
+}
+
+bool ForgetDataWindowsGone(DataWindow& gone) {
+    UiThreadState& ui = LiveModule().ui;
+    if (ForgetGone(ui.dxccWindow)) {
+        gone = DataWindow::Dxcc;
+    } else if (ForgetGone(ui.okOlWindow)) {
+        gone = DataWindow::OkOl;
+    } else if (ForgetGone(ui.omWindow)) {
+        gone = DataWindow::Om;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TellSetupDataWindowGone() {
+    // A post: the window's object must not be dropped inside its own
+    // destruction. During the shutdown the setup window is going too, and
+    // the post goes nowhere.
+    if (HWND setup = LiveModule().setupHandle.load()) PostMessageW(setup, WM_STATS_DATA_WINDOW_GONE, 0, 0);
 }
 
 void OpenDataWindow(DataWindow which) {

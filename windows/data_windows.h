@@ -4,11 +4,15 @@
 
 enum class DataWindow { Dxcc, OkOl, Om };
 
-// The window object exists: opened and not yet closed by the setup window
-// (a window the user closed by itself still counts).
+// The window is on the screen: opened and not closed since, by the setup
+// window or by the user.
 bool IsDataWindowOpen(DataWindow which);
-// Creates the window without parent and shows it; the object counts as open
-// even when the system could not create the window.
+// Drops the objects of windows the user closed by themselves; true when
+// there was one. Called by the setup window when such a window is gone.
+bool ForgetDataWindowsGone(DataWindow& gone);
+// Called by a data window as it goes away: tells the setup window.
+void TellSetupDataWindowGone();
+// Creates the window without parent and shows it (without activating it).
 void OpenDataWindow(DataWindow which);
 // Sends the window WM_CLOSE (it answers as to Escape) and drops the object.
 void CloseDataWindow(DataWindow which);

@@ -1,6 +1,7 @@
 #include "windows/district_window.h"
 
 #include "resources/resource_ids.h"
+#include "windows/data_windows.h"
 #include "windows/live_windows_module.h"
 
 namespace {
@@ -24,6 +25,8 @@ bool DistrictWindow::OnInitDialog() {
     // The close box stays: a district window may be closed by itself.
     return kNoFocusAtOpening;
 }
+
+void DistrictWindow::OnDestroy() { TellSetupDataWindowGone(); }
 
 void DistrictWindow::Mark(const std::wstring& title, const DistrictSet& workedDistricts) {
     SetTitle(title);

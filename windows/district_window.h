@@ -23,6 +23,7 @@ protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnInitDialog() override;
     void OnOK() override {}
+    void OnDestroy() override;
 
 private:
     void MoveMarksToBoxes();

@@ -4,6 +4,7 @@
 
 #include "plugin/module_session.h"
 #include "resources/resource_ids.h"
+#include "windows/data_windows.h"
 #include "windows/dxcc_painter.h"
 #include "windows/live_windows_module.h"
 #include "windows/mem_dc.h"
@@ -51,6 +52,8 @@ bool Multiplier::OnInitDialog() {
     DisableCloseItem();
     return kNoFocusAtOpening;
 }
+
+void Multiplier::OnDestroy() { TellSetupDataWindowGone(); }
 
 void Multiplier::RepaintTable() {
     if (HWND table = Item(IDC_DXCC_TABLE)) InvalidateRect(table, nullptr, FALSE);

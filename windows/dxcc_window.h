@@ -20,6 +20,7 @@ protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnInitDialog() override;
     void OnOK() override {}
+    void OnDestroy() override;
 };
 
 // The size handler the setup window shares: the table control, where there

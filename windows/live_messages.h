@@ -7,3 +7,7 @@
 
 // Pull fresh data and update the windows.
 constexpr UINT WM_STATS_REFRESH = WM_USER + 500;
+
+// A data window has gone by itself (its close box, Escape): the setup
+// window clears its box. Posted by the data window to the setup window.
+constexpr UINT WM_STATS_DATA_WINDOW_GONE = WM_USER + 501;

@@ -17,7 +17,7 @@
 namespace {
 using Guard = std::lock_guard<std::mutex>;
 
-void OpenAskedForWindows(const Setup_CQ_WW& setup, bool ownStationOkOm) {
+void OpenAskedForWindows(Setup_CQ_WW& setup, bool ownStationOkOm) {
     struct Asked {
         DataWindow which;
         int32_t view;
@@ -26,12 +26,15 @@ void OpenAskedForWindows(const Setup_CQ_WW& setup, bool ownStationOkOm) {
     const Asked asked[] = {{DataWindow::Dxcc, setup.ViewDxcc},
                            {DataWindow::OkOl, ownStationOkOm ? 0 : setup.ViewOkDistricts},
                            {DataWindow::Om, ownStationOkOm ? 0 : setup.ViewOmDistricts}};
+    bool opened = false;
     for (const Asked& a : asked) {
         if (a.view && !IsDataWindowOpen(a.which)) {
             OpenDataWindow(a.which);
             WriteLiveSetting(ViewKey(a.which), 1);
+            opened = true;
         }
     }
+    if (opened) setup.MoveStatesToBoxes();
 }
 
 // The UI thread's refresh, cut into the steps that may end it early. The
@@ -66,13 +69,18 @@ private:
         m_year = session.State().ContestYear;
     }
 
-    // One or two characters are a call still being typed: nothing changes.
+    // One or two characters are a call still being typed: nothing changes,
+    // and the picture keeps the call it shows, so its heading, rows and
+    // title always name the same call.
     bool ReadTypedCall() {
-        m_ui.typedCall.clear();
         std::string call;
-        if (!ReportHostCall(m_ui.host.EntryText(call))) return false;
+        if (!ReportHostCall(m_ui.host.EntryText(call))) {
+            m_ui.typedCall.clear();
+            return false;
+        }
+        if (call.size() == 1 || call.size() == 2) return false;
         m_ui.typedCall = call;
-        return call.size() != 1 && call.size() != 2;
+        return true;
     }
 
     void RebuildTable() {

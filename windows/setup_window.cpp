@@ -92,6 +92,10 @@ bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         result = 0;
         return true;
     }
+    case WM_STATS_DATA_WINDOW_GONE:
+        DataWindowsGone();
+        result = 0;
+        return true;
     case WM_SYSCOMMAND:
         // Alt+F4 is the close box's command: ignored as the disabled box
         // is. The shutdown's and the unload's WM_CLOSE do not come this way.
@@ -127,36 +131,62 @@ bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
 }
 
 void Setup_CQ_WW::MoveStatesToBoxes() {
-    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_DXCC, ViewDxcc ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_OK, ViewOkDistricts ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(Hwnd(), IDC_SETUP_ON_TOP, OnTop ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_OM, ViewOmDistricts ? BST_CHECKED : BST_UNCHECKED);
+    auto box = [](bool checked) { return checked ? BST_CHECKED : BST_UNCHECKED; };
+    // An OK or OM station's own district window does not open by itself:
+    // its box stays clear whatever the setting asks for, until a click.
+    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_DXCC, box(IsDataWindowOpen(DataWindow::Dxcc)));
+    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_OK, box(IsDataWindowOpen(DataWindow::OkOl)));
+    CheckDlgButton(Hwnd(), IDC_SETUP_ON_TOP, box(OnTop != 0));
+    CheckDlgButton(Hwnd(), IDC_SETUP_VIEW_OM, box(IsDataWindowOpen(DataWindow::Om)));
+}
+
+int32_t& Setup_CQ_WW::ViewState(DataWindow which) {
+    return which == DataWindow::Dxcc ? ViewDxcc : which == DataWindow::OkOl ? ViewOkDistricts : ViewOmDistricts;
 }
 
 void Setup_CQ_WW::ToggleDataWindow(int boxId) {
     const DataWindow which = WindowOfBox(boxId);
-    int32_t& state = which == DataWindow::Dxcc ? ViewDxcc : which == DataWindow::OkOl ? ViewOkDistricts : ViewOmDistricts;
+    int32_t& state = ViewState(which);
     // The box has toggled itself; the window follows whether it is open,
-    // so a window the user closed by itself only gets its box cleared.
+    // and the box then follows the window.
     if (IsDataWindowOpen(which)) {
         CloseDataWindow(which);
         state = 0;
         WriteKey(ViewKey(which), 0);
-        return;
+    } else {
+        OpenDataWindow(which);
+        state = 1;
+        PostRefreshToSelf();
+        WriteKey(ViewKey(which), 1);
     }
-    OpenDataWindow(which);
-    state = 1;
-    PostRefreshToSelf();
-    WriteKey(ViewKey(which), 1);
+    MoveStatesToBoxes();
+}
+
+void Setup_CQ_WW::DataWindowsGone() {
+    // The user closed the window by itself: the choice not to see it,
+    // as a click on its box would be, so no refresh reopens it.
+    DataWindow gone = DataWindow::Dxcc;
+    while (ForgetDataWindowsGone(gone)) {
+        ViewState(gone) = 0;
+        WriteKey(ViewKey(gone), 0);
+    }
+    MoveStatesToBoxes();
 }
 
 void Setup_CQ_WW::ToggleOnTop() {
     OnTop = OnTop ? 0 : 1;
     LiveModule().ui.windowsOnTop = OnTop;
     WriteKey("setup_window_on_top", OnTop);
-    // The refresh reopens the windows whose view is on, now with the new
-    // topmost setting.
+    // The open windows open again with the new topmost setting, also those
+    // the refresh does not open by itself (an OK station's district windows
+    // opened by hand).
+    bool wasOpen[3] = {};
+    const DataWindow all[3] = {DataWindow::Dxcc, DataWindow::OkOl, DataWindow::Om};
+    for (int i = 0; i < 3; ++i) wasOpen[i] = IsDataWindowOpen(all[i]);
     CloseDataWindows();
+    for (int i = 0; i < 3; ++i) {
+        if (wasOpen[i]) OpenDataWindow(all[i]);
+    }
     MoveStatesToBoxes();
     PostRefreshToSelf();
 }

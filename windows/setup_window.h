@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "windows/data_windows.h"
 #include "windows/live_dialog.h"
 
 class Setup_CQ_WW : public LiveDialog {
@@ -15,6 +16,10 @@ public:
     int32_t ViewOmDistricts = 0;
     int32_t OnTop = 0;
 
+    // Each view box is checked exactly while its window is open; "Window
+    // on top" shows OnTop.
+    void MoveStatesToBoxes();
+
 protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnInitDialog() override;
@@ -22,7 +27,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void MoveStatesToBoxes();
+    int32_t& ViewState(DataWindow which);
+    void DataWindowsGone();
     void ToggleDataWindow(int boxId);
     void ToggleOnTop();
     void PostRefreshToSelf();
