@@ -48,7 +48,7 @@ function(stats_install_tools)
     # The page from the tool's own --help, so it never tells other options.
     add_custom_command(OUTPUT ${page}.gz
       COMMAND ${CMAKE_SOURCE_DIR}/scripts/man-page.sh $<TARGET_FILE:${tool}> ${PROJECT_VERSION} ${summary} ${page}.gz
-      DEPENDS ${tool} ${CMAKE_SOURCE_DIR}/scripts/man-page.sh
+      DEPENDS ${tool} ${CMAKE_SOURCE_DIR}/scripts/man-page.sh ${CMAKE_SOURCE_DIR}/CHANGELOG.md
       COMMENT "Writing the man page of ${tool}"
       VERBATIM)
     list(APPEND pages ${page}.gz)

@@ -10,11 +10,7 @@ set -euo pipefail
 dll="$1" version="$2" src="$3" dist="$4" strip="$5"
 name="Stats-$version-win32"
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  day="$(sed -n "s/^## \[$version\] - \([0-9-]*\).*/\1/p" "$src/CHANGELOG.md" | head -n 1)"
-  [ -n "$day" ] || { echo "make-zip: CHANGELOG.md has no '## [$version] - DATE' entry" >&2; exit 1; }
-  SOURCE_DATE_EPOCH="$(date -u -d "$day" +%s)"
-fi
+SOURCE_DATE_EPOCH="$("$src/scripts/release-date.sh" "$src" "$version")"
 # strip stamps the DLL it writes with this time rather than the clock's.
 export SOURCE_DATE_EPOCH
 

@@ -4,8 +4,11 @@
 # help2man makes a SYNOPSIS only of a line starting "Usage:"; the tools
 # print "usage:", so it reads their text through a stand-in of the same
 # name that prints it with the capital.
+# The page is dated like the release (help2man takes SOURCE_DATE_EPOCH).
 set -euo pipefail
 tool="$1" version="$2" summary="$3" out="$4"
+SOURCE_DATE_EPOCH="$("$(dirname "$0")/release-date.sh" "$(dirname "$0")/.." "$version")"
+export SOURCE_DATE_EPOCH
 name="$(basename "$tool")"
 stand_in="$(mktemp -d)"
 trap 'rm -rf "$stand_in"' EXIT
