@@ -1,7 +1,8 @@
 # The front door. Every target installs the Debian packages it needs first.
 #   make          build the native core, tests and tools, and the Win32 DLL and test host
 #   make test     run every test: native GoogleTest, the Windows side under Wine,
-#                 the sanitizer builds and a one-minute fuzzing run
+#                 the sanitizer builds, a one-minute fuzzing run, and the release
+#                 checks (the zip and the package unpacked and run, two builds alike)
 #   make demo     the main job: score the bundled sample log with the DLL under Wine
 #   make dist     dist/Stats-VERSION-win32.zip for Windows users, and dist/SHA256SUMS
 #   make deb      dist/okom-tools_VERSION_amd64.deb, the Linux tools as a Debian package
