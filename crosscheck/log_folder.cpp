@@ -86,6 +86,14 @@ bool ReadEntrantLog(const std::string& file, const std::string& text, EntrantLog
     for (const LogProblem& p : out.log.incomplete) {
         out.notes.push_back("line " + std::to_string(p.line) + ": " + p.reason);
     }
+    // The dupe check depends on the order, and a merged log is not always
+    // in time order: as okom-score does, the QSOs are judged sorted by time,
+    // those of one time in file order, as the host would have logged them.
+    auto earlier = [](const LoggedQso& a, const LoggedQso& b) { return a.time.Days() < b.time.Days(); };
+    if (!std::is_sorted(out.log.qsos.begin(), out.log.qsos.end(), earlier)) {
+        std::stable_sort(out.log.qsos.begin(), out.log.qsos.end(), earlier);
+        out.notes.push_back("the QSOs are not in time order: they are judged sorted by time, as the host would have logged them");
+    }
     for (const LoggedQso& q : out.log.qsos) {
         if (q.time.Status() == COleDateTime::valid) out.lastQsoMinute = std::max(out.lastQsoMinute, MinuteOf(q.time));
     }

@@ -11,7 +11,7 @@
 struct EntrantLog {
     std::string file;  // the name in the folder
     std::string call;  // the own call, upper case
-    LogFile log;
+    LogFile log;       // its QSOs in time order (each keeps its line)
     std::vector<std::string> notes;  // what the reader of the results should know
     long long lastQsoMinute = -1;    // for choosing among two logs of one call
 };

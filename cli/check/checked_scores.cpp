@@ -53,6 +53,10 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
         claimed.push_back(std::move(handed));
     }
     StationSetup station = MakeStationSetup(entrant.call, cty, inPeriod, start, end);
+    if (station.ownContinent.empty()) {
+        out.problems.push_back("the own call " + entrant.call +
+                               " has no country in cty.dat: scored as a station of no country and continent");
+    }
     ReplayResult first = ReplayOnThisThread(station, claimed);
     if (!first.error.empty()) out.problems.push_back("the claimed replay could not run: " + first.error);
     out.claimed = Totals(first);

@@ -67,7 +67,9 @@ const char kDl1abcNew[] =
 const char kOm3rmAdif[] =
     "log of OM3RM\r\n<ADIF_VER:5>3.1.4 <EOH>\r\n"
     "<CALL:5>OK1AA <QSO_DATE:8>20241214 <TIME_ON:4>1211 <FREQ:6>14.200 <MODE:3>SSB <STX_STRING:3>BAB "
-    "<SRX_STRING:3>APB <EOR>\r\n";
+    "<SRX_STRING:3>APB <EOR>\r\n"
+    "<CALL:6>OK2XYZ <QSO_DATE:8>20241214 <TIME_ON:4>1205 <FREQ:6>14.200 <MODE:3>SSB <STX_STRING:3>BAB "
+    "<SRX_STRING:3>ABC <EOR>\r\n";
 
 TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     Write("logs/OK1AA.log", kOk1aa);
@@ -99,7 +101,12 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     for (const auto& e : json["entrants"]) byCall[e["call"]] = e;
     ASSERT_EQ(byCall.size(), 3u);
     EXPECT_EQ(byCall["OM3RM"]["file"], "om3rm.adi");
-    EXPECT_EQ(byCall["OM3RM"]["notes"][0], "the log names no STATION_CALLSIGN: the call OM3RM is taken from the file name");
+    EXPECT_EQ(byCall["OM3RM"]["notes"], (nlohmann::json{
+        "the log names no STATION_CALLSIGN: the call OM3RM is taken from the file name",
+        "the QSOs are not in time order: they are judged sorted by time, as the host would have logged them"}));
+    // Sorted by time, each QSO keeps its line.
+    EXPECT_EQ(byCall["OM3RM"]["qsos"][0]["line"], 4);
+    EXPECT_EQ(byCall["OM3RM"]["qsos"][1]["line"], 3);
     std::vector<std::string> verdicts;
     for (const auto& q : byCall["OK1AA"]["qsos"]) verdicts.push_back(q["verdict"]);
     EXPECT_EQ(verdicts, (std::vector<std::string>{"confirmed", "busted-exchange", "unique"}));
@@ -116,6 +123,8 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     std::string html = Read("out/results.html");
     EXPECT_NE(html.find("<h3>SINGLE-OP ALL LOW</h3>"), std::string::npos);
     EXPECT_NE(html.find("<li>readme.txt: neither a Cabrillo log"), std::string::npos);
+    // Self-contained: nothing fetched from elsewhere.
+    for (const char* outside : {"src=", "href=", "http", "@import"}) EXPECT_EQ(html.find(outside), std::string::npos) << outside;
 }
 
 // A simulated contest: each log's checked score is the score okom-score

@@ -10,6 +10,10 @@ trap 'rm -rf "$work"' EXIT
 "$gen" --stations 12 --qsos 200 --errors 3 --clock-offset 15 --no-log 10 --seed 5 "$work/contest" 2>/dev/null
 diff -r "$src/samples/contest" "$work/contest"
 "$check" "$src/samples/contest/logs" "$work/out" 2>/dev/null
+# What the README's worked example shows.
+grep -q 'Clock: 7 minutes fast, allowed for' "$work/out/ubn/OK1NG.txt"
+grep -q 'busted call: OL4R should be OL4W, whose log has the QSO:' "$work/out/ubn/OM0KM.txt"
+grep -q '^1,XE1CL,XE1CL.log,MULTI-OP ALL HIGH,XE,NA,7040,4680,' "$work/out/results.csv"
 python3 - "$src/docs/okom-check.schema.json" "$work/out/results.json" <<'PY'
 import json, sys
 import jsonschema
