@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,9 +188,20 @@ int main(int argc, char** argv) {
         WriteResultsJson(run, [&](const std::string& piece) { return json.Write(piece); });
         report(json.Commit(error));
     }
+    // Calls that differ only in characters a file name leaves out share a
+    // name: the later ones get their place in the list after it.
+    std::vector<std::string> ubnNames(run.folder.entrants.size());
+    std::set<std::string> taken;
+    for (size_t i = 0; i < ubnNames.size(); ++i) {
+        ubnNames[i] = UbnFileName(run.folder.entrants[i]);
+        if (!taken.insert(ubnNames[i]).second) {
+            ubnNames[i].insert(ubnNames[i].size() - 4, "-" + std::to_string(i + 1));
+            taken.insert(ubnNames[i]);
+        }
+    }
     std::vector<std::string> ubnErrors(run.folder.entrants.size());
     ParallelFor(run.folder.entrants.size(), run.options.threads, [&](size_t i) {
-        WriteText(outDir + "/ubn/" + UbnFileName(run.folder.entrants[i]), UbnReport(run, i), ubnErrors[i]);
+        WriteText(outDir + "/ubn/" + ubnNames[i], UbnReport(run, i), ubnErrors[i]);
     });
     for (const std::string& e : ubnErrors) {
         if (e.empty()) continue;

@@ -6,9 +6,14 @@
 #include "base/version.h"
 
 std::string UbnFileName(const EntrantLog& e) {
-    std::string name = e.call;
-    std::replace(name.begin(), name.end(), '/', '_');
-    return name + ".txt";
+    // A call from a header may hold anything: only letters and digits go
+    // into a file name, so no call can name a file outside ubn/.
+    std::string name;
+    for (char c : e.call) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        name += plain ? c : '_';
+    }
+    return (name.empty() ? std::string("_") : name) + ".txt";
 }
 
 namespace {
@@ -64,5 +69,22 @@ std::string UbnReport(const CheckRun& run, size_t i) {
         }
         out += FormatText("\r\n%s (%d)\r\n", section.title, count) + body;
     }
+    // What the contest rules reject in the log itself, as the plug-in judged
+    // the claimed log (the checked replay judges the kept QSOs again).
+    std::string body;
+    int count = 0;
+    for (size_t k = 0; k < e.log.qsos.size(); ++k) {
+        if (s.defects[k] == 0) continue;
+        ++count;
+        std::string why;
+        for (auto [d, name] : {std::pair{QsoDefect::Dupe, "dupe"}, {QsoDefect::WrongBand, "band"},
+                               {QsoDefect::WrongMode, "mode"}, {QsoDefect::NoNumber, "number"},
+                               {QsoDefect::District, "district"}}) {
+            if (HasDefect(s.defects[k], d)) why += (why.empty() ? "" : ", ") + std::string(name);
+        }
+        const LoggedQso& q = e.log.qsos[k];
+        body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "  (" + why + ")\r\n";
+    }
+    out += FormatText("\r\nDupes and QSOs the contest rules reject (%d)\r\n", count) + body;
     return out;
 }

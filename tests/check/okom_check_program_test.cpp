@@ -61,7 +61,8 @@ const char kDl1abcOld[] =
 const char kDl1abcNew[] =
     "START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\n"
     "QSO: 14200 PH 2024-12-14 1200 DL1ABC 59 001 OK1AA 59 APA\r\n"
-    "QSO: 14200 PH 2024-12-14 1300 DL1ABC 59 002 OK2BB 59 ABC\r\nEND-OF-LOG:\r\n";
+    "QSO: 14200 PH 2024-12-14 1300 DL1ABC 59 002 OK2BB 59 APA\r\n"
+    "QSO: 14200 PH 2024-12-14 1310 DL1ABC 59 003 OK2BB 59 APA\r\nEND-OF-LOG:\r\n";
 // OM3RM's ADIF names no STATION_CALLSIGN, and each side miscopied the
 // other's district. DL1XYZ sent no log and nobody else worked him: unique.
 const char kOm3rmAdif[] =
@@ -76,6 +77,7 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     Write("logs/DL1ABC.log", kDl1abcOld);
     Write("logs/DL1ABC-2.log", kDl1abcNew);
     Write("logs/om3rm.adi", kOm3rmAdif);
+    Write("logs/evil.log", "START-OF-LOG: 3.0\r\nCALLSIGN: ../../EVIL1\r\nEND-OF-LOG:\r\n");
     Write("logs/readme.txt", "Logs of the 2024 contest, as received.\r\n");
     Write("logs/photo.jpg", std::string("\xff\xd8\xff\xe0\0\x10JFIF\0", 12));
     ASSERT_EQ(symlink("nowhere", "logs/lost.log"), 0);
@@ -99,7 +101,7 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
 
     std::map<std::string, nlohmann::json> byCall;
     for (const auto& e : json["entrants"]) byCall[e["call"]] = e;
-    ASSERT_EQ(byCall.size(), 3u);
+    ASSERT_EQ(byCall.size(), 4u);
     EXPECT_EQ(byCall["OM3RM"]["file"], "om3rm.adi");
     EXPECT_EQ(byCall["OM3RM"]["notes"], (nlohmann::json{
         "the log names no STATION_CALLSIGN: the call OM3RM is taken from the file name",
@@ -120,6 +122,13 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     EXPECT_NE(ubn.find("Busted (1)\r\n  OK1AA.log:7"), std::string::npos) << ubn;
     EXPECT_NE(ubn.find("om3rm.adi:3  QSO: 14200 PH 2024-12-14 1211 OM3RM"), std::string::npos) << ubn;
     EXPECT_NE(Read("out/results.csv").find(",DL1ABC,DL1ABC-2.log,"), std::string::npos);
+    // The plug-in's own verdicts have their section; a call that is no file
+    // name stays inside ubn/.
+    EXPECT_NE(Read("out/ubn/DL1ABC.txt")
+                  .find("Dupes and QSOs the contest rules reject (1)\r\n  DL1ABC-2.log:5  QSO: 14200 PH 2024-12-14 1310"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists("out/ubn/______EVIL1.txt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("out"), std::filesystem::directory_iterator()), 4);
     std::string html = Read("out/results.html");
     EXPECT_NE(html.find("<h3>SINGLE-OP ALL LOW</h3>"), std::string::npos);
     EXPECT_NE(html.find("<li>readme.txt: neither a Cabrillo log"), std::string::npos);
