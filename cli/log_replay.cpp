@@ -8,8 +8,7 @@
 #include "cli/scoped_work_directory.h"
 #include "log/qso_intake.h"
 #include "plugin/native/native_platform.h"
-#include "scoring/result_page.h"
-#include "scoring/score_walk.h"
+#include "plugin/session_scoring.h"
 
 StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty, const std::vector<LoggedQso>& qsos,
                               const COleDateTime& start, const COleDateTime& end) {

@@ -10,8 +10,7 @@
 #include "log/journal.h"
 #include "log/qso_intake.h"
 #include "plugin/session_export.h"
-#include "scoring/result_page.h"
-#include "scoring/score_walk.h"
+#include "plugin/session_scoring.h"
 
 namespace {
 using Guard = std::lock_guard<std::mutex>;

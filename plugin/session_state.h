@@ -13,9 +13,8 @@
 #include "log/contest_rules.h"
 #include "log/district_codes.h"
 #include "log/journal.h"
+#include "scoring/score_walk.h"
 #include "scoring/scoring_memo.h"
-
-using BandLists = std::array<std::vector<std::string>, kBandCount>;
 
 struct SessionState {
     ContestLog QsoLog;

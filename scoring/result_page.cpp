@@ -4,7 +4,7 @@
 
 namespace {
 
-// Texts the page takes from the log and the session are escaped so that a
+// Texts the page takes from the log and the heading are escaped so that a
 // band text or call can never change the page's markup.
 std::string HtmlEscape(const std::string& text) {
     std::string out;
@@ -34,10 +34,10 @@ const char kHtmlTotalRow[] =
 const char kHtmlCountRow[] = "<tr><th> <center>%s</center></th><td><center>%i</center></td><td colspan=8> </td></tr>";
 const char kHtmlRateRow[] = "<tr><th> %s </th><td colspan=9><center>%5i /%i</center></td></tr>";
 
-std::string TextPage(const ScoreSummary& r, const SessionState& s) {
+std::string TextPage(const ScoreSummary& r, const PageHeading& h) {
     std::string page;
     AppendFormat(page, "  OK OM SSB DX Contest %s-%s \r\n\t    Contestant: %s\r\nBand\tQSOs\tPoints\tDXCC\tDistrics\r\n",
-                 s.StartDayMonth.c_str(), s.EndDate.c_str(), s.OwnCall.c_str());
+                 h.startDayMonth.c_str(), h.endDate.c_str(), h.ownCall.c_str());
     for (const BandTally& row : r.rows) {
         AppendFormat(page, "%s\t %i\t  %i\t  %i\t   %i\r\n", row.band.c_str(), row.qsos, row.points, row.dxcc,
                      row.districts);
@@ -56,13 +56,13 @@ std::string TextPage(const ScoreSummary& r, const SessionState& s) {
     return page;
 }
 
-std::string HtmlPage(const ScoreSummary& r, const SessionState& s) {
+std::string HtmlPage(const ScoreSummary& r, const PageHeading& h) {
     std::string page = kHtmlHead;
     std::string title;
-    AppendFormat(title, "   OK OM SSB DX Contest %s-%s ", HtmlEscape(s.StartDayMonth).c_str(),
-                 HtmlEscape(s.EndDate).c_str());
+    AppendFormat(title, "   OK OM SSB DX Contest %s-%s ", HtmlEscape(h.startDayMonth).c_str(),
+                 HtmlEscape(h.endDate).c_str());
     AppendFormat(page, "<center><b>%s</b></center><center>Contestant:  <b>%s</center></b><table>", title.c_str(),
-                 HtmlEscape(s.OwnCall).c_str());
+                 HtmlEscape(h.ownCall).c_str());
     AppendFormat(page, "<tr><th> %s</th><th> %s</th><th> %s</th><th> %s</th><th> %s</th></tr>", "Band", "QSOs",
                  "Points", "DXCC", "Districs");
     for (const BandTally& row : r.rows) {
@@ -85,6 +85,6 @@ std::string HtmlPage(const ScoreSummary& r, const SessionState& s) {
 
 }  // namespace
 
-std::string RenderResultPage(const ScoreSummary& summary, const SessionState& state) {
-    return state.HtmlResult ? HtmlPage(summary, state) : TextPage(summary, state);
+std::string RenderResultPage(const ScoreSummary& summary, const PageHeading& heading, bool html) {
+    return html ? HtmlPage(summary, heading) : TextPage(summary, heading);
 }

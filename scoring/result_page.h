@@ -4,9 +4,15 @@
 
 #include <string>
 
-#include "plugin/session_state.h"
 #include "scoring/score_walk.h"
 
-// The whole page for the summary, in the form HtmlResult selects, with the
-// heading from the session's dates and own call.
-std::string RenderResultPage(const ScoreSummary& summary, const SessionState& state);
+// What the page's heading names: the contest's first day ("14.11"), its end
+// date ("15.11.2026") and the own call.
+struct PageHeading {
+    const std::string& startDayMonth;
+    const std::string& endDate;
+    const std::string& ownCall;
+};
+
+// The whole page for the summary, as HTML or as plain text.
+std::string RenderResultPage(const ScoreSummary& summary, const PageHeading& heading, bool html);

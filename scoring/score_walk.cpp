@@ -256,42 +256,24 @@ void WalkLog(const WalkTables& tables, size_t n, std::vector<BandWork>& work, co
 
 }  // namespace
 
-int32_t QsoPointsFor(std::string_view prefix, bool ownContinent, const SessionState& s) {
-    if (s.OwnStationOkOm) {
-        if (s.OwnPrefix == "OK" && prefix == "OM") return 3;
-        if (s.OwnPrefix == "OM" && prefix == "OK") return 3;
-        if (prefix == s.OwnPrefix) return 2;
-        return ownContinent ? 3 : 5;
-    }
-    if (IsOkOmPrefix(prefix)) return 10;
-    if (prefix == s.OwnPrefix) return 1;
-    return ownContinent ? 3 : 5;
-}
-
-int32_t QsoPoints(const CInfo& qso, const SessionState& s) {
-    return QsoPointsFor(qso.m_prefix, qso.m_continent == s.OwnContinent, s);
-}
-
-ScoreSummary RunScoringWalk(SessionState& s) {
+ScoreSummary RunScoringWalk(const ContestLog& log, const OwnStation& station, bool ratesWanted, const WalkLists& lists) {
     ScoreSummary summary;
-    const ContestLog& log = s.QsoLog;
     const size_t n = log.size();
     const int32_t lastBand = n ? log.Keys(n - 1).band : -1;
     const double referenceTime = n ? log.Keys(n - 1).time : 0.0;
-    const bool ratesWanted = s.ExportRequested == 0;
 
-    SortWorkedBands(s.WorkedBands);
+    SortWorkedBands(lists.workedBands);
 
     // One pass over the log serves every band: each band's entries are
     // still met in log order, which is all the per-band rules depend on.
-    std::vector<BandWork> work(s.WorkedBands.size());
+    std::vector<BandWork> work(lists.workedBands.size());
     std::vector<int32_t> slotOfBand(log.Bands().size(), -1);
     // A station without a DXCC entity (/MM, /AM, a call the host cannot
     // place) has an empty prefix: it earns its points but is no multiplier,
     // so every band starts with the empty text already seen.
     const int32_t noEntity = log.Prefixes().Find("");
     for (size_t slot = 0; slot < work.size(); ++slot) {
-        const std::string& band = s.WorkedBands[slot];
+        const std::string& band = lists.workedBands[slot];
         BandWork& w = work[slot];
         w.tally.band = band;
         w.bandIndex = ContestBandIndex(band);
@@ -309,11 +291,11 @@ ScoreSummary RunScoringWalk(SessionState& s) {
     }
     // The points of a QSO depend only on its prefix and continent: worked
     // out once per distinct text, then looked up by number.
-    s.WalkMemo.UpdatePoints(log, s);
+    lists.memo.UpdatePoints(log, station);
 
     const int32_t lastSlot = lastBand >= 0 ? slotOfBand[static_cast<size_t>(lastBand)] : -1;
     const std::vector<uint8_t> allSeen(std::max<size_t>(log.Prefixes().size(), kDistrictCount + 1), 1);
-    WalkTables tables{log.AllKeys().data(), slotOfBand.data(), s.WalkMemo.Points(), s.WalkMemo.OtherContinent()};
+    WalkTables tables{log.AllKeys().data(), slotOfBand.data(), lists.memo.Points(), lists.memo.OtherContinent()};
     RateWindow rates;
     rates.referenceTime = referenceTime;
 
@@ -334,12 +316,11 @@ ScoreSummary RunScoringWalk(SessionState& s) {
 
     for (BandWork& band : work) {
         if (band.bandIndex < 0) continue;
-        s.WalkMemo.WriteDxccList(log, band.bandIndex, band.dxccOrder, s.WorkedDxccByBand[band.bandIndex]);
-        DistrictSet& set = s.WorkedDistrictSets[band.bandIndex];
+        lists.memo.WriteDxccList(log, band.bandIndex, band.dxccOrder, lists.dxccByBand[band.bandIndex]);
+        DistrictSet& set = lists.districtSets[band.bandIndex];
         set.reset();
         for (int16_t district : band.districtOrder) set.set(static_cast<size_t>(district));
-        s.WalkMemo.WriteDistrictList(log, band.bandIndex, band.districtOrder,
-                                     s.WorkedDistrictsByBand[band.bandIndex]);
+        lists.memo.WriteDistrictList(log, band.bandIndex, band.districtOrder, lists.districtsByBand[band.bandIndex]);
     }
 
     BandTally& total = summary.total;

@@ -2,13 +2,19 @@
 // recomputed from the whole log at every result computation.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "log/qso_record.h"
-#include "plugin/session_state.h"
+#include "log/contest_log.h"
+#include "log/contest_rules.h"
+#include "log/district_codes.h"
+#include "log/own_station.h"
+#include "scoring/scoring_memo.h"
+
+// Per contest band, texts in order of first sight.
+using BandLists = std::array<std::vector<std::string>, kBandCount>;
 
 struct BandTally {
     std::string band;
@@ -31,13 +37,22 @@ struct ScoreSummary {
     int32_t pointsLast10Min = 0;
 };
 
-// Points of one QSO by the contest's table for the session's own station.
-int32_t QsoPoints(const CInfo& qso, const SessionState& state);
-// The same table for a worked prefix, and whether the worked continent is
-// the own one.
-int32_t QsoPointsFor(std::string_view workedPrefix, bool ownContinent, const SessionState& state);
+// What a walk rewrites besides its summary: its caller's lists, which it
+// keeps from one walk to the next.
+struct WalkLists {
+    // Every band text the intake has seen; the walk sorts it for the page.
+    std::vector<std::string>& workedBands;
+    // Per contest band, the multipliers in order of first sight (only what
+    // changed since the last walk is written) and the districts as sets.
+    BandLists& dxccByBand;
+    BandLists& districtsByBand;
+    std::array<DistrictSet, kBandCount>& districtSets;
+    // What this walk leaves for the next.
+    ScoringMemo& memo;
+};
 
-// Sorts WorkedBands into display order, rebuilds the per-band multiplier
-// lists and district sets (through the session's WalkMemo) and returns the
-// summary. The caller holds the session lock.
-ScoreSummary RunScoringWalk(SessionState& state);
+// Sorts the worked bands into display order, rebuilds the per-band
+// multiplier lists and district sets and returns the summary of the log for
+// the own station. The rates are counted only when ratesWanted.
+ScoreSummary RunScoringWalk(const ContestLog& log, const OwnStation& station, bool ratesWanted,
+                            const WalkLists& lists);

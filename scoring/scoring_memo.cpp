@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "log/district_codes.h"
-#include "plugin/session_state.h"
-#include "scoring/score_walk.h"
+#include "scoring/qso_points.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ void WriteList(const ContestLog& log, std::vector<Number>& numbers, Written& wri
         std::equal(last.begin(), last.end(), numbers.begin())) {
         from = last.size();
 #ifndef NDEBUG
-        // Nothing but the walk may change a list it wrote (see SessionState).
+        // Nothing but the walk may change a list it wrote (see WalkLists).
         for (size_t i = 0; i < from; ++i) assert(list[i] == textOf(last[i]));
 #endif
     }
@@ -38,20 +37,20 @@ void WriteList(const ContestLog& log, std::vector<Number>& numbers, Written& wri
 
 }  // namespace
 
-void ScoringMemo::UpdatePoints(const ContestLog& log, const SessionState& s) {
-    if (m_generation != log.Generation() || m_ownPrefix != s.OwnPrefix || m_ownContinent != s.OwnContinent ||
-        m_ownStationOkOm != s.OwnStationOkOm) {
+void ScoringMemo::UpdatePoints(const ContestLog& log, const OwnStation& s) {
+    if (m_generation != log.Generation() || m_ownPrefix != s.prefix || m_ownContinent != s.continent ||
+        m_ownStationOkOm != static_cast<int32_t>(s.okOm)) {
         m_generation = log.Generation();
-        m_ownPrefix = s.OwnPrefix;
-        m_ownContinent = s.OwnContinent;
-        m_ownStationOkOm = s.OwnStationOkOm;
+        m_ownPrefix = s.prefix;
+        m_ownContinent = s.continent;
+        m_ownStationOkOm = s.okOm;
         m_points.clear();
         m_otherContinent.clear();
     }
     // Texts are only ever added to a numbering: the new ones are at the end.
     const TextNumbers& continents = log.Continents();
     for (size_t c = m_otherContinent.size(); c < continents.size(); ++c) {
-        m_otherContinent.push_back(continents.Text(static_cast<int32_t>(c)) == s.OwnContinent ? 0 : 1);
+        m_otherContinent.push_back(continents.Text(static_cast<int32_t>(c)) == s.continent ? 0 : 1);
     }
     const TextNumbers& prefixes = log.Prefixes();
     for (size_t p = m_points.size() / 2; p < prefixes.size(); ++p) {

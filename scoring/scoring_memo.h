@@ -12,14 +12,13 @@
 
 #include "log/contest_log.h"
 #include "log/contest_rules.h"
-
-struct SessionState;
+#include "log/own_station.h"
 
 class ScoringMemo {
 public:
     // Points by prefix number: [2p] on the own continent, [2p + 1] off it;
     // and per continent number, 1 when it is not the own one.
-    void UpdatePoints(const ContestLog& log, const SessionState& s);
+    void UpdatePoints(const ContestLog& log, const OwnStation& station);
     const int32_t* Points() const { return m_points.data(); }
     const uint8_t* OtherContinent() const { return m_otherContinent.data(); }
 

@@ -10,7 +10,7 @@
 
 #include "plugin/native/native_platform.h"
 #include "plugin/session.h"
-#include "scoring/score_walk.h"
+#include "plugin/session_scoring.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "log/qso_intake.h"
 #include "plugin/native/native_platform.h"
-#include "scoring/score_walk.h"
+#include "plugin/session_scoring.h"
 
 class ScoringFixture {
 public:
