@@ -5,8 +5,8 @@
 #include "windows/live_windows_module.h"
 
 namespace {
-const PositionKeys kOkOlKeys{"ok_ol_x", "ok_ol_y", 10, 600};
-const PositionKeys kOmKeys{"om_x", "om_y", 10, 600};
+const PositionKeys kOkOlKeys{"ok_ol_x", "ok_ol_y", 420, 10};
+const PositionKeys kOmKeys{"om_x", "om_y", 420, 360};
 // The captions sit on a slightly deeper shade than the window.
 constexpr COLORREF kCaptionBackground = RGB(255, 240, 198);
 }  // namespace

@@ -10,7 +10,7 @@
 #include "windows/mem_dc.h"
 
 namespace {
-const PositionKeys kDxccKeys{"dxcc_x", "dxcc_y", 10, 400};
+const PositionKeys kDxccKeys{"dxcc_x", "dxcc_y", 10, 130};
 
 DxccPicture TakePicture() {
     const UiThreadState& ui = LiveModule().ui;

@@ -13,7 +13,7 @@
 #include "windows/live_windows_module.h"
 
 namespace {
-const PositionKeys kSetupKeys{"setup_cq_ww_x", "setup_cq_ww_y", 10, 400};
+const PositionKeys kSetupKeys{"setup_cq_ww_x", "setup_cq_ww_y", 10, 10};
 
 DataWindow WindowOfBox(int boxId) {
     switch (boxId) {

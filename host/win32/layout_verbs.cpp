@@ -109,6 +109,52 @@ void Captions(VerbCall& call) {
     for (const auto& fault : faults) call.Print(fault);
 }
 
+BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM context) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info)) reinterpret_cast<std::vector<RECT>*>(context)->push_back(info.rcWork);
+    return TRUE;
+}
+
+// The title bar: the caption's height above the client area, the window's
+// whole width.
+RECT TitleBarOf(HWND window) {
+    RECT outer{};
+    POINT client{0, 0};
+    GetWindowRect(window, &outer);
+    ClientToScreen(window, &client);
+    return RECT{outer.left, client.y - GetSystemMetrics(SM_CYCAPTION), outer.right, client.y};
+}
+
+// titles: every open live window's title bar lies whole inside a monitor's
+// work area, and no other live window covers any of it.
+void Titles(VerbCall& call) {
+    call.ExpectArgs(0);
+    const PluginWindows found = FindPluginWindows();
+    std::vector<RECT> workAreas;
+    EnumDisplayMonitors(nullptr, nullptr, &CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
+    std::vector<std::vector<std::string>> faults;
+    int count = 0;
+    for (int i = 0; i < kPluginWindowKinds; ++i) {
+        if (!found.byKind[i]) continue;
+        ++count;
+        const RECT bar = TitleBarOf(found.byKind[i]);
+        bool inside = false;
+        for (const RECT& work : workAreas) {
+            inside = inside || (bar.left >= work.left && bar.top >= work.top && bar.right <= work.right &&
+                                bar.bottom <= work.bottom);
+        }
+        if (!inside) faults.push_back({"off-screen", kPluginWindowNames[i]});
+        for (int j = 0; j < kPluginWindowKinds; ++j) {
+            RECT other{};
+            if (j == i || !found.byKind[j] || !GetWindowRect(found.byKind[j], &other)) continue;
+            if (Overlap(bar, other)) faults.push_back({"covered", kPluginWindowNames[i], kPluginWindowNames[j]});
+        }
+    }
+    call.Print({"titles", std::to_string(count), std::to_string(faults.size())});
+    for (const auto& fault : faults) call.Print(fault);
+}
+
 bool g_dialogLooksWanted = false;
 
 void DialogLooks(VerbCall& call) {
@@ -146,6 +192,10 @@ void RegisterLayoutVerbs(ScriptInterpreter& in) {
                     "captions WINDOW         every check box caption measured in its own font beside the check\n"
                     "                          mark -> captions WINDOW BOXES FAULTS, then cut TEXT WIDTH>ROOM\n"
                     "                          or overlap TEXT OTHER for each fault");
+    in.RegisterVerb("titles", Titles,
+                    "titles                  every open live window's title bar whole on a screen and covered by\n"
+                    "                          no other live window -> titles WINDOWS FAULTS, then off-screen\n"
+                    "                          WINDOW or covered WINDOW OTHER for each fault");
     in.RegisterVerb("dialog-looks", DialogLooks,
                     "dialog-looks            the next header dialog prints its looks as it opens: looks labels\n"
                     "                          N FAULTS (faults as for captions), looks soapbox-selection S-E of\n"
