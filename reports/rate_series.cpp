@@ -7,9 +7,12 @@
 namespace {
 
 bool HourOf(const ScoredQso& q, int64_t& hour) {
-    if (q.time.Status() != COleDateTime::valid || !std::isfinite(q.time.Days())) return false;
-    // A second's margin keeps 12:00:00 stored as 11:59:59.9999 in its hour.
-    hour = static_cast<int64_t>(std::floor(q.time.Days() * 24.0 + 1.0 / 3600.0));
+    // Beyond the years 100 to 9999 (about 3 million days either way) no clock hour applies.
+    if (q.time.Status() != COleDateTime::valid || !(std::fabs(q.time.Days()) < 3.0e6)) return false;
+    // To the nearest second first, as the times are printed: 12:00:00
+    // stored a hair below the hour is 12:00, 12:59:59 stays in hour 12.
+    const long long seconds = std::llround(q.time.Days() * 86400.0);
+    hour = seconds >= 0 ? seconds / 3600 : -((-seconds + 3599) / 3600);
     return true;
 }
 
@@ -60,5 +63,5 @@ std::vector<ScoreStep> ScoreOverTime(const std::vector<ScoredQso>& qsos) {
 }
 
 std::string HourLabel(int64_t hour) {
-    return COleDateTime(static_cast<double>(hour) / 24.0 + 1.0 / 86400.0, COleDateTime::valid).Format("%Y-%m-%d %H");
+    return COleDateTime(static_cast<double>(hour) / 24.0, COleDateTime::valid).Format("%Y-%m-%d %H");
 }

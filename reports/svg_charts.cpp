@@ -48,9 +48,8 @@ void AppendAxes(std::string& out, int64_t top, int64_t step, int64_t firstHour, 
     }
     const double slot = kPlotW / static_cast<double>(slots);
     const int64_t every = std::max<int64_t>(1, (slots + 11) / 12);
-    for (int64_t i = 0; i <= slots; ++i) {
+    for (int64_t i = 0; i <= slots; i += every) {
         int64_t hour = firstHour + i;
-        if (i % every != 0) continue;
         double x = kLeft + slot * static_cast<double>(i);
         std::string label = HourLabel(hour);
         out += "<text x=\"" + Num(x) + "\" y=\"" + Num(kHeight - kBottom + 15) + "\" text-anchor=\"middle\">" +

@@ -139,6 +139,8 @@ def main():
     hours = {q["time"][:13] for q in doc["qsos"] if q["verdict"] == "counted" and q["time"]}
     check(html.count('<g class="hour"') == len(hours), "HTML: not one bar group per hour with QSOs")
     check(html.count('<svg class="wall"') == 2 * len(doc["bands"]), "HTML: not two walls per band")
+    drawn = re.search(r'class="score-line".*?font-weight="bold">(\d+)</text>', html)
+    check(drawn and int(drawn[1]) == score, "HTML: the score line does not end at the page's score")
     check(not re.search(r"<script|\b(src|href)=|url\(|@import", html), "HTML loads something from elsewhere")
 
     if FAILURES:

@@ -9,6 +9,7 @@ okom="$1" log="$2" work="$3" shots="${4:-}"
 command -v chromium >/dev/null || [ -n "${CHROMIUM:-}" ] || { echo "SKIP: no chromium (Debian's chromium package)"; exit 77; }
 command -v node >/dev/null && command -v npm >/dev/null || { echo "SKIP: no node and npm"; exit 77; }
 mkdir -p "$work"
+if [ -n "$shots" ]; then mkdir -p "$shots" && shots="$(cd "$shots" && pwd)"; fi
 cp "$here/package.json" "$here/package-lock.json" "$work/"
 # One install per lock: later runs reuse it.
 if ! cmp -s "$here/package-lock.json" "$work/node_modules/.okom-lock" 2>/dev/null; then
