@@ -1,6 +1,8 @@
 #include "cli/report_outputs.h"
 
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 #include "cli/file_io.h"
 #include "reports/csv_table.h"
@@ -35,13 +37,26 @@ bool ReportTakesStandardOutput(const CliOptions& o) {
 }
 
 bool WriteReports(const CliOptions& o, const ScoredLog& log) {
-    MultiplierReport report = BuildMultiplierReport(log);
-    bool written = true;
-    if (o.report) written &= Emit("the multiplier report", "-", "\n" + RenderMultiplierReport(report));
-    if (!o.jsonPath.empty()) written &= Emit("the JSON report", o.jsonPath, RenderJsonReport(log, report));
-    if (!o.csvPath.empty()) written &= Emit("the CSV table", o.csvPath, QsoCsv(log));
-    if (!o.reportHtmlPath.empty()) {
-        written &= Emit("the HTML report", o.reportHtmlPath, RenderHtmlReport(log, report));
+    const MultiplierReport report = BuildMultiplierReport(log);
+    // The JSON is the biggest by far: it is made on a thread of its own
+    // while the others are made (both only read the log); all are written
+    // in the same order whatever finishes first.
+    std::future<std::string> json;
+    if (!o.jsonPath.empty()) {
+        auto render = [&] { return RenderJsonReport(log, report); };
+        try {
+            json = std::async(std::launch::async, render);
+        } catch (const std::system_error&) {  // no thread to be had: here, then
+            json = std::async(std::launch::deferred, render);
+        }
     }
+    const std::string text = o.report ? "\n" + RenderMultiplierReport(report) : std::string();
+    const std::string csv = o.csvPath.empty() ? std::string() : QsoCsv(log);
+    const std::string html = o.reportHtmlPath.empty() ? std::string() : RenderHtmlReport(log, report);
+    bool written = true;
+    if (o.report) written &= Emit("the multiplier report", "-", text);
+    if (json.valid()) written &= Emit("the JSON report", o.jsonPath, json.get());
+    if (!o.csvPath.empty()) written &= Emit("the CSV table", o.csvPath, csv);
+    if (!o.reportHtmlPath.empty()) written &= Emit("the HTML report", o.reportHtmlPath, html);
     return written;
 }
