@@ -63,7 +63,7 @@ void Report(benchmark::State& state, double fileMb, const ChildRun& run) {
     state.counters["exit"] = run.status;
 }
 
-// A generated log of N QSOs (the last size is the largest under the limit)
+// A generated log of N QSOs (up to the limit and one over it)
 // with the page, the QSO table, the journal, the host script and the
 // Cabrillo file.
 void BM_OkomScorePeakMemory(benchmark::State& state) {
@@ -78,7 +78,7 @@ void BM_OkomScorePeakMemory(benchmark::State& state) {
                            "/dev/null");
     }
     Report(state, static_cast<double>(info.st_size) / (1 << 20), run);
-    if (static_cast<size_t>(info.st_size) > kMaxLogBytes) state.SetLabel("over the limit: refused");
+    if (run.status == 2) state.SetLabel("over the limit: refused");
 }
 
 // Endless input on standard input: read up to the limit, then refused.
@@ -90,7 +90,8 @@ void BM_OkomScorePeakMemoryEndless(benchmark::State& state) {
 
 }  // namespace
 
-// 53 000 QSO lines of the generated log are just under the 4 MB limit.
-BENCHMARK(BM_OkomScorePeakMemory)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(53000)->Iterations(1)
+// 48 000 generated QSOs (and the lines it leaves out) come near the
+// 50 000 lines a log may hold; 60 000 are refused.
+BENCHMARK(BM_OkomScorePeakMemory)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(48000)->Arg(60000)->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OkomScorePeakMemoryEndless)->Iterations(1)->Unit(benchmark::kMillisecond);

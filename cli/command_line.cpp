@@ -123,7 +123,8 @@ std::string UsageText() {
         "\n"
         "LOG is a Cabrillo 2.0 or 3.0 log or an ADIF (ADI) log, told apart by its\n"
         "content (a UTF-8 byte order mark is skipped); - reads standard input. ADX\n"
-        "(XML) is not read. A log may hold at most 4 MB. The QSOs are judged in\n"
+        "(XML) is not read. A log may hold at most 50 000 QSO lines or records\n"
+        "(read or left out) in at most 64 MB. The QSOs are judged in\n"
         "time order (a log out of order is sorted, stably, and a note says so).\n"
         "Each QSO is handed over as the host would: mode PH (or USB, LSB) as SSB,\n"
         "the band from the frequency (only 160m 1800-2000, 80m 3500-4000, 40m\n"
@@ -216,7 +217,7 @@ std::string UsageText() {
             "Exit status: 0 all of LOG was read; 1 some lines or records were left\n"
             "out, or LOG looks cut short (no END-OF-LOG:, a last ADIF record without\n"
             "<EOR>); 2 a bad option, a missing or unreadable LOG or country file\n"
-            "(a directory, a FIFO, more than 4 MB, ADX), an unknown own call, or an\n"
+            "(a directory, a FIFO, over the size limits, ADX), an unknown own call, or an\n"
             "output file that could not be written.\n";
     return text;
 }

@@ -200,9 +200,9 @@ LogFile ReadAdif(std::string_view text) {
         if (record.empty() && !damaged) return;
         LoggedQso qso;
         std::string reason;
-        if (damaged) log.problems.push_back({recordLine, "record with a damaged field tag"});
-        else if (MakeQso(record, recordLine, qso, reason)) log.qsos.push_back(std::move(qso));
-        else log.problems.push_back({recordLine, closed ? reason : reason + " (not closed by <EOR>)"});
+        if (damaged) AddProblem(log, {recordLine, "record with a damaged field tag"});
+        else if (MakeQso(record, recordLine, qso, reason)) AddQso(log, std::move(qso));
+        else AddProblem(log, {recordLine, closed ? reason : reason + " (not closed by <EOR>)"});
         // The contest a record names, once, as a header value would.
         auto contest = record.find("CONTEST_ID");
         if (contest != record.end() && log.HeaderValue("CONTEST_ID").empty() && !TrimWhiteSpace(contest->second).empty()) {
@@ -227,6 +227,7 @@ LogFile ReadAdif(std::string_view text) {
         }
         if (name == "EOR") {
             finish(true);
+            if (!log.unreadable.empty()) return log;  // more records than a log may hold
         } else if (name == "EOH") {
             // A header that begins with a tag (not allowed, but common):
             // what came before <EOH> was the header.

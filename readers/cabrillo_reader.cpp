@@ -114,15 +114,18 @@ bool ReadQsoLine(const std::string& value, int line, LoggedQso& qso, std::string
 LogFile ReadCabrillo(std::string_view text) {
     LogFile log;
     log.format = LogFormat::Cabrillo;
-    std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(text));
+    const std::string_view body = WithoutByteOrderMark(text);
     bool ended = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        int lineNumber = static_cast<int>(i) + 1;
-        std::string line = TrimWhiteSpace(lines[i]);
+    int lineNumber = 0;
+    size_t at = 0;
+    std::string_view raw;
+    while (NextLine(body, at, raw)) {
+        ++lineNumber;
+        std::string line = TrimWhiteSpace(raw);
         if (line.empty()) continue;
         size_t colon = line.find(':');
         if (colon == std::string::npos) {
-            log.problems.push_back({lineNumber, "not a Cabrillo line (no TAG:)"});
+            if (!AddProblem(log, {lineNumber, "not a Cabrillo line (no TAG:)"})) return log;
             continue;
         }
         std::string tag = ToUpperAscii(TrimWhiteSpace(std::string_view(line).substr(0, colon)));
@@ -138,11 +141,13 @@ LogFile ReadCabrillo(std::string_view text) {
         }
         LoggedQso qso;
         std::string reason;
-        if (ReadQsoLine(value, lineNumber, qso, reason)) log.qsos.push_back(std::move(qso));
-        else log.problems.push_back({lineNumber, reason});
+        if (!(ReadQsoLine(value, lineNumber, qso, reason) ? AddQso(log, std::move(qso))
+                                                          : AddProblem(log, {lineNumber, reason}))) {
+            return log;
+        }
     }
     if (!ended) {
-        log.incomplete.push_back({static_cast<int>(lines.size()), "the log ends without END-OF-LOG: it may be cut short"});
+        log.incomplete.push_back({lineNumber, "the log ends without END-OF-LOG: it may be cut short"});
     }
     return log;
 }

@@ -25,6 +25,8 @@ std::string HostMode(std::string_view logged);
 // The text without the UTF-8 byte order mark some editors put first.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
-// The lines of a text whose lines end in CR LF, LF or a lone CR, without
-// their ends. A text that ends in a line end has no empty last line.
-std::vector<std::string_view> SplitLines(std::string_view text);
+// The next line of a text whose lines end in CR LF, LF or a lone CR, from
+// position at (moved past its end), without its end; false after the last.
+// A text that ends in a line end has no empty last line. Lines are taken
+// one at a time: a file of millions of empty lines costs no memory.
+bool NextLine(std::string_view text, size_t& at, std::string_view& line);

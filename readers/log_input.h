@@ -7,10 +7,11 @@
 #include <cstddef>
 #include <string>
 
-// 4 MB: about 50 000 QSO lines, five times the biggest log a station makes
-// in the contest. okom-score's peak memory stays within three times the
-// log's size and 50 MB up to it (measured in make bench).
-constexpr size_t kMaxLogBytes = size_t{4} << 20;
+// 64 MB: far beyond any log of the contest in either format (an ADIF
+// record of a busy logger takes 400 bytes, so 50 000 QSOs, the most a log
+// may hold, are 20 MB), so endless input ends here. The readers' QSO limit
+// is what keeps the memory small for a real log.
+constexpr size_t kMaxLogBytes = size_t{64} << 20;
 
 // False with a reason when the path is no regular file, cannot be opened
 // or read, or holds more than maxBytes.

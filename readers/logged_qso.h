@@ -2,6 +2,7 @@
 // could read and the lines it could not.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,13 @@ struct LogProblem {
 
 enum class LogFormat { Cabrillo, Adif };
 
+// 50 000 QSO lines or records, read or left out: four times the biggest
+// log a station makes in the contest. The readers stop at it, so a log's
+// QSOs, its problems and the session they are scored in stay within
+// okom-score's memory promise (three times the file's size and 50 MB,
+// measured in make bench) whatever the format's bytes per QSO.
+constexpr size_t kMaxLogQsos = 50000;
+
 struct LogFile {
     LogFormat format = LogFormat::Cabrillo;
     // Header tags in upper case with their values, in file order; a tag
@@ -46,3 +54,9 @@ struct LogFile {
     std::string HeaderValue(const std::string& tag) const;
     std::vector<std::string> HeaderValues(const std::string& tag) const;
 };
+
+// Keep a QSO the reader made, or a line or record it left out. Past
+// kMaxLogQsos of both the log becomes unreadable (what was read is let go
+// at once) and the result is false: stop reading.
+bool AddQso(LogFile& log, LoggedQso&& qso);
+bool AddProblem(LogFile& log, LogProblem&& problem);

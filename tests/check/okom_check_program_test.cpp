@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -81,7 +82,11 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     Write("logs/readme.txt", "Logs of the 2024 contest, as received.\r\n");
     Write("logs/photo.jpg", std::string("\xff\xd8\xff\xe0\0\x10JFIF\0", 12));
     ASSERT_EQ(symlink("nowhere", "logs/lost.log"), 0);
-    Write("logs/merged.log", std::string(5 << 20, 'Q'));
+    {
+        std::ofstream merged("logs/merged.log", std::ios::binary);
+        merged.seekp((std::streamoff{65} << 20) - 1);
+        merged.put('Q');
+    }
     Write("logs/OK1AA.adx", "<?xml version=\"1.0\"?>\r\n<ADX><HEADER></HEADER><RECORDS></RECORDS></ADX>\r\n");
     Outcome r = Check("logs out");
     EXPECT_EQ(r.status, 1) << r.err;
@@ -91,7 +96,7 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     for (const auto& s : json["skipped"]) skipped[s["file"]] = s["reason"];
     EXPECT_EQ(skipped, (std::map<std::string, std::string>{
                            {"lost.log", "not a regular file"},
-                           {"merged.log", "larger than 4 MB, the most a log may hold"},
+                           {"merged.log", "larger than 64 MB, the most a log may hold"},
                            {"OK1AA.adx", "ADX (XML) logs are not read: export ADIF or Cabrillo"},
                            {"photo.jpg", "not a text file"},
                            {"readme.txt", "neither a Cabrillo log (no START-OF-LOG:) nor an ADIF file"}}));

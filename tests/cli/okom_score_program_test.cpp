@@ -92,8 +92,11 @@ TEST_F(Program, ExitStatusesAndMessages) {
         {"fifo", 2, "cannot read the log fifo: it is no regular file"},
         {"- <logs", 2, "cannot read the log stdin: Is a directory\n"},
         {"- <&-", 2, "cannot read the log stdin: Bad file descriptor\n"},
-        {"- </dev/zero", 2, "cannot read the log stdin: larger than 4 MB, the most a log may hold\n"},
-        {"huge.cbr", 2, "cannot read the log huge.cbr: larger than 4 MB"},
+        {"- </dev/zero", 2, "cannot read the log stdin: larger than 64 MB, the most a log may hold\n"},
+        {"huge.cbr", 2, "cannot read the log huge.cbr: larger than 64 MB"},
+        {"many.cbr", 2, "cannot read the log many.cbr: more than 50000 QSO lines or records, the most a log may hold\n"},
+        {"blank.cbr", 2, "cannot read the log blank.cbr: more than 50000 QSO lines or records"},
+        {"--call OK1ABC busy.adi", 0, ""},
         {"log.adx", 2, "cannot read the log log.adx: ADX (XML) logs are not read: export ADIF or Cabrillo\n"},
         // An own call the country file does not know.
         {"--call 0K1RU good.cbr", 2, "the own call 0K1RU is in no country of cty.dat: give --own-prefix"},
@@ -131,8 +134,28 @@ TEST_F(Program, ExitStatusesAndMessages) {
     Write("recent-cty.dat", kSmallCty + canada + "20240101;\n");
     {
         std::ofstream huge("huge.cbr", std::ios::binary);
-        huge.seekp((std::streamoff{5} << 20) - 1);
+        huge.seekp((std::streamoff{65} << 20) - 1);
         huge.put('\n');
+    }
+    {
+        // One QSO line over the limit, and as many lines that are no log.
+        std::ofstream many("many.cbr", std::ios::binary), blank("blank.cbr", std::ios::binary);
+        many << "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n";
+        for (int i = 0; i <= 50000; ++i) {
+            many << "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n";
+            blank << "?\n";
+        }
+    }
+    {
+        // A busy logger's ADIF: 12 000 QSOs of 450 bytes each, more than 5 MB.
+        std::ofstream busy("busy.adi", std::ios::binary);
+        busy << "Exported by a logger\n<ADIF_VER:5>3.1.4<EOH>\n";
+        const std::string extra = "<APP_LOGGER_NOTES:300>" + std::string(300, 'x');
+        for (int i = 0; i < 12000; ++i) {
+            busy << "<CALL:6>DL" << 1000 + i % 9000 << "<QSO_DATE:8>20241214<TIME_ON:4>" << 1000 + i / 400
+                 << "<FREQ:6>14.250<MODE:3>SSB<STATION_CALLSIGN:6>OK1ABC<SRX:3>" << 100 + i % 900
+                 << "<STX:3>APA" << extra << "<EOR>\n";
+        }
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
