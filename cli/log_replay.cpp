@@ -6,8 +6,8 @@
 #include "readers/band_plan.h"
 #include "cli/file_io.h"
 #include "cli/scoped_work_directory.h"
-#include "log/qso_intake.h"
 #include "plugin/native/native_platform.h"
+#include "plugin/session_intake.h"
 #include "plugin/session_scoring.h"
 
 StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty, const std::vector<LoggedQso>& qsos,

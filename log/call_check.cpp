@@ -2,12 +2,12 @@
 
 #include "base/text.h"
 
-CallCheckResult CheckCall(const SessionState& s, const std::string& call, const std::string& mode,
-                          const std::string& prefix, const std::string& band, const std::string& band2) {
+CallCheckResult CheckCall(const ContestLog& log, const BandModeRules& rules, const std::string& call,
+                          const std::string& mode, const std::string& prefix, const std::string& band,
+                          const std::string& band2) {
     CallCheckResult result;
-    const ContestLog& log = s.QsoLog;
     log.PrefetchCall(call);
-    if (!EqualsIgnoreCase(band, band2) || !s.ValidBands.Contains(band) || !s.ValidModes.Contains(mode)) {
+    if (!EqualsIgnoreCase(band, band2) || !rules.bands.Contains(band) || !rules.modes.Contains(mode)) {
         result.code = kNotCheckable;
         return result;
     }

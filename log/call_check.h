@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "plugin/session_state.h"
+#include "log/contest_log.h"
+#include "log/contest_rules.h"
 
 enum CallCheckCode { kWorkedOnBand = 0, kNewCall = 1, kNewPrefixOnBand = 2, kNotCheckable = 4 };
 
@@ -14,8 +15,10 @@ struct CallCheckResult {
     bool copyExchange = false;     // results 0 and 4 leave the buffer alone
 };
 
-CallCheckResult CheckCall(const SessionState& state, const std::string& call, const std::string& mode,
-                          const std::string& prefix, const std::string& band, const std::string& band2);
+// The answer for a call about to be logged, from the QSOs of the log.
+CallCheckResult CheckCall(const ContestLog& log, const BandModeRules& rules, const std::string& call,
+                          const std::string& mode, const std::string& prefix, const std::string& band,
+                          const std::string& band2);
 
 // OK and OM stations send exactly three letters, everyone else 1 to 4 digits.
 bool IsValidExchange(const std::string& exchange, const std::string& prefix);

@@ -24,6 +24,12 @@ extern const char* const kContestModes[1];
 CContestRules MakeValidBands();
 CContestRules MakeValidModes();
 
+// The bands and modes a QSO is checked against.
+struct BandModeRules {
+    const CContestRules& bands;
+    const CContestRules& modes;
+};
+
 // Index 0..5 of a band text that equals a contest band byte for byte, else -1.
 int ContestBandIndex(std::string_view band);
 

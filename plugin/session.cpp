@@ -8,8 +8,8 @@
 #include "cabrillo/header_dialog.h"
 #include "log/call_check.h"
 #include "log/journal.h"
-#include "log/qso_intake.h"
 #include "plugin/session_export.h"
+#include "plugin/session_intake.h"
 #include "plugin/session_scoring.h"
 
 namespace {
@@ -158,7 +158,8 @@ int Session::CheckCall(const CallCheckInput& in, char* buffer) {
         m_state.RefreshArmed = 0;
         m_platform.windows.PostRefresh();
     }
-    CallCheckResult result = ::CheckCall(m_state, in.call, in.mode, in.prefix, in.band, in.band2);
+    CallCheckResult result =
+        ::CheckCall(m_state.QsoLog, RulesOf(m_state), in.call, in.mode, in.prefix, in.band, in.band2);
     if (result.copyExchange && buffer) {
         size_t n = std::min<size_t>(result.previousExchange.size(), 9);
         std::memcpy(buffer, result.previousExchange.data(), n);

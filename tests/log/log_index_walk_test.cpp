@@ -18,8 +18,8 @@
 #include "log/call_check.h"
 #include "log/district_codes.h"
 #include "log/journal.h"
-#include "log/qso_intake.h"
 #include "plugin/native/native_platform.h"
+#include "plugin/session_intake.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ TEST_P(LogIndexWalk, RandomSessionMatchesPlainWalk) {
                               prefix = Pick(random, kPrefixes), band = Pick(random, kBands);
             const std::string band2 = random() % 4 == 0 ? std::string(Pick(random, kBands)) : band;
             WalkCheck want = WalkCallCheck(walk, call, mode, prefix, band, band2);
-            CallCheckResult got = CheckCall(state, call, mode, prefix, band, band2);
+            CallCheckResult got = CheckCall(state.QsoLog, RulesOf(state), call, mode, prefix, band, band2);
             SCOPED_TRACE(call + " " + mode + " " + prefix + " " + band + " " + band2);
             ASSERT_EQ(got.code, want.code);
             ASSERT_EQ(got.copyExchange, want.copy);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "log/qso_intake.h"
 #include "plugin/native/native_platform.h"
+#include "plugin/session_intake.h"
 #include "plugin/session_scoring.h"
 
 class ScoringFixture {
