@@ -45,8 +45,9 @@ std::string PageText(const std::string& page) {
 std::string BandSection(const BandReport& b) {
     std::string out = "<section class=\"band\" id=\"band-" + HtmlEscape(b.tally.band) + "\"><h3>" +
                       HtmlEscape(b.tally.band) + "</h3>";
-    out += "<p>" + std::to_string(b.tally.qsos) + " QSOs, " + std::to_string(b.tally.points) + " points, " +
-           std::to_string(b.tally.dupes) + " dupes, " + std::to_string(b.tally.bad) + " bad</p>";
+    auto count = [](int32_t n, const char* one, const char* many) { return std::to_string(n) + (n == 1 ? one : many); };
+    out += "<p>" + count(b.tally.qsos, " QSO, ", " QSOs, ") + count(b.tally.points, " point, ", " points, ") +
+           count(b.tally.dupes, " dupe, ", " dupes, ") + std::to_string(b.tally.bad) + " bad</p>";
     out += "<p><b>DXCC (" + std::to_string(b.dxcc.size()) + "), in order of first QSO:</b> <span class=\"codes\">" +
            CodeList(b.dxcc) + "</span></p>";
     out += "<p><b>Districts worked (" + std::to_string(b.districts.size()) + "):</b> <span class=\"codes\">" +
@@ -80,9 +81,12 @@ std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& repor
     body += "<p>Claimed score <b>" + std::to_string(log.summary.score) + "</b> = " + std::to_string(total.points) +
             " points &#xd7; (" + std::to_string(total.dxcc) + " DXCC + " + std::to_string(total.districts) +
             " districts)</p>";
-    body += "<p class=\"muted\">" + HtmlEscape(log.file) + ": " + std::to_string(log.qsos.size()) + " QSOs, " +
-            HtmlEscape(log.start.Format("%Y-%m-%d %H:%M")) + " to " + HtmlEscape(log.end.Format("%Y-%m-%d %H:%M")) +
-            " UTC</p></header>";
+    body += "<p class=\"muted\">" + HtmlEscape(log.file) + ": " + std::to_string(log.qsos.size()) + " QSOs";
+    if (log.start.Status() == COleDateTime::valid && log.end.Status() == COleDateTime::valid) {
+        body += ", " + HtmlEscape(log.start.Format("%Y-%m-%d %H:%M")) + " to " +
+                HtmlEscape(log.end.Format("%Y-%m-%d %H:%M")) + " UTC";
+    }
+    body += "</p></header>";
     body += "<section id=\"result\"><h2>Result page</h2><pre>" + PageText(log.resultPage) + "</pre></section>";
 
     body += "<section id=\"bands\"><h2>Bands</h2><table><thead><tr><th>Band</th><th>QSOs</th><th>Points</th>"

@@ -137,6 +137,7 @@ std::string RenderMultiplierReport(const MultiplierReport& r) {
             }
         }
     }
+    if (r.bands.empty()) out += "\nNo contest band worked.\n";
     out += "\nTotal: " + TallyLine(r.total) + "\n";
     out += "Score: " + std::to_string(r.total.points) + "*(" + std::to_string(r.total.dxcc) + "+" +
            std::to_string(r.total.districts) + ") = " + std::to_string(r.score) + "\n";

@@ -93,7 +93,7 @@ try {
   await page.setViewportSize({ width: 800, height: 1100 });
   await page.emulateMedia({ media: 'print' });
   const printed = await page.screenshot({ fullPage: true });
-  if (shotDir) writeFileSync(path.join(shotDir, 'okom_score_report_print.png'), printed);
+  writeFileSync('print.png', printed);  // beside the report, to look at after a failure
   const blank = await browser.newPage();
   const inked = await blank.evaluate(async (png) => {
     const img = new Image();
@@ -118,6 +118,7 @@ try {
     await page.emulateMedia({ media: 'screen' });
     await page.setViewportSize({ width: 1000, height: 1500 });
     await page.screenshot({ path: path.join(shotDir, 'okom_score_report.png') });
+    await page.locator('section.band').nth(1).screenshot({ path: path.join(shotDir, 'okom_score_report_band.png') });
   }
 } finally {
   await browser.close();
