@@ -32,6 +32,9 @@ public:
     virtual void StartUiThread() = 0;
     virtual void CloseLiveWindows() = 0;
     virtual void PostRefresh() = 0;
+    // A refresh that tells the host nothing (no "<SP1>"): for a result
+    // computation, which follows every QSO logged.
+    virtual void PostQuietRefresh() { PostRefresh(); }
 };
 
 struct Platform {

@@ -154,9 +154,12 @@ int Session::RemoveQso(const QsoInput& qso) {
 
 int Session::CheckCall(const CallCheckInput& in, char* buffer) {
     Guard guard(m_lock);
-    if (m_platform.windows.SetupWindowExists() && m_state.RefreshArmed == 1) {
-        m_state.RefreshArmed = 0;
-        m_platform.windows.PostRefresh();
+    if (m_platform.windows.SetupWindowExists()) {
+        m_state.RefreshAfterCallCheck = 1;
+        if (m_state.RefreshArmed == 1) {
+            m_state.RefreshArmed = 0;
+            m_platform.windows.PostRefresh();
+        }
     }
     CallCheckResult result =
         ::CheckCall(m_state.QsoLog, RulesOf(m_state), in.call, in.mode, in.prefix, in.band, in.band2);
@@ -180,6 +183,14 @@ const char* Session::GetResult(int* out) {
         Guard guard(m_lock);
         qsoCount = m_state.QsoLog.size();
         summary = RunScoringWalk(m_state);
+        // The host computes a result after every QSO logged: the windows
+        // show it at once, throttled as the call check's refreshes are.
+        // The session start's resending of the log adds QSOs without
+        // results, so it fills no queue.
+        if (m_platform.windows.SetupWindowExists() && m_state.RefreshArmed == 1) {
+            m_state.RefreshArmed = 0;
+            m_platform.windows.PostQuietRefresh();
+        }
     }
     // The heading's texts and the page are the host thread's own.
     m_state.ResultText = RenderResultPage(summary, m_state);

@@ -47,6 +47,9 @@ struct SessionState {
     JournalStatus Journal;
     std::string HostVersion;
     int32_t RefreshArmed = 1;
+    // A call check came since the last refresh began: the next refresh may
+    // tell the host "<SP1>", also when another poster's refresh takes it.
+    int32_t RefreshAfterCallCheck = 0;
     int32_t Score = 0;
     std::string ResultText;
     CabrilloHeader Cabrillo;

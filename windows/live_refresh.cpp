@@ -42,7 +42,7 @@ void OpenAskedForWindows(Setup_CQ_WW& setup, bool ownStationOkOm) {
 // message may have been handled while the call waited.
 class Refresh {
 public:
-    explicit Refresh(Setup_CQ_WW& setup) : m_setup(setup), m_ui(LiveModule().ui) {}
+    Refresh(Setup_CQ_WW& setup, bool mayTellHost) : m_setup(setup), m_ui(LiveModule().ui), m_mayTellHost(mayTellHost) {}
 
     void Run() {
         if (!m_ui.host.Linked()) return;
@@ -67,6 +67,8 @@ private:
         m_ownStationOkOm = session.State().OwnStationOkOm != 0;
         m_texts = &TextsFor(session.State().RussianText != 0);
         m_year = session.State().ContestYear;
+        if (session.State().RefreshAfterCallCheck) m_mayTellHost = true;
+        session.State().RefreshAfterCallCheck = 0;
     }
 
     // One or two characters are a call still being typed: nothing changes,
@@ -97,7 +99,8 @@ private:
 
     bool ReadFrequency(double& hz) {
         if (!ReportHostCall(m_ui.host.FrequencyHz(hz))) return false;
-        if (MovedForSp1(hz, m_ui.lastSp1Frequency)) {
+        m_ui.watchedBand = BandRowForFrequency(hz);
+        if (m_mayTellHost && MovedForSp1(hz, m_ui.lastSp1Frequency)) {
             if (!ReportHostCall(m_ui.host.SendCommand(L"<SP1>"))) return false;
             m_ui.lastSp1Frequency = hz;
         }
@@ -138,12 +141,46 @@ private:
     bool m_ownStationOkOm = false;
     const LiveTexts* m_texts = &EnglishTexts();
     std::string m_year;
+    bool m_mayTellHost;
+};
+
+// A refresh or a band watch is talking to the host: while the call waits,
+// the thread serves its messages, and a timer must not start another call.
+class HostTalk {
+public:
+    explicit HostTalk(UiThreadState& ui) : m_ui(ui), m_first(!ui.talkingToHost) { m_ui.talkingToHost = true; }
+    ~HostTalk() {
+        if (m_first) m_ui.talkingToHost = false;
+    }
+    HostTalk(const HostTalk&) = delete;
+    HostTalk& operator=(const HostTalk&) = delete;
+
+private:
+    UiThreadState& m_ui;
+    bool m_first;
 };
 }  // namespace
 
-void RunLiveRefresh(Setup_CQ_WW& setup) {
-    Refresh(setup).Run();
+void RunLiveRefresh(Setup_CQ_WW& setup, bool mayTellHost) {
+    {
+        HostTalk talk(LiveModule().ui);
+        Refresh(setup, mayTellHost).Run();
+    }
     ArmNextRefresh();
+}
+
+void WatchBand(HWND setup) {
+    UiThreadState& ui = LiveModule().ui;
+    if (ui.talkingToHost || !ui.host.Linked()) return;
+    double hz = 0.0;
+    {
+        HostTalk talk(ui);
+        if (!ui.host.FrequencyHz(hz).ok) return;
+    }
+    const int row = BandRowForFrequency(hz);
+    if (row == ui.watchedBand) return;
+    ui.watchedBand = row;
+    PostMessageW(setup, WM_STATS_REFRESH, kRefreshTellsHostNothing, 0);
 }
 
 void ArmNextRefresh() {

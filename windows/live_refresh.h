@@ -7,7 +7,15 @@
 
 class Setup_CQ_WW;
 
-void RunLiveRefresh(Setup_CQ_WW& setup);
+// mayTellHost: the refresh may send "<SP1>" (so may it when a call check
+// came since the last refresh began).
+void RunLiveRefresh(Setup_CQ_WW& setup, bool mayTellHost);
+
+// The band watch, on a timer of the setup window: asks the host's frequency
+// and posts a refresh that tells the host nothing when the band is another
+// than at the last look. Quiet: a failing host is reported by the
+// refreshes.
+void WatchBand(HWND setup);
 
 // A failed call to the host is shown once per UI thread, not at every
 // refresh. True when the call went through.

@@ -37,6 +37,8 @@ struct UiThreadState {
     std::string typedCall;          // kept from one UI thread to the next
     int currentBand = -1;           // likewise
     double lastSp1Frequency = 0.0;  // likewise
+    int watchedBand = -1;           // the band the band watch or a refresh last saw
+    bool talkingToHost = false;     // a call to the host is under way
     HostLink host;                  // per UI thread
     bool hostErrorShown = false;    // per UI thread: a failing host is shown once
 

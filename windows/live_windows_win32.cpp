@@ -11,5 +11,13 @@ void Win32LiveWindows::CloseLiveWindows() { ::CloseLiveWindows(); }
 
 void Win32LiveWindows::PostRefresh() {
     // A post to a window that has just closed fails without effect.
-    if (HWND setup = LiveModule().setupHandle.load()) PostMessageA(setup, WM_STATS_REFRESH, 0, 0);
+    if (HWND setup = LiveModule().setupHandle.load()) {
+        PostMessageA(setup, WM_STATS_REFRESH, kRefreshMayTellHost, 0);
+    }
+}
+
+void Win32LiveWindows::PostQuietRefresh() {
+    if (HWND setup = LiveModule().setupHandle.load()) {
+        PostMessageA(setup, WM_STATS_REFRESH, kRefreshTellsHostNothing, 0);
+    }
 }

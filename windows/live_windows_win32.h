@@ -9,4 +9,5 @@ public:
     void StartUiThread() override;
     void CloseLiveWindows() override;
     void PostRefresh() override;
+    void PostQuietRefresh() override;
 };

@@ -13,6 +13,10 @@
 #include "windows/live_windows_module.h"
 
 namespace {
+// The band watch: a move into another band shows within a second.
+constexpr UINT_PTR kBandWatchTimer = 1;
+constexpr UINT kBandWatchMs = 250;
+
 const PositionKeys kSetupKeys{"setup_cq_ww_x", "setup_cq_ww_y", 10, 10};
 
 DataWindow WindowOfBox(int boxId) {
@@ -63,11 +67,16 @@ bool Setup_CQ_WW::OnInitDialog() {
     ui.host.Connect();
     if (ui.host.Linked()) ReportHostCall(ui.host.SendCommand(L"<MODE:SSB>"));
     DisableCloseItem();
+    // The windows follow the radio without a keystroke in the call field:
+    // a light look at the host's frequency a few times a second.
+    ui.watchedBand = ui.currentBand;
+    SetTimer(Hwnd(), kBandWatchTimer, kBandWatchMs, nullptr);
     PostRefreshToSelf();
     return kNoFocusAtOpening;
 }
 
 void Setup_CQ_WW::OnDestroy() {
+    KillTimer(Hwnd(), kBandWatchTimer);
     // The data windows close first, then the setup window ends the UI
     // thread's loop.
     CloseDataWindows();
@@ -85,13 +94,20 @@ bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         // A refresh reads everything afresh, so the ones still waiting in
         // the queue are taken with it: a burst of removals costs one
         // refresh, not one per removal.
+        bool mayTellHost = wParam == kRefreshMayTellHost;
         MSG waiting;
         while (PeekMessageA(&waiting, Hwnd(), WM_STATS_REFRESH, WM_STATS_REFRESH, PM_REMOVE)) {
+            if (waiting.wParam == kRefreshMayTellHost) mayTellHost = true;
         }
-        RunLiveRefresh(*this);
+        RunLiveRefresh(*this, mayTellHost);
         result = 0;
         return true;
     }
+    case WM_TIMER:
+        if (wParam != kBandWatchTimer) return false;
+        WatchBand(Hwnd());
+        result = 0;
+        return true;
     case WM_STATS_DATA_WINDOW_GONE:
         DataWindowsGone();
         result = 0;
@@ -193,5 +209,5 @@ void Setup_CQ_WW::ToggleOnTop() {
 
 void Setup_CQ_WW::PostRefreshToSelf() {
     ArmNextRefresh();
-    PostMessageA(Hwnd(), WM_STATS_REFRESH, 0, 0);
+    PostMessageA(Hwnd(), WM_STATS_REFRESH, kRefreshMayTellHost, 0);
 }

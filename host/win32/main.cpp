@@ -20,6 +20,7 @@
 #include "host/win32/layout_verbs.h"
 #include "host/win32/title_verbs.h"
 #include "host/win32/focus_verbs.h"
+#include "host/win32/await_verbs.h"
 #include "host/win32/stats_module.h"
 #include "host/win32/stdio_sink.h"
 #include "host/win32/stress_verbs.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     RegisterDebugOutputVerbs(interpreter);
     RegisterTitleVerbs(interpreter);
     RegisterFocusVerbs(interpreter);
+    RegisterAwaitVerbs(interpreter);
 
     std::string dir, scriptPath;
     long benchQsos = 0;

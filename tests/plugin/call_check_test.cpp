@@ -106,6 +106,27 @@ TEST_F(CallCheckTest, PostsOneRefreshPerArming) {
     EXPECT_EQ(windows.refreshPosts, 3);
 }
 
+// A result computation follows every QSO the host logs: it posts a refresh
+// while one may be posted, as a call check does, so the windows show the
+// QSO; adding QSOs posts none (the host resends its whole log at a session
+// start). A call check leaves word that the next refresh may tell the host
+// it moved.
+TEST_F(CallCheckTest, ResultsPostRefreshesAddsNone) {
+    windows.setupWindow = true;
+    Log("OK2BB", "OK", "40m", "BBE");
+    EXPECT_EQ(windows.refreshPosts, 0);
+    int ignored = 0;
+    session.GetResult(&ignored);
+    EXPECT_EQ(windows.refreshPosts, 1);
+    session.GetResult(&ignored);  // the first still waits
+    EXPECT_EQ(windows.refreshPosts, 1);
+    EXPECT_EQ(State().RefreshAfterCallCheck, 0);
+    char buffer[10];
+    Check("OK1AA", "SSB", "OK", "20m", "20m", buffer);
+    EXPECT_EQ(windows.refreshPosts, 1);
+    EXPECT_EQ(State().RefreshAfterCallCheck, 1);
+}
+
 TEST(IsValidExchg, Table) {
     NativePlatform native;
     Session session(native.platform);
