@@ -45,18 +45,26 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
-std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view extraStyle) {
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view extraStyle,
+                         std::string_view script) {
     std::string out =
         "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         // Nothing may load from elsewhere: the page works from a USB stick.
-        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">"
-        "<title>";
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'";
+    if (!script.empty()) out += "; script-src 'unsafe-inline'";
+    out += "\"><title>";
     out += HtmlEscape(title);
     out += "</title><style>";
     out += kHouseStyle;
     out += extraStyle;
-    out += "</style></head>\n<body>\n";
+    out += "</style>";
+    if (!script.empty()) {
+        out += "<script>";
+        out += script;
+        out += "</script>";
+    }
+    out += "</head>\n<body>\n";
     out += body;
     out += "\n</body></html>\n";
     return out;

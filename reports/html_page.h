@@ -1,5 +1,5 @@
 // The house style of the tools' HTML reports: one self-contained UTF-8
-// page (no script, no font or picture from elsewhere) that reads on a
+// page (no font or picture from elsewhere, a script only inline) that reads on a
 // phone and prints on paper. okom-score's report uses it; another tool's
 // report can too.
 #pragma once
@@ -12,5 +12,8 @@
 std::string HtmlEscape(std::string_view text);
 
 // <!DOCTYPE html> ... </html> around the body, with the house style sheet
-// and any extra style rules after it. The title is escaped here.
-std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view extraStyle = {});
+// and any extra style rules after it. The title is escaped here. A page
+// that needs a script of its own (okom-check's sortable tables) gives it
+// inline; the page still loads nothing from elsewhere.
+std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view extraStyle = {},
+                         std::string_view script = {});

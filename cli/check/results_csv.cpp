@@ -1,16 +1,8 @@
 #include "cli/check/reports.h"
+#include "reports/csv_table.h"
 
 namespace {
-// RFC 4180: a field with a comma, quote or line break goes in quotes.
-std::string Field(const std::string& value) {
-    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-    std::string out = "\"";
-    for (char c : value) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
+std::string Field(const std::string& value) { return CsvField(value); }
 }  // namespace
 
 std::string ResultsCsv(const CheckRun& run) {

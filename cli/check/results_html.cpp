@@ -3,48 +3,32 @@
 #include "base/text.h"
 #include "base/version.h"
 #include "cli/check/reports.h"
+#include "reports/html_page.h"
 
 namespace {
 
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+std::string Escape(const std::string& text) { return HtmlEscape(text); }
 
-const char kHead[] =
-    "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-    "<title>OK-OM DX Contest SSB: checked results</title>\n"
-    "<style>\n"
-    "body{font-family:system-ui,sans-serif;margin:2em;color:#222}\n"
-    "h1{font-size:1.5em}h2{font-size:1.2em;margin-top:2em}\n"
-    "table{border-collapse:collapse;margin:.5em 0}\n"
-    "table{font-size:.9em}\n"
-    "th,td{padding:.25em .6em;border-bottom:1px solid #ddd;text-align:right;white-space:nowrap}\n"
-    "th{background:#f0f0f0;cursor:pointer;user-select:none}\n"
-    "td.t,th.t{text-align:left}\n"
-    "tr:hover td{background:#fafae0}\n"
-    ".note{color:#666;font-size:.9em}\n"
-    "</style>\n"
-    "<script>\n"
-    "// Click a heading to sort its table by that column; again to reverse.\n"
+// The house style's tables, wide enough for the results' many columns: the
+// cells stay on one line and the table scrolls sideways on a small screen.
+const char kStyle[] =
+    "body{max-width:none}"
+    ".scroll{overflow-x:auto}"
+    "table.results{width:auto}"
+    "table.results th,table.results td{white-space:nowrap}"
+    "table.results th{cursor:pointer;user-select:none}"
+    "td.t,th.t{text-align:left}";
+
+// Click a heading to sort its table by that column; again to reverse.
+const char kScript[] =
     "function sortBy(th){var t=th.closest('table'),b=t.tBodies[0],i=th.cellIndex,"
     "d=th.dataset.dir==='a'?'d':'a';th.dataset.dir=d;"
     "var rows=Array.from(b.rows);rows.sort(function(x,y){var p=x.cells[i].textContent,q=y.cells[i].textContent,"
     "m=parseFloat(p),n=parseFloat(q),r=(!isNaN(m)&&!isNaN(n))?m-n:p.localeCompare(q);return d==='a'?r:-r;});"
-    "rows.forEach(function(r){b.appendChild(r);});}\n"
-    "</script></head><body>\n";
+    "rows.forEach(function(r){b.appendChild(r);});}";
 
 void Table(std::string& out, const CheckRun& run, const std::vector<size_t>& entrants) {
-    out += "<table><thead><tr>";
+    out += "<div class=\"scroll\"><table class=\"results\"><thead><tr>";
     for (const char* h : {"#", "Call", "Category", "Country", "Claimed", "Checked", "QSOs", "Points", "DXCC", "Districts",
                           "Confirmed", "NIL", "Busted call", "Busted exch.", "Unique", "Not checkable", "Clock"}) {
         bool text = std::string(h) == "Call" || std::string(h) == "Category" || std::string(h) == "Country";
@@ -67,14 +51,13 @@ void Table(std::string& out, const CheckRun& run, const std::vector<size_t>& ent
         }
         out += "</tr>\n";
     }
-    out += "</tbody></table>\n";
+    out += "</tbody></table></div>\n";
 }
 
 }  // namespace
 
 std::string ResultsHtml(const CheckRun& run) {
-    std::string out = kHead;
-    out += "<h1>OK-OM DX Contest SSB: checked results</h1>\n";
+    std::string out = "<h1>OK-OM DX Contest SSB: checked results</h1>\n";
     size_t qsos = 0;
     for (const EntrantLog& e : run.folder.entrants) qsos += e.log.qsos.size();
     AppendFormat(out,
@@ -106,6 +89,6 @@ std::string ResultsHtml(const CheckRun& run) {
         }
         out += "</ul>\n";
     }
-    out += "<p class=\"note\">okom-check " STATS_VERSION_TEXT "</p>\n</body></html>\n";
-    return out;
+    out += "<p class=\"muted\">okom-check " STATS_VERSION_TEXT "</p>";
+    return HtmlDocument("OK-OM DX Contest SSB: checked results", out, kStyle, kScript);
 }

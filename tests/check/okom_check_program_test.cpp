@@ -138,7 +138,7 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     EXPECT_NE(html.find("<h3>SINGLE-OP ALL LOW</h3>"), std::string::npos);
     EXPECT_NE(html.find("<li>readme.txt: neither a Cabrillo log"), std::string::npos);
     // Self-contained: nothing fetched from elsewhere.
-    for (const char* outside : {"src=", "href=", "http", "@import"}) EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    for (const char* outside : {"src=", "href=", "http:", "https:", "@import"}) EXPECT_EQ(html.find(outside), std::string::npos) << outside;
 }
 
 // A simulated contest: each log's checked score is the score okom-score

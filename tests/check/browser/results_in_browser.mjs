@@ -1,0 +1,71 @@
+// okom-check's results page in a real browser (Debian's chromium, driven by
+// playwright-core): it renders without a console error (its script runs
+// under the page's content security policy) or a request for anything, the
+// first table shows every entrant in rank order, and a click on a heading
+// sorts the table by that column, a second click the other way.
+//
+//   node results_in_browser.mjs RESULTS.html RESULTS.json
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const [htmlPath, jsonPath] = process.argv.slice(2);
+const doc = JSON.parse(readFileSync(jsonPath, 'utf8'));
+const faults = [];
+const check = (ok, what) => { if (!ok) faults.push(what); };
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    return '';
+  }
+}
+const executablePath = chromiumPath();
+if (!executablePath) {
+  console.log('SKIP: no chromium on PATH');
+  process.exit(77);
+}
+const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await chromium.launch({ executablePath, args });
+try {
+  const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+  const errors = [], requests = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('request', (r) => { if (!r.url().startsWith('file:')) requests.push(r.url()); });
+  await page.goto(pathToFileURL(path.resolve(htmlPath)).href, { waitUntil: 'load' });
+
+  const table = page.locator('table.results').first();
+  const column = async (name) => {
+    const index = await table.locator('th').evaluateAll((ths, n) => ths.findIndex((th) => th.textContent === n), name);
+    return table.locator('tbody tr').evaluateAll((rows, i) => rows.map((r) => r.cells[i].textContent), index);
+  };
+  const ranked = doc.entrants.map((e) => e.call);
+  check(JSON.stringify(await column('Call')) === JSON.stringify(ranked), 'the first table is not in rank order');
+
+  await table.locator('th', { hasText: /^Call$/ }).click();
+  const byCall = [...ranked].sort((a, b) => a.localeCompare(b));
+  check(JSON.stringify(await column('Call')) === JSON.stringify(byCall), 'a click on Call does not sort by call');
+  await table.locator('th', { hasText: /^Claimed$/ }).click();
+  const claimed = (await column('Claimed')).map(Number);
+  check(claimed.every((v, i) => i === 0 || claimed[i - 1] <= v), 'a click on Claimed does not sort upwards');
+  await table.locator('th', { hasText: /^Claimed$/ }).click();
+  const down = (await column('Claimed')).map(Number);
+  check(down.every((v, i) => i === 0 || down[i - 1] >= v), 'a second click on Claimed does not sort downwards');
+
+  check(errors.length === 0, `console errors: ${errors.join(' | ')}`);
+  check(requests.length === 0, `requests for ${requests.join(', ')}`);
+} finally {
+  await browser.close();
+}
+if (faults.length) {
+  console.log(`results page faults:\n  ${faults.join('\n  ')}`);
+  process.exit(1);
+}
+console.log(`results page renders: ${doc.entrants.length} entrants, sorts by a click`);
