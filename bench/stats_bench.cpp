@@ -14,8 +14,8 @@
 #include "cli/scoped_work_directory.h"
 #include "plugin/native/native_platform.h"
 #include "plugin/session.h"
-#include "windows/district_walls.h"
-#include "windows/live_update_rules.h"
+#include "live/district_walls.h"
+#include "live/live_update_rules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "log/district_codes.h"
-#include "windows/district_walls.h"
+#include "live/district_walls.h"
 
 struct DistrictRegion {
     const char* label;  // as the window shows it above the region's boxes

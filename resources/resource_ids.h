@@ -45,4 +45,4 @@
 // DXCC and previous-QSO window: the owner-drawn table
 #define IDC_DXCC_TABLE 1016
 // The district windows' check boxes carry ids 1015 to 1129; which box shows
-// which code is in windows/district_walls.cpp.
+// which code is in live/district_walls.cpp.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/district_walls.h"
+#include "live/district_walls.h"
 #include "windows/live_dialog.h"
 
 class DistrictWindow : public LiveDialog {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/live_update_rules.h"
+#include "live/live_update_rules.h"
 
 struct DxccPicture {
     std::string typedCall;

@@ -10,7 +10,7 @@
 #include "windows/district_window.h"
 #include "windows/dxcc_window.h"
 #include "windows/live_texts.h"
-#include "windows/live_update_rules.h"
+#include "live/live_update_rules.h"
 #include "windows/live_windows_module.h"
 #include "windows/setup_window.h"
 

@@ -1,4 +1,4 @@
-#include "windows/district_walls.h"
+#include "live/district_walls.h"
 
 namespace {
 // The check box of every district, in the order of g_DistrictCodes, which

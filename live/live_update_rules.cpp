@@ -1,4 +1,4 @@
-#include "windows/live_update_rules.h"
+#include "live/live_update_rules.h"
 
 #include <algorithm>
 #include <cmath>
