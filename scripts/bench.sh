@@ -20,3 +20,23 @@ echo
 echo "Stats.dll under Wine, $qsos QSOs (AddData0, GetResult0 and CheckCall0 for each):"
 "$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$build/win32/stats-host.exe" \
   --dir "Z:$work/dir" --bench "$qsos" "Z:$work/log.script"
+
+# The live refresh on a log of 5 000 QSOs, the windows open and a call of
+# the log typed: from a call check to its finished refresh, and the setup
+# window's handler alone (WINDOW_QSOS sets the log's size).
+window_qsos="${WINDOW_QSOS:-5000}"
+mkdir -p "$work/windows/Plugins"
+"$build/native/okom-samplegen" --qsos "$window_qsos" --dupes 3 --bad 1 --out "$work/windows.cbr"
+"$build/native/okom-score" --host-script "$work/windows.script" "$work/windows.cbr" >/dev/null 2>&1
+typed=$(awk -F'\t' '$1 == "add" { print $3; exit }' "$work/windows.script")
+{
+  printf 'host-freq\t14025000\n'
+  grep -E '^(reset|add)'$'\t' "$work/windows.script"
+  printf 'rescore\nclick\tsetup\t1018\nclick\tsetup\t1020\nclick\tsetup\t1022\n'
+  printf 'host-call\t%s\nrefresh\n' "$typed"
+  printf 'bench-refresh\t300\t%s\tSSB\tOK\t20m\n' "$typed"
+} > "$work/windows-bench.script"
+echo
+echo "Live refresh under Wine, $window_qsos QSOs, windows open, $typed typed (ms):"
+"$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$build/win32/stats-host.exe" \
+  --dir "Z:$work/windows" "Z:$work/windows-bench.script" | grep '^bench-refresh'

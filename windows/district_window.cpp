@@ -12,7 +12,7 @@ constexpr COLORREF kCaptionBackground = RGB(255, 240, 198);
 }  // namespace
 
 DistrictWindow::DistrictWindow(int templateId, const PositionKeys& keys, const DistrictWall& wall)
-    : LiveDialog(templateId, keys), DistrictMarks(wall.count, 0), m_wall(wall) {}
+    : LiveDialog(templateId, keys), DistrictMarks(wall.count, 0), m_wall(wall), m_shown(wall.count, -1) {}
 
 OK_OL::OK_OL() : DistrictWindow(IDD_OK_OL, kOkOlKeys, OkOlWall()) {}
 
@@ -37,7 +37,10 @@ void DistrictWindow::Mark(const std::wstring& title, const DistrictSet& workedDi
 void DistrictWindow::MoveMarksToBoxes() {
     if (!Hwnd()) return;
     for (int i = 0; i < m_wall.count; ++i) {
-        CheckDlgButton(Hwnd(), m_wall.controlIds[i], DistrictMarks[i] ? BST_CHECKED : BST_UNCHECKED);
+        const int32_t mark = DistrictMarks[i] ? 1 : 0;
+        if (m_shown[i] == mark) continue;
+        CheckDlgButton(Hwnd(), m_wall.controlIds[i], mark ? BST_CHECKED : BST_UNCHECKED);
+        m_shown[i] = mark;
     }
 }
 
@@ -49,6 +52,15 @@ bool DistrictWindow::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& res
     switch (message) {
     case WM_SETCURSOR:
         SavePosition();
+        return false;
+    case WM_COMMAND:
+        // A box the user clicked shows what he made of it, not its mark:
+        // the next marking pass sets it again.
+        if (HIWORD(wParam) == BN_CLICKED) {
+            for (int i = 0; i < m_wall.count; ++i) {
+                if (m_wall.controlIds[i] == LOWORD(wParam)) m_shown[i] = -1;
+            }
+        }
         return false;
     default:
         return false;

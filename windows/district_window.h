@@ -29,6 +29,10 @@ private:
     void MoveMarksToBoxes();
 
     const DistrictWall& m_wall;
+    // The marks as the boxes show them, -1 where unknown (not yet set, or
+    // clicked by the user since): a refresh sets only the boxes that differ,
+    // as each box set costs the system a message.
+    std::vector<int32_t> m_shown;
 };
 
 class OK_OL : public DistrictWindow {

@@ -21,6 +21,7 @@
 #include "host/win32/title_verbs.h"
 #include "host/win32/focus_verbs.h"
 #include "host/win32/await_verbs.h"
+#include "host/win32/refresh_bench_verbs.h"
 #include "host/win32/stats_module.h"
 #include "host/win32/stdio_sink.h"
 #include "host/win32/stress_verbs.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     RegisterTitleVerbs(interpreter);
     RegisterFocusVerbs(interpreter);
     RegisterAwaitVerbs(interpreter);
+    RegisterRefreshBenchVerbs(interpreter);
 
     std::string dir, scriptPath;
     long benchQsos = 0;
