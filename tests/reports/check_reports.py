@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """okom-score's reports on one log, as other programs read them.
 
-  check_reports.py OKOM_SCORE SCHEMA LOG
-  check_reports.py OKOM_SCORE SCHEMA --generate OKOM_SAMPLEGEN QSOS
+  check_reports.py OKOM_SCORE SCHEMA LOG [-- OKOM-SCORE OPTIONS]
+  check_reports.py OKOM_SCORE SCHEMA --generate OKOM_SAMPLEGEN QSOS [-- ...]
 
 The multiplier report, the JSON (checked against its schema) and the CSV
 must give the numbers of the plug-in's result page; the HTML report must
@@ -30,7 +30,12 @@ def check(condition, what):
     return condition
 
 
+EXTRA = []
+
+
 def run(args, expect=0):
+    if os.path.basename(args[0]) == "okom-score":
+        args = args[:1] + EXTRA + args[1:]
     done = subprocess.run(args, capture_output=True)
     if done.returncode != expect:
         sys.exit(f"FAIL: {' '.join(args)} exited {done.returncode}, not {expect}: {done.stderr.decode(errors='replace')}")
@@ -57,14 +62,20 @@ def report_numbers(report):
 
 
 def main():
-    okom, schema_path = sys.argv[1], sys.argv[2]
+    argv = sys.argv
+    extra = []
+    if "--" in argv:
+        extra = argv[argv.index("--") + 1:]
+        argv = argv[:argv.index("--")]
+    EXTRA.extend(extra)
+    okom, schema_path = argv[1], argv[2]
     holder = tempfile.TemporaryDirectory(prefix="okom-reports-")
     work = holder.name
-    if sys.argv[3] == "--generate":
+    if argv[3] == "--generate":
         log = os.path.join(work, "generated.cbr")
-        run([sys.argv[4], "--qsos", sys.argv[5], "--dupes", "3", "--bad", "1", "--out", log])
+        run([argv[4], "--qsos", argv[5], "--dupes", "3", "--bad", "1", "--out", log])
     else:
-        log = sys.argv[3]
+        log = argv[3]
     out = lambda name: os.path.join(work, name)
 
     page = run([okom, log]).stdout.decode("latin-1")
