@@ -18,7 +18,7 @@ export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check demo clean \
-	dist deb install test-package test-reproducible test-deb-install
+	dist deb install test-package test-reproducible test-deb-install test-cycles
 
 all: native win32
 
@@ -43,6 +43,11 @@ test-native: native
 WINE_JOBS ?= 4
 test-win32: win32
 	@scripts/with-display.sh ctest --test-dir $(WIN32) --output-on-failure -j$(WINE_JOBS)
+
+# The long load and unload run of Stats.dll (5 000 cycles, a minute and a
+# half); make test runs its short form among the Wine cases.
+test-cycles: win32
+	@scripts/with-display.sh tests/wine/run_script_test.sh $(abspath $(WIN32))/stats-host.exe $(CURDIR)/tests/soak/load_cycles
 
 # The native core and its tests under AddressSanitizer and UBSan, and the
 # concurrency tests under ThreadSanitizer.

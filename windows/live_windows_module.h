@@ -53,13 +53,13 @@ struct LiveWindowsModule {
     // ...and its handle from its opening until its destruction; posts go
     // there.
     std::atomic<HWND> setupHandle{nullptr};
-    // The running or last UI thread (host thread only), and its end: the
-    // thread never returns into the module to exit, it signals `parked` and
-    // waits on `never`, which nothing signals, in one call; the host thread
-    // then ends it (ui_thread_win32.cpp says why).
+    // The running or last UI thread (host thread only), and its end: at an
+    // unload the thread signals `parked` and waits on `leave` in one call
+    // that returns into ExitThread, never into the module; the host thread
+    // then signals `leave` (ui_thread_win32.cpp says why).
     UniqueHandle uiThread;
     UniqueHandle parked;
-    UniqueHandle never;
+    UniqueHandle leave;
     // Set while the host unloads the module: the UI thread's way out skips
     // what would wait for the loader lock the unloading host holds.
     std::atomic<bool> unloading{false};

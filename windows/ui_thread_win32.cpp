@@ -4,6 +4,7 @@
 #include <objbase.h>
 
 #include "plugin/module_session.h"
+#include "plugin/win32/runtime_threads_win32.h"
 #include "windows/data_windows.h"
 #include "windows/district_window.h"
 #include "windows/dxcc_window.h"
@@ -15,22 +16,28 @@
 // execute a single instruction of it: a thread that returned from its
 // start function, or set an event and then went on to exit, would still
 // run the module's code for a moment, and that moment may come after the
-// unmapping. So the UI thread never ends by itself: on its way out it
-// signals `parked` and waits on `never`, which nothing signals, in one
-// call (SignalObjectAndWait), so from the signal on it is inside the
-// system and never comes back. The host's thread, which waits for that
-// signal, then ends it with TerminateThread. Ended there, the thread holds
-// no lock and no resource of ours: it has closed its windows and let go of
-// the host's object before. (A thread whose setup window ended while the
-// host keeps the module exits instead, through FreeLibraryAndExitThread
-// with a reference of its own, which also never returns into the module.)
+// unmapping.
 //
-// At the host's last FreeLibrary this runs in DllMain, under the loader
-// lock (EndUiThreadForUnload): the thread must then not need the loader
-// lock to get out, which is why it does not leave its COM apartment
-// (CoUninitialize frees COM's libraries); the apartment goes with the
-// thread. A thread ended with TerminateThread needs no loader lock either,
-// unlike one that exits.
+// So a UI thread whose setup window ended while the host keeps the module
+// exits through FreeLibraryAndExitThread with a reference of its own, which
+// never returns into the module. At the host's last FreeLibrary it cannot
+// take a reference any more; it then parks instead (ParkThenExit): it
+// signals `parked` and waits on `leave` in one call (SignalObjectAndWait),
+// entered with ExitThread as its return address, so however the wait ends
+// the thread goes on into ExitThread, in the system, never back into the
+// module. The host's thread, which waits for `parked`, then signals `leave`.
+// The thread holds no lock and nothing of ours by then: it has closed its
+// windows and let go of the host's object before.
+//
+// The unload runs in DllMain, under the loader lock (EndUiThreadForUnload).
+// The UI thread must not need that lock to get as far as its wait, which is
+// why it does not leave its COM apartment then (CoUninitialize frees COM's
+// libraries); the apartment goes with the thread. Its ExitThread does need
+// the lock: it waits for it inside the system and finishes once the module
+// is gone, which is then no longer among the modules a leaving thread
+// calls. Only a thread that has not parked within the time limit (stuck in
+// a call the host never answers) is ended with TerminateThread, inside the
+// system's wait for that answer.
 namespace {
 // How long the host thread waits for a UI thread to park before it ends it
 // anyway: a UI thread stuck in a call to a hung host must not hang the host.
@@ -99,6 +106,29 @@ DWORD RunUiThread() {
     return 0;
 }
 
+// Signals `parked`, waits on `leave` and then exits the thread, without ever
+// returning here: SignalObjectAndWait is jumped to with ExitThread as its
+// return address and ExitThread's own frame (exit code 0) beneath its
+// arguments. Both addresses come from the import table, so they are the
+// system's own functions, not stubs in this module.
+[[noreturn]] void ParkThenExit(HANDLE parked, HANDLE leave) {
+    void* const signalAndWait = reinterpret_cast<void*>(&SignalObjectAndWait);
+    void* const exitThread = reinterpret_cast<void*>(&ExitThread);
+    asm volatile(
+        "pushl $0\n\t"   // ExitThread's exit code
+        "pushl $0\n\t"   // ExitThread's return address, never taken
+        "pushl $0\n\t"   // bAlertable: FALSE
+        "pushl $-1\n\t"  // dwMilliseconds: INFINITE
+        "pushl %1\n\t"   // hObjectToWaitOn: leave
+        "pushl %0\n\t"   // hObjectToSignal: parked
+        "pushl %2\n\t"   // where SignalObjectAndWait returns to: ExitThread
+        "jmp *%3"
+        :
+        : "r"(parked), "r"(leave), "r"(exitThread), "r"(signalAndWait)
+        : "memory");
+    __builtin_unreachable();
+}
+
 DWORD WINAPI UiThreadMain(void*) {
     try {
         RunUiThread();
@@ -116,23 +146,30 @@ DWORD WINAPI UiThreadMain(void*) {
         GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&UiThreadMain), &self)) {
         FreeLibraryAndExitThread(self, 0);
     }
-    // Unloading: parks for good (see the head of this file); the host's
-    // thread ends it.
-    SignalObjectAndWait(module.parked.Get(), module.never.Get(), INFINITE, FALSE);
-    // Only if the wait itself failed: the host's thread ends this one after
-    // its time limit, in the system's Sleep.
-    for (;;) Sleep(INFINITE);
+    // The system's thread-detach call will not reach the module any more.
+    ReleaseRuntimeThreadData();
+    ParkThenExit(module.parked.Get(), module.leave.Get());
 }
 
-// Ends a parked (or, after the time limit, a stuck) UI thread and forgets
-// it; one that exited by itself is only forgotten.
-void EndParkedThread(LiveWindowsModule& module) {
-    if (WaitForSingleObject(module.uiThread.Get(), 0) != WAIT_OBJECT_0) TerminateThread(module.uiThread.Get(), 0);
-    // Termination is asynchronous; the handle is signalled once it is done.
-    WaitForSingleObject(module.uiThread.Get(), 1000);
+// Ends the UI thread and forgets it: one that exited is only forgotten; a
+// parked one is let go into its ExitThread, and waited for unless the
+// caller holds the loader lock that the leaving thread needs; a stuck one is
+// terminated.
+void EndParkedThread(LiveWindowsModule& module, bool underLoaderLock) {
+    HANDLE thread = module.uiThread.Get();
+    if (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0) {
+        if (WaitForSingleObject(module.parked.Get(), 0) == WAIT_OBJECT_0) {
+            SetEvent(module.leave.Get());
+            if (!underLoaderLock) WaitForSingleObject(thread, 1000);
+        } else {
+            TerminateThread(thread, 0);
+            // Termination is asynchronous; the handle is signalled once done.
+            WaitForSingleObject(thread, 1000);
+        }
+    }
     module.uiThread.Reset();
     module.parked.Reset();
-    module.never.Reset();
+    module.leave.Reset();
 }
 
 // Waits until either handle is signalled while serving this thread's
@@ -183,7 +220,7 @@ void StopUiThread() {
             break;
         }
     }
-    EndParkedThread(module);
+    EndParkedThread(module, false);
 }
 }  // namespace
 
@@ -191,12 +228,12 @@ void StartUiThread() {
     StopUiThread();
     LiveWindowsModule& module = LiveModule();
     module.parked.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    module.never.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    HANDLE thread = module.parked && module.never ? CreateThread(nullptr, 0, &UiThreadMain, nullptr, 0, nullptr)
+    module.leave.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    HANDLE thread = module.parked && module.leave ? CreateThread(nullptr, 0, &UiThreadMain, nullptr, 0, nullptr)
                                                   : nullptr;
     if (!thread) {
         module.parked.Reset();
-        module.never.Reset();
+        module.leave.Reset();
         Report("the UI thread could not be started");
         return;
     }
@@ -239,5 +276,5 @@ void EndUiThreadForUnload() {
         // answer, and an answer that comes later finds no one to return to.
         if (GetTickCount() - start > kUnloadTimeoutMs) break;
     }
-    EndParkedThread(module);
+    EndParkedThread(module, true);
 }

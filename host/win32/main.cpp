@@ -13,6 +13,7 @@
 #include "base/version.h"
 #include "host/bench_replay.h"
 #include "host/script_interpreter.h"
+#include "host/win32/cycle_verbs.h"
 #include "host/win32/debug_output_verbs.h"
 #include "host/win32/dialog_watcher.h"
 #include "host/win32/file_version.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     RegisterFocusVerbs(interpreter);
     RegisterAwaitVerbs(interpreter);
     RegisterRefreshBenchVerbs(interpreter);
+    RegisterCycleVerbs(interpreter);
 
     std::string dir, scriptPath;
     long benchQsos = 0;

@@ -8,6 +8,7 @@
 #include "plugin/win32/file_system_win32.h"
 #include "plugin/win32/host_ui_win32.h"
 #include "plugin/win32/module_handle.h"
+#include "plugin/win32/runtime_threads_win32.h"
 #include "plugin/win32/settings_win32.h"
 #include "windows/live_windows_win32.h"
 #include "windows/ui_thread_win32.h"
@@ -46,8 +47,8 @@ Session& ModuleSession() {
     return session;
 }
 
-// At load it only records the module handle. At the host's last
-// FreeLibrary (reserved is null; at process exit it is not, and every other
+// At load it only records the module handle and the runtime's TLS index
+// (plugin/win32/runtime_threads_win32.cpp). At the host's last FreeLibrary (reserved is null; at process exit it is not, and every other
 // thread is gone already) the live windows close and the UI thread is
 // ended before the module is unmapped, so nothing of the session outlives
 // it. That wait happens here, under the loader lock, because this is the
@@ -56,9 +57,12 @@ Session& ModuleSession() {
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         g_moduleHandle = instance;
-        DisableThreadLibraryCalls(instance);
+        // Thread notifications stay on: the runtime's TLS callbacks free a
+        // leaving thread's record with them.
+        NoteRuntimeTlsIndex(instance);
     } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
         EndUiThreadForUnload();
+        MarkRuntimeUnloading();
     }
     return TRUE;
 }
