@@ -318,6 +318,23 @@ private:
         TakeEdges(edges, kNearBusted, kNearConfirmed);
     }
 
+    // For a NIL: the other log's QSO with us closest in time, on any band,
+    // so a person can see what it holds instead (another band, an hour
+    // later); none when it has no QSO with us at all.
+    void ShowClosest(const Qso& q, int32_t target, QsoJudgement& j) const {
+        auto [b, bEnd] = Range(static_cast<size_t>(target), q.log);
+        long long best = LLONG_MAX;
+        for (const int32_t* p = b; p != bEnd; ++p) {
+            const Qso& other = m_q[static_cast<size_t>(*p)];
+            long long d = std::llabs(Corrected(q) - Corrected(other));
+            if (d >= best) continue;
+            best = d;
+            j.otherLog = target;
+            j.otherQso = other.index;
+            j.minutesApart = static_cast<int32_t>(Corrected(q) - Corrected(other));
+        }
+    }
+
     std::vector<LogJudgement> Judge() {
         // How many logs name each call: a call in another log than the one
         // being judged can be checked against nothing, but it is no unique.
@@ -362,7 +379,10 @@ private:
                     continue;
                 }
                 int32_t target = m_logOfCall[static_cast<size_t>(q.call)];
-                if (target >= 0) j.verdict = CrossVerdict::Nil;
+                if (target >= 0) {
+                    j.verdict = CrossVerdict::Nil;
+                    ShowClosest(q, target, j);
+                }
                 else if (logsNaming[static_cast<size_t>(q.call)] > 1) j.verdict = CrossVerdict::NotCheckable;
                 else j.verdict = CrossVerdict::Unique;
             }

@@ -36,8 +36,10 @@ struct QsoJudgement {
     CrossVerdict verdict = CrossVerdict::Unique;
     bool nearMatch = false;  // matched though one side miscopied the other's call
     // The other log's QSO that confirms this one or, for a busted call,
-    // shows it (the right call is that log's own): the entrant's index and
-    // the QSO's index in that log; -1 when none.
+    // shows it (the right call is that log's own); for a NIL, the QSO with
+    // us in the copied station's log closest in time, which did not match
+    // (another band, too far in time): the entrant's index and the QSO's
+    // index in that log; -1 when none.
     int32_t otherLog = -1;
     int32_t otherQso = -1;
     int32_t minutesApart = 0;  // after the clock corrections

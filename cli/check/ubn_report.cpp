@@ -60,6 +60,9 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "\r\n";
             if (j.verdict == CrossVerdict::BustedCall) {
                 body += "    busted call: " + q.call + " should be " + run.folder.entrants[static_cast<size_t>(j.otherLog)].call +", whose log has the QSO:\r\n";
+            } else if (j.verdict == CrossVerdict::Nil && j.otherLog >= 0) {
+                const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
+                body += "    " + other.call + "'s log has no such QSO; its closest QSO with " + e.call + ":\r\n";
             } else if (j.verdict == CrossVerdict::BustedExchange) {
                 const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
                 const LoggedQso& o = other.log.qsos[static_cast<size_t>(j.otherQso)];
