@@ -1,0 +1,29 @@
+// What the live-window verbs share: the code pages of the texts they pass,
+// the plug-in's window by its script name, serving this thread's messages
+// while they wait, and waiting for the plug-in's UI thread. (verb_windows.h
+// has the same finding and serving in the wide forms the later verbs use.)
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// A script's text as the host's automation object hands it over.
+std::wstring WideFromAnsi(const std::string& text);
+
+// Window texts print in code page 1251, the page of the plug-in's Russian
+// texts, so a script's expectations read as the bytes the plug-in keeps.
+std::string PrintedFromWide(const std::wstring& text);
+
+// A window that is about to open (the UI thread has just been started, say)
+// is waited for a little.
+HWND RequireWindow(const std::string& name);
+
+// Serves this thread's messages while it waits (the dialog watcher and any
+// object of this thread stay responsive).
+void PumpFor(DWORD milliseconds);
+
+// Waits until the UI thread has handled every refresh posted so far, and the
+// ones those posted in turn; when its setup window ends meanwhile, until the
+// thread itself has ended. Without a setup window, one is waited for that long.
+void WaitForUiThread(HWND setup, DWORD setupWaitMs);
