@@ -1,15 +1,6 @@
 #include "cli/qso_table.h"
 
-const char* DefectName(QsoDefect defect) {
-    switch (defect) {
-        case QsoDefect::WrongBand: return "WRONG-BAND";
-        case QsoDefect::WrongMode: return "WRONG-MODE";
-        case QsoDefect::NoNumber: return "NO-NUMBER";
-        case QsoDefect::District: return "DISTRICT";
-        case QsoDefect::Dupe: return "DUPE";
-    }
-    return "?";
-}
+#include "reports/scored_log.h"
 
 std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<QsoInput(size_t)>& hostForm,
                      const std::vector<const QsoVerdict*>& verdictOf) {
@@ -19,7 +10,7 @@ std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<Q
         const QsoVerdict& v = verdictOf[i] ? *verdictOf[i] : outOfPeriod;
         const QsoInput q = hostForm(i);
         std::string defects = verdictOf[i] ? "" : "OUT-OF-PERIOD";
-        for (QsoDefect d : v.defects) defects += (defects.empty() ? "" : ",") + std::string(DefectName(d));
+        for (QsoDefect d : v.defects) defects += (defects.empty() ? "" : ",") + std::string(DefectCode(d));
         auto shown = [](const std::string& s) { return s.empty() ? std::string("-") : s; };
         out += std::to_string(i + 1) + '\t' + std::to_string(logged[i].line) + '\t' + q.call + '\t' + q.band + '\t' +
                shown(q.prefix) + '\t' + shown(v.district) + '\t' + std::to_string(v.points) + '\t' +

@@ -7,11 +7,9 @@
 
 #include "cli/log_replay.h"
 
-// "WRONG-BAND", "WRONG-MODE", "NO-NUMBER", "DISTRICT", "DUPE".
-const char* DefectName(QsoDefect defect);
-
 // A heading line, then per QSO: number, line in the log, call, band,
-// prefix, district, points, new DXCC (1/0), new district (1/0), defects.
+// prefix, district, points, new DXCC (1/0), new district (1/0), defects
+// (by the reports' DefectCode).
 // hostForm gives each logged QSO as the host hands it; a QSO without a
 // verdict (null) was not handed over, being outside the contest period:
 // its defect is OUT-OF-PERIOD.
