@@ -17,52 +17,11 @@
 #include "cli/command_line.h"
 #include "readers/cty_database.h"
 #include "cli/file_io.h"
+#include "cli/generated_contest.h"
 #include "log/contest_rules.h"
 #include "log/district_codes.h"
 
 namespace {
-
-// SplitMix64: small, fast and the same everywhere, unlike the standard
-// library's distributions.
-class Random {
-public:
-    explicit Random(uint64_t seed) : m_state(seed) {}
-    uint64_t Next() {
-        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // 0 .. n-1
-    size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(Next() % n); }
-    bool Chance(unsigned percent) { return Below(100) < percent; }
-
-private:
-    uint64_t m_state;
-};
-
-struct Band {
-    const char* name;
-    unsigned lowKhz, highKhz;  // the phone segment
-};
-const Band kBands[] = {{"160m", 1840, 1990}, {"80m", 3600, 3790},   {"40m", 7060, 7195},
-                       {"20m", 14125, 14345}, {"15m", 21200, 21445}, {"10m", 28400, 28990}};
-
-// Which bands are open at an hour (UTC) of a December weekend, most used
-// first, and how busy the hour is (QSOs per hour for a typical station).
-struct HourPlan {
-    std::vector<int> bands;
-    unsigned weight;
-};
-HourPlan PlanFor(int hourUtc) {
-    if (hourUtc >= 9 && hourUtc < 14) return {{3, 4, 5, 2}, 90};
-    if (hourUtc >= 14 && hourUtc < 16) return {{3, 2, 4}, 80};
-    if (hourUtc >= 16 && hourUtc < 20) return {{2, 1, 3}, 100};
-    if (hourUtc >= 20 && hourUtc < 23) return {{1, 2, 0}, 70};
-    if (hourUtc >= 23 || hourUtc < 2) return {{1, 0, 2}, 40};
-    if (hourUtc >= 2 && hourUtc < 5) return {{0, 1}, 8};  // the operator sleeps, mostly
-    return {{2, 1, 3}, 50};                               // 5-9 UTC: grey line, then 40m and 20m
-}
 
 struct Station {
     std::string call;
@@ -149,7 +108,7 @@ std::string Serial(unsigned n) {
     return text;
 }
 
-const char* DistrictOf(const Station& s, Random& random) {
+const char* DistrictOf(const Station& s, GeneratorRandom& random) {
     if (s.prefix == "OM") return g_DistrictCodes[kOkDistrictCount + random.Below(kOmDistrictCount)];
     return g_DistrictCodes[random.Below(kOkDistrictCount)];
 }
@@ -165,7 +124,7 @@ std::string MisheardDistrict(const std::string& code) {
 
 // The call with the letters of its suffix drawn anew: "OK1ABC" may become
 // "OK1AQX". Calls without a suffix get one.
-std::string VariantCall(const std::string& call, Random& random) {
+std::string VariantCall(const std::string& call, GeneratorRandom& random) {
     size_t digit = call.find_last_of("0123456789");
     std::string base = digit == std::string::npos ? call : call.substr(0, digit + 1);
     size_t letters = digit == std::string::npos ? 0 : call.size() - digit - 1;
@@ -176,10 +135,6 @@ std::string VariantCall(const std::string& call, Random& random) {
 }
 
 std::string Format(double time, const char* pattern) { return COleDateTime(time, 0).Format(pattern); }
-
-std::string AdifField(const char* name, const std::string& value) {
-    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value + " ";
-}
 
 }  // namespace
 
@@ -229,7 +184,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Random random(o.seed);
+    GeneratorRandom random(o.seed);
     bool okStation = o.station == "OK";
     Station own;
     if (!o.ownCall.empty()) {
@@ -245,7 +200,7 @@ int main(int argc, char** argv) {
     std::vector<uint64_t> cumulative(1440);
     uint64_t total = 0;
     for (int m = 0; m < 1440; ++m) {
-        total += PlanFor((12 + m / 60) % 24).weight;
+        total += PlanFor(ContestHourUtc(m)).weight;
         cumulative[m] = total;
     }
     std::vector<int> minutes(o.qsos);
@@ -262,14 +217,14 @@ int main(int argc, char** argv) {
     unsigned runKhz = 14200;
     for (size_t i = 0; i < minutes.size(); ++i) {
         int m = minutes[i];
-        HourPlan plan = PlanFor((12 + m / 60) % 24);
+        HourPlan plan = PlanFor(ContestHourUtc(m));
         // Stay on the band for a while; move now and then to another open one.
         if (std::find(plan.bands.begin(), plan.bands.end(), band) == plan.bands.end() || random.Chance(4)) {
             // The best band of the hour half the time, the second a third.
             unsigned roll = static_cast<unsigned>(random.Below(100));
             size_t choice = roll < 50 ? 0 : roll < 80 ? 1 : 2 + random.Below(plan.bands.size());
             band = plan.bands[std::min(choice, plan.bands.size() - 1)];
-            const Band& b = kBands[band];
+            const PhoneSegment& b = kPhoneSegments[band];
             runKhz = b.lowKhz + static_cast<unsigned>(random.Below(b.highKhz - b.lowKhz + 1));
         }
         const std::vector<Station>* pool;
@@ -301,7 +256,7 @@ int main(int argc, char** argv) {
         // Whole minutes: Cabrillo has no seconds.
         q.time = COleDateTime::FromParts(2024, 12, 14 + (12 + m / 60) / 24, (12 + m / 60) % 24, m % 60, 0).Days();
         // Running on one frequency, or tuning the band to answer others.
-        const Band& b = kBands[band];
+        const PhoneSegment& b = kPhoneSegments[band];
         q.khz = random.Chance(70) ? runKhz : b.lowKhz + static_cast<unsigned>(random.Below(b.highKhz - b.lowKhz + 1));
         q.band = band;
         q.call = s.call;
@@ -360,7 +315,7 @@ int main(int argc, char** argv) {
             char freq[32];
             std::snprintf(freq, sizeof freq, "%u.%03u", q.khz / 1000, q.khz % 1000);
             text += AdifField("CALL", q.call) + AdifField("QSO_DATE", Format(q.time, "%Y%m%d")) +
-                    AdifField("TIME_ON", Format(q.time, "%H%M%S")) + AdifField("BAND", kBands[q.band].name) +
+                    AdifField("TIME_ON", Format(q.time, "%H%M%S")) + AdifField("BAND", kPhoneSegments[q.band].name) +
                     AdifField("FREQ", freq) + AdifField("MODE", "SSB") +
                     AdifField("SUBMODE", q.khz < 10000 ? "LSB" : "USB") + AdifField("RST_SENT", q.rstSent) +
                     AdifField("RST_RCVD", q.rstRcvd) + AdifField("STX_STRING", q.exchSent);

@@ -7,37 +7,11 @@
 
 #include "base/ole_date_time.h"
 #include "base/text.h"
+#include "cli/generated_contest.h"
 #include "log/contest_rules.h"
 #include "log/district_codes.h"
 
 namespace {
-
-// SplitMix64: the same numbers on every machine and library, unlike the
-// standard distributions.
-class Random {
-public:
-    explicit Random(uint64_t seed) : m_state(seed) {}
-    uint64_t Next() {
-        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(Next() % n); }
-    // Uniform in [0, 1).
-    double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-    bool Percent(double p) { return Unit() * 100.0 < p; }
-
-private:
-    uint64_t m_state;
-};
-
-struct Band {
-    const char* name;
-    unsigned lowKhz, highKhz;  // the phone segment
-};
-const Band kBands[kBandCount] = {{"160m", 1840, 1990}, {"80m", 3600, 3790},   {"40m", 7060, 7195},
-                                 {"20m", 14125, 14345}, {"15m", 21200, 21445}, {"10m", 28400, 28990}};
 
 // The contest runs 24 hours from 12:00 UTC; these are minutes into it.
 constexpr int kContestMinutes = 1440;
@@ -46,23 +20,6 @@ constexpr int kSlots = kContestMinutes / kSlotMinutes;
 // No QSO in the first and last minutes, so a clock offset keeps every QSO
 // inside the contest.
 constexpr int kEdgeMinutes = 10;
-
-// The open bands of an hour (UTC) of a December weekend, best first, and
-// how busy the hour is.
-struct HourPlan {
-    std::vector<int> bands;
-    unsigned weight;
-};
-HourPlan PlanFor(int hourUtc) {
-    if (hourUtc >= 9 && hourUtc < 14) return {{3, 4, 5, 2}, 90};
-    if (hourUtc >= 14 && hourUtc < 16) return {{3, 2, 4}, 80};
-    if (hourUtc >= 16 && hourUtc < 20) return {{2, 1, 3}, 100};
-    if (hourUtc >= 20 && hourUtc < 23) return {{1, 2, 0}, 70};
-    if (hourUtc >= 23 || hourUtc < 2) return {{1, 0, 2}, 40};
-    if (hourUtc >= 2 && hourUtc < 5) return {{0, 1}, 8};
-    return {{2, 1, 3}, 50};
-}
-int HourOf(int minute) { return (12 + minute / 60) % 24; }
 
 enum class Kind { Ok, Om, Dx };
 
@@ -102,7 +59,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A call miscopied by one or two characters of its suffix: a letter heard
 // as another, a letter lost or one too many.
-std::string BustCall(const std::string& call, Random& random) {
+std::string BustCall(const std::string& call, GeneratorRandom& random) {
     std::string out = call;
     size_t digit = out.find_last_of("0123456789");
     size_t first = digit == std::string::npos || digit + 1 >= out.size() ? 1 : digit + 1;
@@ -128,7 +85,7 @@ std::string BustCall(const std::string& call, Random& random) {
 
 // Another exchange a tired operator might write down: a different district
 // of the same country, or a serial with one digit wrong.
-std::string BustExchange(const std::string& exchange, const Station& sender, Random& random) {
+std::string BustExchange(const std::string& exchange, const Station& sender, GeneratorRandom& random) {
     if (sender.kind != Kind::Dx) {
         int from = sender.kind == Kind::Ok ? 0 : kOkDistrictCount;
         int count = sender.kind == Kind::Ok ? kOkDistrictCount : kOmDistrictCount;
@@ -144,7 +101,7 @@ std::string BustExchange(const std::string& exchange, const Station& sender, Ran
     return out;
 }
 
-std::string VariantCall(const std::string& call, Random& random) {
+std::string VariantCall(const std::string& call, GeneratorRandom& random) {
     size_t digit = call.find_last_of("0123456789");
     std::string base = digit == std::string::npos ? call : call.substr(0, digit + 1);
     size_t letters = digit == std::string::npos ? 2 : std::max<size_t>(2, call.size() - digit - 1);
@@ -157,10 +114,6 @@ std::string TimeText(int minute, const char* pattern) {
     return COleDateTime::FromParts(2024, 12, 14 + total / 1440, (total % 1440) / 60, total % 60, 0).Format(pattern);
 }
 
-std::string AdifField(const char* name, const std::string& value) {
-    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value + " ";
-}
-
 std::string FileNameFor(const std::string& call, bool adif) {
     std::string name = call;
     std::replace(name.begin(), name.end(), '/', '_');
@@ -170,7 +123,7 @@ std::string FileNameFor(const std::string& call, bool adif) {
 // Picks stations of one kind from the call list without repeats; when the
 // list runs short, calls of the same country stand in.
 bool PickStations(std::vector<std::string>& pool, size_t count, Kind kind, const CtyDatabase& cty,
-                  std::unordered_set<std::string>& taken, Random& random, std::vector<Station>& out) {
+                  std::unordered_set<std::string>& taken, GeneratorRandom& random, std::vector<Station>& out) {
     if (pool.empty() && count > 0) return false;
     for (size_t n = 0; n < count; ++n) {
         Station s;
@@ -195,7 +148,7 @@ bool PickStations(std::vector<std::string>& pool, size_t count, Kind kind, const
     return true;
 }
 
-size_t PickWeighted(const std::vector<double>& cumulative, Random& random) {
+size_t PickWeighted(const std::vector<double>& cumulative, GeneratorRandom& random) {
     double u = random.Unit() * cumulative.back();
     return static_cast<size_t>(std::upper_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin());
 }
@@ -237,7 +190,7 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         error = "the error rates add up to more than half of the QSOs";
         return false;
     }
-    Random random(o.seed);
+    GeneratorRandom random(o.seed);
 
     std::vector<std::string> okPool, omPool, dxPool;
     for (const std::string& call : scpCalls) {
@@ -274,7 +227,7 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         // open and it is not bored of it.
         int band = -1;
         for (int slot = 0; slot < kSlots; ++slot) {
-            HourPlan plan = PlanFor(HourOf(slot * kSlotMinutes));
+            HourPlan plan = PlanFor(ContestHourUtc(slot * kSlotMinutes));
             bool open = std::find(plan.bands.begin(), plan.bands.end(), band) != plan.bands.end();
             if (!open || random.Percent(30)) {
                 unsigned roll = static_cast<unsigned>(random.Below(100));
@@ -306,7 +259,7 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
     }
     std::vector<double> minuteWeight;
     for (int m = kEdgeMinutes; m < kContestMinutes - kEdgeMinutes; ++m) {
-        minuteWeight.push_back((minuteWeight.empty() ? 0 : minuteWeight.back()) + PlanFor(HourOf(m)).weight);
+        minuteWeight.push_back((minuteWeight.empty() ? 0 : minuteWeight.back()) + PlanFor(ContestHourUtc(m)).weight);
     }
 
     // The QSOs: an OK or OM station calls someone on its band; a pair works
@@ -327,7 +280,7 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         uint64_t key = (static_cast<uint64_t>(std::min(a, b)) * n + static_cast<uint64_t>(std::max(a, b))) * kBandCount +
                        static_cast<uint64_t>(band);
         if (!pairs.insert(key).second) continue;
-        const Band& bd = kBands[band];
+        const PhoneSegment& bd = kPhoneSegments[band];
         unsigned khz = bd.lowKhz + static_cast<unsigned>(random.Below(bd.highKhz - bd.lowKhz + 1));
         contacts.push_back({minute, band, khz, a, b});
     }
@@ -394,10 +347,10 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             int band = mine.band;
             while (band == mine.band) band = static_cast<int>(random.Below(kBandCount));
             mine.band = band;
-            const Band& bd = kBands[band];
+            const PhoneSegment& bd = kPhoneSegments[band];
             mine.khz = bd.lowKhz + static_cast<unsigned>(random.Below(bd.highKhz - bd.lowKhz + 1));
-            addTruth(side[k], index[k], other.call, "wrong-band", "NIL", kBands[band].name);
-            addTruth(side[1 - k], index[1 - k], own.call, "wrong-band", "NIL", std::string("the other side logged ") + kBands[band].name);
+            addTruth(side[k], index[k], other.call, "wrong-band", "NIL", kPhoneSegments[band].name);
+            addTruth(side[1 - k], index[1 - k], own.call, "wrong-band", "NIL", std::string("the other side logged ") + kPhoneSegments[band].name);
         }
     }
 
@@ -453,7 +406,7 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
                 char freq[32];
                 std::snprintf(freq, sizeof freq, "%u.%03u", q.khz / 1000, q.khz % 1000);
                 std::string rec = AdifField("CALL", q.call) + AdifField("QSO_DATE", TimeText(q.minute, "%Y%m%d")) +
-                                  AdifField("TIME_ON", TimeText(q.minute, "%H%M%S")) + AdifField("BAND", kBands[q.band].name) +
+                                  AdifField("TIME_ON", TimeText(q.minute, "%H%M%S")) + AdifField("BAND", kPhoneSegments[q.band].name) +
                                   AdifField("FREQ", freq) + AdifField("MODE", "SSB") + AdifField("RST_SENT", "59") +
                                   AdifField("RST_RCVD", "59") + AdifField("STX_STRING", q.exchSent) +
                                   AdifField("SRX_STRING", q.exchRcvd);
