@@ -114,7 +114,7 @@ struct IsolatedSession {
     }
 };
 
-ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts,
+ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool html, const ReplayWants& wants,
                       bool inWorkFolder);
 }  // namespace
 
@@ -122,16 +122,16 @@ ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>&
     return ReplayLog(station, HandAll(qsos), html);
 }
 
-ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts) {
-    return ReplayIn(station, qsos, html, keepVerdicts, false);
+ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, ReplayWants wants) {
+    return ReplayIn(station, qsos, html, wants, false);
 }
 
-ReplayResult ReplayLogInWorkFolder(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts) {
-    return ReplayIn(station, qsos, html, keepVerdicts, true);
+ReplayResult ReplayLogInWorkFolder(const StationSetup& station, const HandedQsos& qsos, bool html, ReplayWants wants) {
+    return ReplayIn(station, qsos, html, wants, true);
 }
 
 namespace {
-ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts,
+ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool html, const ReplayWants& wants,
                       bool inWorkFolder) {
     ReplayResult result;
     IsolatedSession run(inWorkFolder);
@@ -145,7 +145,7 @@ ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool 
     {
         std::lock_guard<std::mutex> guard(run.session.Lock());
         SessionState& state = run.session.State();
-        if (keepVerdicts) {
+        if (wants.verdicts) {
             result.verdicts = JudgeLog(state);
             for (const QsoVerdict& v : result.verdicts) result.countedQsos += v.points > 0 ? 1 : 0;
         } else {
@@ -155,20 +155,22 @@ ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool 
         }
         result.score = state.Score;
         journalName = state.BadQsoFileName;
-        // The walk again, for the reports: it gives what the page was made
-        // of, since nothing changed since the page.
-        result.summary = RunScoringWalk(state);
-        result.dxccByBand = state.WorkedDxccByBand;
-        result.districtsByBand = state.WorkedDistrictsByBand;
-        if (state.HtmlResult) {
-            state.HtmlResult = 0;
-            result.textPage = RenderResultPage(result.summary, state);
-            state.HtmlResult = 1;
-        } else {
-            result.textPage = result.page;
+        if (wants.walk) {
+            // The walk again, for the reports: it gives what the page was
+            // made of, since nothing changed since the page.
+            result.summary = RunScoringWalk(state);
+            result.dxccByBand = state.WorkedDxccByBand;
+            result.districtsByBand = state.WorkedDistrictsByBand;
+            if (state.HtmlResult) {
+                state.HtmlResult = 0;
+                result.textPage = RenderResultPage(result.summary, state);
+                state.HtmlResult = 1;
+            } else {
+                result.textPage = result.page;
+            }
         }
     }
-    if (!ReadWholeFile(journalName, result.journal, ignored)) {
+    if (wants.journal && !ReadWholeFile(journalName, result.journal, ignored)) {
         result.diagnostics.push_back("bad-QSO journal " + journalName + " not found after the replay");
     }
     result.diagnostics.insert(result.diagnostics.end(), run.platform.diagnostics.problems.begin(),

@@ -55,28 +55,35 @@ struct QsoVerdict {
     std::vector<QsoDefect> defects;
 };
 
+// What a replay collects beyond the page, the score and the counted QSOs.
+struct ReplayWants {
+    bool verdicts = true;  // one QsoVerdict per QSO
+    bool walk = true;      // the walk, its lists and the text page, for the reports
+    bool journal = true;   // the bad-QSO journal's text
+};
+
 struct ReplayResult {
     std::string page;
     int32_t score = 0;                     // the score the page shows
-    std::string textPage;                  // the text page, also when page is the HTML one
-    ScoreSummary summary;                  // the walk behind the page
-    BandLists dxccByBand;                  // the walk's multiplier lists
+    std::string textPage;                  // the text page, also when page is the HTML one (wants.walk)
+    ScoreSummary summary;                  // the walk behind the page (wants.walk)
+    BandLists dxccByBand;                  // the walk's multiplier lists (wants.walk)
     BandLists districtsByBand;
-    std::string journal;                   // the bad-QSO journal file
-    std::vector<QsoVerdict> verdicts;      // one per QSO, in log order (when asked for)
+    std::string journal;                   // the bad-QSO journal file (wants.journal)
+    std::vector<QsoVerdict> verdicts;      // one per QSO, in log order (wants.verdicts)
     size_t countedQsos = 0;                // QSOs that scored points
     std::vector<std::string> diagnostics;  // failures the host is not told of
     std::string error;                     // set when the replay could not run
 };
 
 // One session: start, one intake per QSO, one result.
-ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, bool keepVerdicts = true);
+ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, ReplayWants wants = {});
 ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html);
 // The same replay in the current folder, for a caller that keeps a work
 // folder of its own for many replays (okom-check, one per thread). The
 // folder must be the caller's alone: the session writes its journal there.
 ReplayResult ReplayLogInWorkFolder(const StationSetup& station, const HandedQsos& qsos, bool html,
-                                   bool keepVerdicts = true);
+                                   ReplayWants wants = {});
 
 // An export session: the header dialog is answered by fillHeader, the
 // result computation writes the Cabrillo file, whose text is returned.

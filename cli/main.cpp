@@ -207,7 +207,10 @@ int Run(const CliOptions& options) {
     if (!OwnCountry(options, cty, station, error)) return Fail(error);
 
     const bool reports = WantsReports(options);
-    ReplayResult replay = ReplayLog(station, handed, options.html, options.qsoTable || reports);
+    ReplayWants wants;
+    wants.verdicts = options.qsoTable || reports;
+    wants.walk = reports;
+    ReplayResult replay = ReplayLog(station, handed, options.html, wants);
     if (!replay.error.empty()) return Fail(replay.error);
     for (const std::string& d : replay.diagnostics) Note(d);
     Warn(NothingCountedWarning(replay.countedQsos));

@@ -27,8 +27,13 @@ struct ThreadFolder {
 }  // namespace
 
 ReplayResult ReplayOnThisThread(const StationSetup& station, const std::vector<QsoInput>& qsos) {
+    // The verdicts are all a checked score needs: no walk for reports, no
+    // journal read back.
+    ReplayWants wants;
+    wants.walk = false;
+    wants.journal = false;
     thread_local ThreadFolder here;
-    if (here.own) return ReplayLogInWorkFolder(station, HandAll(qsos), false);
+    if (here.own) return ReplayLogInWorkFolder(station, HandAll(qsos), false, wants);
     std::lock_guard<std::mutex> turn(TurnLock());
-    return ReplayLog(station, qsos, false);
+    return ReplayLog(station, HandAll(qsos), false, wants);
 }
