@@ -30,7 +30,10 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
     const std::vector<LoggedQso>& qsos = entrant.log.qsos;
     out.defects.assign(qsos.size(), 0);
     out.removed.assign(qsos.size(), 0);
-    std::vector<LoggedQso> inPeriod;
+    // The station's period, where the options leave it open, runs from the
+    // earliest QSO handed over to the latest.
+    const LoggedQso* earliest = nullptr;
+    const LoggedQso* latest = nullptr;
     std::vector<size_t> claimedIndex, checkedIndex;
     std::vector<QsoInput> claimed, checked;
     claimed.reserve(qsos.size());
@@ -41,7 +44,8 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
             out.removed[i] = 1;
             continue;
         }
-        inPeriod.push_back(qsos[i]);
+        if (!earliest || qsos[i].time.Days() < earliest->time.Days()) earliest = &qsos[i];
+        if (!latest || !(qsos[i].time.Days() < latest->time.Days())) latest = &qsos[i];
         QsoInput handed = HostQso(qsos[i], entrant.call, cty);
         claimedIndex.push_back(i);
         if (rules.Removes(v)) {
@@ -52,7 +56,9 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
         }
         claimed.push_back(std::move(handed));
     }
-    StationSetup station = MakeStationSetup(entrant.call, cty, inPeriod, start, end);
+    std::vector<LoggedQso> ends;
+    if (earliest) ends = {*earliest, *latest};
+    StationSetup station = MakeStationSetup(entrant.call, cty, ends, start, end);
     if (station.ownContinent.empty()) {
         out.problems.push_back("the own call " + entrant.call +
                                " has no country in cty.dat: scored as a station of no country and continent");
