@@ -42,7 +42,7 @@ ScoredLog ScoreFile(const std::string& file) {
     if (!replay.error.empty()) throw std::runtime_error(replay.error);
     std::vector<const QsoVerdict*> verdictOf;
     for (const QsoVerdict& v : replay.verdicts) verdictOf.push_back(&v);
-    return BuildScoredLog(file, station, log.qsos, [&handed](size_t i) { return handed[i]; }, verdictOf, replay, cty);
+    return BuildScoredLog(file, station, log.qsos, verdictOf, replay, cty);
 }
 
 // The scored log of the generated log of n QSOs, made once per run.

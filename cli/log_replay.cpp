@@ -75,6 +75,8 @@ std::vector<QsoVerdict> JudgeLog(const SessionState& state) {
     };
     for (const CInfo& r : state.QsoLog.Records()) {
         QsoVerdict v;
+        v.prefix = r.m_prefix;
+        v.continent = r.m_continent;
         v.district = r.m_district;
         v.defects = DefectsOf(r, state);
         if (!r.m_call.empty() && !r.m_excluded) {

@@ -48,6 +48,8 @@ ResetInput MakeResetInput(const StationSetup& station, bool exportRequested);
 
 // What one QSO earned, as the scoring walk counts it.
 struct QsoVerdict {
+    std::string prefix;        // the country it was handed with: DXCC prefix
+    std::string continent;     // and continent, as the session keeps them
     std::string district;      // the accepted district code, if any
     int points = 0;            // 0 for a QSO that is not counted
     bool newDxcc = false;      // first counted QSO of its prefix on its band

@@ -227,7 +227,7 @@ int Run(const CliOptions& options) {
     }
 
     bool written = true;
-    if (reports) written &= WriteReports(options, BuildScoredLog(logName, station, log.qsos, hostForm, verdictOf, replay, cty));
+    if (reports) written &= WriteReports(options, BuildScoredLog(logName, station, log.qsos, verdictOf, replay, cty));
     std::vector<QsoVerdict>().swap(replay.verdicts);  // the export's session needs the room
     if (!options.journalPath.empty()) written &= WriteOutput("the journal", options.journalPath, replay.journal);
     if (!options.hostScriptPath.empty()) {

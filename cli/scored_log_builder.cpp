@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "readers/band_plan.h"
+
 ScoredLog BuildScoredLog(const std::string& file, const StationSetup& station, const std::vector<LoggedQso>& logged,
-                         const std::function<QsoInput(size_t)>& hostForm,
                          const std::vector<const QsoVerdict*>& verdictOf, const ReplayResult& replay,
                          const CtyDatabase& cty) {
     ScoredLog log;
@@ -25,19 +26,25 @@ ScoredLog BuildScoredLog(const std::string& file, const StationSetup& station, c
     log.qsos.reserve(n);
     const QsoVerdict notHanded;
     for (size_t i = 0; i < n; ++i) {
-        const QsoInput in = hostForm(i);
+        const LoggedQso& in = logged[i];
         const QsoVerdict& v = verdictOf[i] ? *verdictOf[i] : notHanded;
         ScoredQso q;
         q.outOfPeriod = verdictOf[i] == nullptr;
         q.file = file;
-        q.line = logged[i].line;
-        q.call = in.call;
-        q.band = in.band;
+        q.line = in.line;
+        q.call = HostText(in.call);
+        q.band = BandForFrequency(in.freqHz);
         q.time = in.time;
-        q.prefix = in.prefix;
-        q.continent = in.continent;
-        auto found = names.find(in.prefix);
-        if (found == names.end()) found = names.emplace(in.prefix, cty.Lookup(in.call).name).first;
+        if (q.outOfPeriod) {
+            CallCountry country = cty.Lookup(q.call);
+            q.prefix = country.prefix;
+            q.continent = country.continent;
+        } else {
+            q.prefix = v.prefix;
+            q.continent = v.continent;
+        }
+        auto found = names.find(q.prefix);
+        if (found == names.end()) found = names.emplace(q.prefix, cty.Lookup(q.call).name).first;
         q.countryName = found->second;
         q.district = v.district;
         q.points = v.points;

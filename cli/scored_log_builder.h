@@ -2,7 +2,6 @@
 // each logged QSO, with the country's name from the country file.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,10 @@
 #include "readers/logged_qso.h"
 #include "reports/scored_log.h"
 
-// hostForm gives each logged QSO as the host hands it; verdictOf has the
-// replay's verdict of each, null for one outside the contest period.
+// verdictOf has the replay's verdict of each logged QSO, null for one
+// outside the contest period. A QSO's call, band and country are those the
+// host hands over (HostQso): the country as the verdict keeps it, from the
+// country file only for a QSO that was not handed over.
 ScoredLog BuildScoredLog(const std::string& file, const StationSetup& station, const std::vector<LoggedQso>& logged,
-                         const std::function<QsoInput(size_t)>& hostForm,
                          const std::vector<const QsoVerdict*>& verdictOf, const ReplayResult& replay,
                          const CtyDatabase& cty);
