@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "base/output_file.h"
 #include "base/version.h"
 #include "cli/check/check_run.h"
 #include "cli/check/reports.h"
 #include "cli/command_line.h"
+#include "cli/file_io.h"
 #include "crosscheck/parallel_for.h"
 
 namespace {
@@ -54,33 +54,13 @@ int Fail(const std::string& message) {
     return kCannotRun;
 }
 
-// Written beside the target and renamed over it when whole: a failed write
+// Written beside the target and moved over it when whole: a failed write
 // leaves the earlier file as it was.
-class ReplacingFile {
-public:
-    explicit ReplacingFile(std::string path) : m_path(std::move(path)), m_file(m_path + ".part", OutputFile::Mode::Truncate) {}
-    bool Write(const std::string& text) { return m_file.Write(text); }
-    bool Commit(std::string& error) {
-        if (!m_file.Close()) {
-            error = "cannot write " + m_path + ": " + m_file.Error();
-            std::remove((m_path + ".part").c_str());
-            return false;
-        }
-        std::error_code ec;
-        std::filesystem::rename(m_path + ".part", m_path, ec);
-        if (ec) error = "cannot replace " + m_path + ": " + ec.message();
-        return !ec;
-    }
-
-private:
-    std::string m_path;
-    OutputFile m_file;
-};
-
 bool WriteText(const std::string& path, const std::string& text, std::string& error) {
-    ReplacingFile f(path);
-    f.Write(text);
-    return f.Commit(error);
+    std::string reason;
+    if (ReplaceWholeFile(path, text, reason)) return true;
+    error = "cannot write " + path + ": " + reason;
+    return false;
 }
 
 bool Count(const std::string& text, int low, int& value) {
@@ -184,9 +164,12 @@ int main(int argc, char** argv) {
     report(WriteText(outDir + "/results.csv", ResultsCsv(run), error));
     report(WriteText(outDir + "/results.html", ResultsHtml(run), error));
     {
-        ReplacingFile json(outDir + "/results.json");
+        const std::string path = outDir + "/results.json";
+        ReplacingFile json(path);
         WriteResultsJson(run, [&](const std::string& piece) { return json.Write(piece); });
-        report(json.Commit(error));
+        std::string reason;
+        if (!json.Commit(reason)) error = "cannot write " + path + ": " + reason;
+        report(reason.empty());
     }
     // Calls that differ only in characters a file name leaves out share a
     // name: the later ones get their place in the list after it.

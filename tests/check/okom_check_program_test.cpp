@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -172,15 +173,47 @@ TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
     EXPECT_EQ(compared, 5);
 }
 
+// A write that fails is told and leaves the earlier file whole; the others
+// are written, and OUTDIR holds no half-written file of the tool's own.
 TEST_F(CheckProgram, AFailedWriteLeavesTheEarlierFileWholeAndIsTold) {
-    Write("logs/OK1AA.log", kOk1aa);
-    std::filesystem::create_directories("out/results.csv.part");  // the file cannot be written
-    Write("out/results.csv", "the earlier results\r\n");
-    Outcome r = Check("logs out");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-    EXPECT_EQ(Read("out/results.csv"), "the earlier results\r\n");
-    EXPECT_NE(Read("out/results.html").find("OK1AA"), std::string::npos);
+    struct Case {
+        const char* name;
+        const char* before;  // what the shell does before it runs okom-check
+        const char* failed;  // a file that cannot be written
+        const char* written;  // one that is written all the same
+    };
+    const Case cases[] = {
+        // A file-size limit of 1 KiB, as a full disk: the JSON (1.2 KiB) and
+        // the page (several KiB) cannot be written whole, the CSV can.
+        {"full disk", "trap '' XFSZ; ulimit -f 1; exec ", "results.json", "results.csv"},
+        // A folder in the results file's place: nothing can replace it.
+        {"folder in the way", "", "results.csv", "results.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("out");
+        std::filesystem::create_directories("out/ubn");
+        Write("logs/OK1AA.log", kOk1aa);
+        for (const char* name : {"results.csv", "results.html", "results.json"}) {
+            Write(std::string("out/") + name, "the earlier results\r\n");
+        }
+        if (std::string(c.name) == "folder in the way") {
+            std::filesystem::remove("out/results.csv");
+            std::filesystem::create_directories("out/results.csv/kept");
+        }
+        Outcome r = Run(c.before + std::string(OKOM_CHECK) + " logs out >/dev/null");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(std::string("cannot write ") + std::filesystem::absolute("out").string() + "/" + c.failed),
+                  std::string::npos)
+            << r.err;
+        if (std::filesystem::is_regular_file(std::string("out/") + c.failed)) {
+            EXPECT_EQ(Read(std::string("out/") + c.failed), "the earlier results\r\n");
+        }
+        EXPECT_NE(Read(std::string("out/") + c.written).find("OK1AA"), std::string::npos);
+        std::set<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator("out")) left.insert(e.path().filename().string());
+        EXPECT_EQ(left, (std::set<std::string>{"results.csv", "results.html", "results.json", "ubn"}));
+    }
 }
 
 TEST_F(CheckProgram, UsageErrorsStopBeforeAnythingIsWritten) {
