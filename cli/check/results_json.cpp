@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <functional>
 
-#include <nlohmann/json.hpp>
-
-#include "base/text.h"
 #include "base/version.h"
 #include "cli/check/reports.h"
 #include "crosscheck/parallel_for.h"
+#include "reports/json_text.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Strict: every log text went through ToUtf8 (JsonText), so a byte the
+// library would have to replace is a fault to hear of.
+std::string DumpCompact(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::strict); }
 
 const char* DefectName(QsoDefect d) {
     switch (d) {
@@ -32,102 +32,71 @@ std::string TimeText(const COleDateTime& t) {
     return t.Status() == COleDateTime::null ? std::string() : t.Format("%Y-%m-%d %H:%M");
 }
 
-// A JSON string of a log's bytes: UTF-8 as it stands; a text that is not
-// UTF-8 (Latin-1 from an old logger) is read byte by byte as Latin-1, so the
-// file stays valid JSON whatever the logs hold.
-void AppendString(std::string& out, std::string_view text) {
-    bool utf8 = true;
-    for (size_t i = 0; i < text.size() && utf8;) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > text.size() || (n == 2 && c < 0xC2)) utf8 = false;
-        for (size_t k = 1; utf8 && k < n; ++k) utf8 = (static_cast<unsigned char>(text[i + k]) >> 6) == 2;
-        i += n ? n : 1;
+Json Texts(const std::vector<std::string>& texts) {
+    Json list = Json::array();
+    for (const std::string& t : texts) list.push_back(JsonText(t));
+    return list;
+}
+
+// Filled key by key into the object's own list, as okom-score's QSOs are:
+// an initializer list would copy every value once more.
+class JsonFields {
+public:
+    explicit JsonFields(size_t count) { m_fields.reserve(count); }
+    template <typename Value>
+    JsonFields& Add(const char* name, Value&& value) {
+        m_fields.emplace_back(name, Json(std::forward<Value>(value)));
+        return *this;
     }
-    out += '"';
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20 || (c >= 0x80 && !utf8)) {
-            AppendFormat(out, "\\u%04x", c);
-        } else {
-            out += ch;
-        }
+    Json Take() { return Json(std::move(m_object)); }
+
+private:
+    Json m_object = Json::object();
+    Json::object_t& m_fields = m_object.get_ref<Json::object_t&>();
+};
+
+// One QSO row: the log's texts through ToUtf8, as every report of the tools
+// has them.
+Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, uint8_t defects, bool removed) {
+    Json defectList = Json::array();
+    for (QsoDefect d :
+         {QsoDefect::WrongBand, QsoDefect::WrongMode, QsoDefect::NoNumber, QsoDefect::District, QsoDefect::Dupe}) {
+        if (HasDefect(defects, d)) defectList.push_back(DefectName(d));
     }
-    out += '"';
+    JsonFields row(13);
+    row.Add("line", q.line)
+        .Add("time", TimeText(q.time))
+        .Add("freq_khz", (q.freqHz + 500) / 1000)
+        .Add("mode", JsonText(q.mode))
+        .Add("call", JsonText(q.call))
+        .Add("sent", JsonText(q.exchSent))
+        .Add("received", JsonText(q.exchRcvd))
+        .Add("verdict", std::string(VerdictName(j.verdict)))
+        .Add("defects", std::move(defectList))
+        .Add("removed", removed);
+    if (j.otherLog >= 0) {
+        const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
+        if (j.verdict == CrossVerdict::BustedCall) row.Add("correct_call", JsonText(other.call));
+        JsonFields match(4);
+        match.Add("file", JsonText(other.file))
+            .Add("line", other.log.qsos[static_cast<size_t>(j.otherQso)].line)
+            .Add("call", JsonText(other.call))
+            .Add("minutes_apart", j.minutesApart);
+        row.Add("other", match.Take());
+    }
+    return row.Take();
 }
 
-void AppendField(std::string& out, const char* name, std::string_view value) {
-    out += '"';
-    out += name;
-    out += "\":";
-    AppendString(out, value);
-}
-
-void AppendField(std::string& out, const char* name, long long value) {
-    out += '"';
-    out += name;
-    out += "\":";
-    out += std::to_string(value);
-}
-
-// The QSO rows are most of the file: written by hand, several times
-// faster than building a JSON value for each.
+// The QSO rows are most of the file: each is made and written out on its
+// own, so a log's QSOs are never one JSON value.
 void AppendQsos(std::string& out, const CheckRun& run, size_t i) {
     const EntrantLog& e = run.folder.entrants[i];
     const LogJudgement& judged = run.judged[i];
     const EntrantScores& s = run.scores[i];
     out += "\"qsos\":[";
     for (size_t k = 0; k < e.log.qsos.size(); ++k) {
-        const LoggedQso& q = e.log.qsos[k];
-        const QsoJudgement& j = judged.qsos[k];
-        out += k ? ",\n{" : "\n{";
-        AppendField(out, "line", q.line);
-        out += ',';
-        AppendField(out, "time", TimeText(q.time));
-        out += ',';
-        AppendField(out, "freq_khz", (q.freqHz + 500) / 1000);
-        out += ',';
-        AppendField(out, "mode", q.mode);
-        out += ',';
-        AppendField(out, "call", q.call);
-        out += ',';
-        AppendField(out, "sent", q.exchSent);
-        out += ',';
-        AppendField(out, "received", q.exchRcvd);
-        out += ',';
-        AppendField(out, "verdict", VerdictName(j.verdict));
-        out += ",\"defects\":[";
-        bool first = true;
-        for (QsoDefect d : {QsoDefect::WrongBand, QsoDefect::WrongMode, QsoDefect::NoNumber, QsoDefect::District,
-                            QsoDefect::Dupe}) {
-            if (!HasDefect(s.defects[k], d)) continue;
-            out += first ? "\"" : ",\"";
-            out += DefectName(d);
-            out += '"';
-            first = false;
-        }
-        out += "],\"removed\":";
-        out += s.removed[k] ? "true" : "false";
-        if (j.otherLog >= 0) {
-            const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
-            if (j.verdict == CrossVerdict::BustedCall) {
-                out += ',';
-                AppendField(out, "correct_call", other.call);
-            }
-            out += ",\"other\":{";
-            AppendField(out, "file", other.file);
-            out += ',';
-            AppendField(out, "line", other.log.qsos[static_cast<size_t>(j.otherQso)].line);
-            out += ',';
-            AppendField(out, "call", other.call);
-            out += ',';
-            AppendField(out, "minutes_apart", j.minutesApart);
-            out += '}';
-        }
-        out += '}';
+        out += k ? ",\n" : "\n";
+        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], s.defects[k], s.removed[k] != 0));
     }
     out += "]";
 }
@@ -143,20 +112,20 @@ std::string EntrantJson(const CheckRun& run, size_t rank) {
         counts[std::string(VerdictName(static_cast<CrossVerdict>(v)))] = c[static_cast<size_t>(v)];
     }
     Json entrant = {{"rank", rank + 1},
-                    {"call", e.call},
-                    {"file", e.file},
+                    {"call", JsonText(e.call)},
+                    {"file", JsonText(e.file)},
                     {"format", e.log.format == LogFormat::Adif ? "adif" : "cabrillo"},
-                    {"category", run.category[i]},
-                    {"country", run.country[i]},
-                    {"continent", run.continent[i]},
+                    {"category", JsonText(run.category[i])},
+                    {"country", JsonText(run.country[i])},
+                    {"continent", JsonText(run.continent[i])},
                     {"clock_offset", judged.clockOffset},
                     {"clock_offset_from", judged.matchedForOffset},
-                    {"notes", e.notes},
-                    {"problems", s.problems},
+                    {"notes", Texts(e.notes)},
+                    {"problems", Texts(s.problems)},
                     {"claimed", TotalsJson(s.claimed)},
                     {"checked", TotalsJson(s.checked)},
                     {"verdicts", counts}};
-    std::string out = entrant.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out = DumpCompact(entrant);
     out.back() = ',';  // the closing brace gives way to the QSOs
     AppendQsos(out, run, i);
     out += '}';
@@ -179,15 +148,15 @@ bool WriteResultsJson(const CheckRun& run, const std::function<bool(const std::s
                        {"end", TimeText(run.options.end)},
                        {"removed", removed}};
     Json skipped = Json::array();
-    for (const SkippedFile& f : run.folder.skipped) skipped.push_back({{"file", f.file}, {"reason", f.reason}});
+    for (const SkippedFile& f : run.folder.skipped) skipped.push_back({{"file", JsonText(f.file)}, {"reason", JsonText(f.reason)}});
     root["skipped"] = skipped;
     Json dups = Json::array();
-    for (const DuplicateLog& d : run.folder.duplicates) dups.push_back({{"call", d.call}, {"used", d.used}, {"dropped", d.dropped}});
+    for (const DuplicateLog& d : run.folder.duplicates) dups.push_back({{"call", JsonText(d.call)}, {"used", JsonText(d.used)}, {"dropped", JsonText(d.dropped)}});
     root["duplicates"] = dups;
     // The entrants go out one at a time: a whole contest's QSOs as one JSON
     // value would take several times the memory of the logs.
     root["entrants"] = Json::array();
-    std::string head = root.dump(1, ' ', false, Json::error_handler_t::replace);
+    std::string head = root.dump(1, ' ', false, Json::error_handler_t::strict);
     head.erase(head.rfind("[]"));
     if (!write(head + "[\n")) return false;
     // Built a batch at a time on every thread, written in rank order.

@@ -173,6 +173,25 @@ TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
     EXPECT_EQ(compared, 5);
 }
 
+// An old logging program writes Windows-1252: the JSON has the texts as
+// okom-score's reports have them (one conversion for both tools), whether
+// the bytes are in a file name, a QSO or a note.
+TEST_F(CheckProgram, LogTextsInWindows1252AreReadAsSuch) {
+    // 0xE1 is "\u00e1" in both Latin-1 and Windows-1252; 0x8A is "\u0160"
+    // in Windows-1252 only.
+    Write("logs/Nov\xE1k.log",
+          "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\n"
+          "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 \x8A" "01\r\n"
+          "END-OF-LOG:\r\n");
+    Outcome r = Check("logs out");
+    ASSERT_NE(r.status, 2) << r.err;
+    nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
+    ASSERT_EQ(json["entrants"].size(), 1u);
+    const nlohmann::json& entrant = json["entrants"][0];
+    EXPECT_EQ(entrant["file"], "Nov\u00e1k.log");
+    EXPECT_EQ(entrant["qsos"][0]["received"], "\u016001");
+}
+
 // A write that fails is told and leaves the earlier file whole; the others
 // are written, and OUTDIR holds no half-written file of the tool's own.
 TEST_F(CheckProgram, AFailedWriteLeavesTheEarlierFileWholeAndIsTold) {
