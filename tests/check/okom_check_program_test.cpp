@@ -4,8 +4,6 @@
 // a write that fails leaves the earlier file whole.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,40 +12,20 @@
 #include <sstream>
 #include <string>
 
-#include "cli/file_io.h"
-#include "cli/scoped_work_directory.h"
+#include "tests/cli/program_folder.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string err;
-};
+using Outcome = ProgramOutcome;
 
-class CheckProgram : public ::testing::Test {
+class CheckProgram : public ProgramFolder {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(work.Ok()) << work.Error();
+        ProgramFolder::SetUp();
+        if (HasFatalFailure()) return;
         std::filesystem::create_directory("logs");
     }
-    void Write(const std::string& name, const std::string& text) {
-        std::string error;
-        ASSERT_TRUE(WriteWholeFile(name, text, error)) << error;
-    }
-    std::string Read(const std::string& name) {
-        std::string text, error;
-        EXPECT_TRUE(ReadWholeFile(name, text, error)) << name << ": " << error;
-        return text;
-    }
-    Outcome Run(const std::string& command) {
-        Outcome r;
-        int raw = std::system((command + " 2>err.txt").c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.err = Read("err.txt");
-        return r;
-    }
-    Outcome Check(const std::string& args) { return Run(std::string(OKOM_CHECK) + " " + args + " >/dev/null"); }
-    ScopedWorkDirectory work;
+    Outcome Check(const std::string& args) { return RunCommand(std::string(OKOM_CHECK) + " " + args); }
 };
 
 const char kOk1aa[] =
@@ -145,7 +123,7 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
 // A simulated contest: each log's checked score is the score okom-score
 // gives the log's lines without the QSOs the check removed.
 TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
-    ASSERT_EQ(Run(std::string(OKOM_CONTESTGEN) + " --stations 30 --qsos 1500 --errors 2 --seed 5 sim").status, 0);
+    ASSERT_EQ(RunCommand(std::string(OKOM_CONTESTGEN) + " --stations 30 --qsos 1500 --errors 2 --seed 5 sim").status, 0);
     Outcome r = Check("--threads 3 sim/logs out");
     ASSERT_LE(r.status, 1) << r.err;
     nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
@@ -162,9 +140,9 @@ TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
             if (!removed.count(n)) kept += line + "\n";
         }
         Write("kept.log", kept);
-        Outcome s = Run(std::string(OKOM_SCORE) + " kept.log >page.txt");
+        Outcome s = RunCommand(std::string(OKOM_SCORE) + " kept.log");
         ASSERT_EQ(s.status, 0) << s.err;
-        std::string page = Read("page.txt");
+        const std::string& page = s.out;
         size_t at = page.find(" = ", page.find("Score: "));
         ASSERT_NE(at, std::string::npos) << page;
         EXPECT_EQ(std::stoi(page.substr(at + 3)), e["checked"]["score"].get<int>()) << e["file"];
@@ -220,7 +198,7 @@ TEST_F(CheckProgram, AFailedWriteLeavesTheEarlierFileWholeAndIsTold) {
             std::filesystem::remove("out/results.csv");
             std::filesystem::create_directories("out/results.csv/kept");
         }
-        Outcome r = Run(c.before + std::string(OKOM_CHECK) + " logs out >/dev/null");
+        Outcome r = RunCommand(c.before + std::string(OKOM_CHECK) + " logs out");
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(std::string("cannot write ") + std::filesystem::absolute("out").string() + "/" + c.failed),
                   std::string::npos)

@@ -4,7 +4,6 @@
 
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,21 +15,18 @@
 #include <vector>
 
 #include "base/version.h"
-#include "cli/file_io.h"
-#include "cli/scoped_work_directory.h"
+#include "tests/cli/program_folder.h"
 #include "tests/readers/cty_fixture.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = ProgramOutcome;
 
-class Program : public ::testing::Test {
+class Program : public ProgramFolder {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(work.Ok()) << work.Error();
+        ProgramFolder::SetUp();
+        if (HasFatalFailure()) return;
         Write("cty.dat", kSmallCty);
         Write("good.cbr",
               "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\nNAME: Jan\n"
@@ -46,25 +42,7 @@ protected:
         ASSERT_TRUE(std::filesystem::create_directory("logs"));
         ASSERT_EQ(0, ::mkfifo("fifo", 0600));
     }
-    void Write(const std::string& name, const std::string& text) {
-        std::string error;
-        ASSERT_TRUE(WriteWholeFile(name, text, error)) << error;
-    }
-    std::string Read(const std::string& name) {
-        std::string text, error;
-        EXPECT_TRUE(ReadWholeFile(name, text, error)) << name << ": " << error;
-        return text;
-    }
-    Outcome Score(const std::string& args) {
-        Outcome r;
-        std::string command = std::string(OKOM_SCORE) + " --cty cty.dat " + args + " >out.txt 2>err.txt";
-        int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Read("out.txt");
-        r.err = Read("err.txt");
-        return r;
-    }
-    ScopedWorkDirectory work;
+    Outcome Score(const std::string& args) { return RunCommand(std::string(OKOM_SCORE) + " --cty cty.dat " + args); }
 };
 
 TEST_F(Program, ExitStatusesAndMessages) {

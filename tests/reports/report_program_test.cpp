@@ -2,27 +2,22 @@
 // standard output, what is refused, and what a failed write leaves.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "cli/file_io.h"
-#include "cli/scoped_work_directory.h"
 #include "reports/json_text.h"
+#include "tests/cli/program_folder.h"
 #include "tests/readers/cty_fixture.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = ProgramOutcome;
 
-class ReportOptions : public ::testing::Test {
+class ReportOptions : public ProgramFolder {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(work.Ok()) << work.Error();
+        ProgramFolder::SetUp();
+        if (HasFatalFailure()) return;
         Write("cty.dat", kSmallCty);
         // A file name in Windows-1252, as an old logging program names it.
         Write("Nov\xE1k.cbr",
@@ -31,25 +26,9 @@ protected:
               "QSO: 14250 PH 2024-12-14 1301 OK1ABC 59 APA OM3ABC 59 BAA\n"
               "QSO: 14250 PH 2024-12-14 1302 OK1ABC 59 APA OM3ABC 59 BAA\nEND-OF-LOG:\n");
     }
-    void Write(const std::string& name, const std::string& text) {
-        std::string error;
-        ASSERT_TRUE(WriteWholeFile(name, text, error)) << error;
-    }
-    std::string Read(const std::string& name) {
-        std::string text, error;
-        EXPECT_TRUE(ReadWholeFile(name, text, error)) << name << ": " << error;
-        return text;
-    }
     Outcome Score(const std::string& args, const std::string& before = "") {
-        Outcome r;
-        std::string command = before + std::string(OKOM_SCORE) + " --cty cty.dat " + args + " >out.txt 2>err.txt";
-        int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Read("out.txt");
-        r.err = Read("err.txt");
-        return r;
+        return RunCommand(before + std::string(OKOM_SCORE) + " --cty cty.dat " + args);
     }
-    ScopedWorkDirectory work;
     const std::string log = "'Nov\xE1k.cbr'";
 };
 
