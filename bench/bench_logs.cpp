@@ -1,5 +1,6 @@
 #include "bench/bench_logs.h"
 
+#include <cstdint>
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,7 +57,9 @@ BenchLog MakeBenchLog(size_t n) {
     std::string text;
     const std::string file = GeneratedLogFile(n);
     if (!ReadWholeFile(file, text, error)) throw std::runtime_error("cannot read " + file + ": " + error);
-    LogFile log = ReadLog(text);
+    // The biggest generated logs go beyond what a contest log may hold.
+    LogFile log = ReadLog(text, SIZE_MAX);
+    if (!log.unreadable.empty() || log.qsos.empty()) throw std::runtime_error(file + ": no QSOs read " + log.unreadable);
     std::string ownCall = log.HeaderValue("CALLSIGN");
     StationSetup station =
         MakeStationSetup(ownCall, cty, log.qsos, COleDateTime(0, COleDateTime::null), COleDateTime(0, COleDateTime::null));

@@ -1,6 +1,7 @@
 // okom-score's reports on a generated 12 000-QSO log: the rendering of every
 // report from the scored log, and the whole program with every report
 // option, as a contester runs it.
+#include <cstdint>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -32,7 +33,9 @@ ScoredLog ScoreFile(const std::string& file) {
     std::string error, text;
     if (!ctyFile || !cty.Load(ctyFile, error)) throw std::runtime_error(std::string("cannot read ") + kDefaultCtyPath);
     if (!ReadWholeFile(file, text, error)) throw std::runtime_error(error);
-    LogFile log = ReadLog(text);
+    // The biggest generated logs go beyond what a contest log may hold.
+    LogFile log = ReadLog(text, SIZE_MAX);
+    if (!log.unreadable.empty() || log.qsos.empty()) throw std::runtime_error(file + ": no QSOs read " + log.unreadable);
     std::string ownCall = log.HeaderValue("CALLSIGN");
     StationSetup station = MakeStationSetup(ownCall, cty, log.qsos, COleDateTime(0, COleDateTime::null),
                                             COleDateTime(0, COleDateTime::null));

@@ -182,9 +182,10 @@ bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
 
 }  // namespace
 
-LogFile ReadAdif(std::string_view text) {
+LogFile ReadAdif(std::string_view text, size_t maxEntries) {
     LogFile log;
     log.format = LogFormat::Adif;
+    log.maxEntries = maxEntries;
     text = WithoutByteOrderMark(text);
     AdifScanner scanner(text);
     // A file that does not begin with a tag has a header up to <EOH>; when

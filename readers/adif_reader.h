@@ -10,4 +10,4 @@
 // may hold '<', line ends or bytes of a multi-byte character. A record
 // whose tag is damaged, or that lacks CALL, QSO_DATE, TIME_ON or both FREQ
 // and BAND, is reported with the line it starts on.
-LogFile ReadAdif(std::string_view text);
+LogFile ReadAdif(std::string_view text, size_t maxEntries = kMaxLogQsos);

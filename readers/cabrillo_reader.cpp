@@ -111,9 +111,10 @@ bool ReadQsoLine(const std::string& value, int line, LoggedQso& qso, std::string
 
 }  // namespace
 
-LogFile ReadCabrillo(std::string_view text) {
+LogFile ReadCabrillo(std::string_view text, size_t maxEntries) {
     LogFile log;
     log.format = LogFormat::Cabrillo;
+    log.maxEntries = maxEntries;
     const std::string_view body = WithoutByteOrderMark(text);
     bool ended = false;
     int lineNumber = 0;

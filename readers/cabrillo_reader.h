@@ -10,4 +10,4 @@
 // without a transmitter column, without reports or with a missing exchange
 // is still read; one whose frequency, date, time or calls cannot be made out
 // is reported with its line number.
-LogFile ReadCabrillo(std::string_view text);
+LogFile ReadCabrillo(std::string_view text, size_t maxEntries = kMaxLogQsos);

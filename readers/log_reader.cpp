@@ -26,7 +26,7 @@ bool IsAdx(std::string_view text) {
 }
 }  // namespace
 
-LogFile ReadLog(std::string_view text) {
+LogFile ReadLog(std::string_view text, size_t maxEntries) {
     text = WithoutByteOrderMark(text);
     if (IsAdx(text)) {
         LogFile log;
@@ -34,5 +34,5 @@ LogFile ReadLog(std::string_view text) {
         log.unreadable = "ADX (XML) logs are not read: export ADIF or Cabrillo";
         return log;
     }
-    return DetectLogFormat(text) == LogFormat::Adif ? ReadAdif(text) : ReadCabrillo(text);
+    return DetectLogFormat(text) == LogFormat::Adif ? ReadAdif(text, maxEntries) : ReadCabrillo(text, maxEntries);
 }

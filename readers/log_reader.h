@@ -10,5 +10,7 @@
 LogFormat DetectLogFormat(std::string_view text);
 
 // A UTF-8 byte order mark before either is skipped. An ADX (XML) file is
-// not read: the result says so in its unreadable text.
-LogFile ReadLog(std::string_view text);
+// not read: the result says so in its unreadable text. A log of more than
+// maxEntries QSO lines or records is not read either (the benchmarks'
+// generated logs go beyond the limit a contest log keeps to).
+LogFile ReadLog(std::string_view text, size_t maxEntries = kMaxLogQsos);

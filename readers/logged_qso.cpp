@@ -20,10 +20,10 @@ namespace {
 // marked unreadable and emptied.
 bool HasRoom(LogFile& log) {
     if (!log.unreadable.empty()) return false;
-    if (log.qsos.size() + log.problems.size() < kMaxLogQsos) return true;
+    if (log.qsos.size() + log.problems.size() < log.maxEntries) return true;
     std::vector<LoggedQso>().swap(log.qsos);
     std::vector<LogProblem>().swap(log.problems);
-    log.unreadable = "more than " + std::to_string(kMaxLogQsos) + " QSO lines or records, the most a log may hold";
+    log.unreadable = "more than " + std::to_string(log.maxEntries) + " QSO lines or records, the most a log may hold";
     return false;
 }
 }  // namespace

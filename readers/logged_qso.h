@@ -49,6 +49,8 @@ struct LogFile {
     // Set when the file is no log these readers read (an ADX file); then
     // nothing else is.
     std::string unreadable;
+    // How many QSO lines or records, read or left out, the reader keeps.
+    size_t maxEntries = kMaxLogQsos;
 
     // The first value of a tag, or "" when the header has none.
     std::string HeaderValue(const std::string& tag) const;
