@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string Escape(const std::string& text) { return HtmlEscape(text); }
-
 // The house style's tables, wide enough for the results' many columns: the
 // cells stay on one line and the table scrolls sideways on a small screen.
 const char kStyle[] =
@@ -39,9 +37,9 @@ void Table(std::string& out, const CheckRun& run, const std::vector<size_t>& ent
     for (size_t i : entrants) {
         const EntrantScores& s = run.scores[i];
         std::vector<int> c = VerdictCounts(run.judged[i]);
-        out += "<tr><td>" + std::to_string(++rank) + "</td><td class=\"t\" title=\"" + Escape(run.folder.entrants[i].file) +
-               "\">" + Escape(run.folder.entrants[i].call) + "</td><td class=\"t\">" + Escape(run.category[i]) +
-               "</td><td class=\"t\">" + Escape(run.country[i]) + "</td>";
+        out += "<tr><td>" + std::to_string(++rank) + "</td><td class=\"t\" title=\"" + HtmlEscape(run.folder.entrants[i].file) +
+               "\">" + HtmlEscape(run.folder.entrants[i].call) + "</td><td class=\"t\">" + HtmlEscape(run.category[i]) +
+               "</td><td class=\"t\">" + HtmlEscape(run.country[i]) + "</td>";
         for (int v : {s.claimed.score, s.checked.score, s.checked.qsos, s.checked.points, s.checked.dxcc, s.checked.districts,
                       c[static_cast<int>(CrossVerdict::Confirmed)], c[static_cast<int>(CrossVerdict::Nil)],
                       c[static_cast<int>(CrossVerdict::BustedCall)], c[static_cast<int>(CrossVerdict::BustedExchange)],
@@ -63,7 +61,7 @@ std::string ResultsHtml(const CheckRun& run) {
     AppendFormat(out,
                  "<p>%zu logs, %zu QSOs, matched within %d minutes. Removed from the checked logs: %s. "
                  "Click a column's heading to sort by it.</p>\n",
-                 run.folder.entrants.size(), qsos, run.options.minutes, Escape(run.rules.Describe()).c_str());
+                 run.folder.entrants.size(), qsos, run.options.minutes, HtmlEscape(run.rules.Describe()).c_str());
     out += "<h2>All entrants</h2>\n";
     Table(out, run, run.ranking);
     std::map<std::string, std::vector<size_t>> byCategory, byCountry;
@@ -73,19 +71,19 @@ std::string ResultsHtml(const CheckRun& run) {
     }
     out += "<h2>By category</h2>\n";
     for (const auto& [category, list] : byCategory) {
-        out += "<h3>" + Escape(category) + "</h3>\n";
+        out += "<h3>" + HtmlEscape(category) + "</h3>\n";
         Table(out, run, list);
     }
     out += "<h2>By country</h2>\n";
     for (const auto& [country, list] : byCountry) {
-        out += "<h3>" + Escape(country) + "</h3>\n";
+        out += "<h3>" + HtmlEscape(country) + "</h3>\n";
         Table(out, run, list);
     }
     if (!run.folder.skipped.empty() || !run.folder.duplicates.empty()) {
         out += "<h2>Files not used</h2>\n<ul>\n";
-        for (const SkippedFile& s : run.folder.skipped) out += "<li>" + Escape(s.file) + ": " + Escape(s.reason) + "</li>\n";
+        for (const SkippedFile& s : run.folder.skipped) out += "<li>" + HtmlEscape(s.file) + ": " + HtmlEscape(s.reason) + "</li>\n";
         for (const DuplicateLog& d : run.folder.duplicates) {
-            out += "<li>" + Escape(d.dropped) + ": a second log of " + Escape(d.call) + "; " + Escape(d.used) + " is used</li>\n";
+            out += "<li>" + HtmlEscape(d.dropped) + ": a second log of " + HtmlEscape(d.call) + "; " + HtmlEscape(d.used) + " is used</li>\n";
         }
         out += "</ul>\n";
     }
