@@ -1,5 +1,6 @@
 #include "cli/qso_table.h"
 
+#include "readers/band_plan.h"
 #include "reports/scored_log.h"
 
 std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<QsoInput(size_t)>& hostForm,
@@ -8,7 +9,16 @@ std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<Q
     const QsoVerdict outOfPeriod;
     for (size_t i = 0; i < logged.size() && i < verdictOf.size(); ++i) {
         const QsoVerdict& v = verdictOf[i] ? *verdictOf[i] : outOfPeriod;
-        const QsoInput q = hostForm(i);
+        // A QSO handed over has its country in its verdict: no second
+        // country-file look-up for it.
+        QsoInput q;
+        if (verdictOf[i]) {
+            q.call = HostText(logged[i].call);
+            q.band = BandForFrequency(logged[i].freqHz);
+            q.prefix = v.prefix;
+        } else {
+            q = hostForm(i);
+        }
         std::string defects = verdictOf[i] ? "" : "OUT-OF-PERIOD";
         for (QsoDefect d : v.defects) defects += (defects.empty() ? "" : ",") + std::string(DefectCode(d));
         auto shown = [](const std::string& s) { return s.empty() ? std::string("-") : s; };

@@ -10,9 +10,9 @@
 // A heading line, then per QSO: number, line in the log, call, band,
 // prefix, district, points, new DXCC (1/0), new district (1/0), defects
 // (by the reports' DefectCode).
-// hostForm gives each logged QSO as the host hands it; a QSO without a
-// verdict (null) was not handed over, being outside the contest period:
-// its defect is OUT-OF-PERIOD.
+// A QSO without a verdict (null) was not handed over, being outside the
+// contest period: its defect is OUT-OF-PERIOD, and hostForm gives it as the
+// host would have handed it. A handed QSO's country is in its verdict.
 std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<QsoInput(size_t)>& hostForm,
                      const std::vector<const QsoVerdict*>& verdictOf);
 // Every QSO handed over, in log order.
