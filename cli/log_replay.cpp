@@ -1,7 +1,9 @@
 #include "cli/log_replay.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <unordered_set>
 
 #include "readers/band_plan.h"
 #include "cli/file_io.h"
@@ -67,11 +69,11 @@ ResetInput MakeResetInput(const StationSetup& station, bool exportRequested) {
 std::vector<QsoVerdict> JudgeLog(const SessionState& state) {
     std::vector<QsoVerdict> verdicts;
     verdicts.reserve(state.QsoLog.size());
-    BandLists dxcc, districts;
-    auto firstOnBand = [](std::vector<std::string>& seen, const std::string& value) {
-        if (std::find(seen.begin(), seen.end(), value) != seen.end()) return false;
-        seen.push_back(value);
-        return true;
+    // Hashed per band: a big log's long lists searched QSO by QSO were a
+    // tenth of the reports' time.
+    std::array<std::unordered_set<std::string>, kBandCount> dxcc, districts;
+    auto firstOnBand = [](std::unordered_set<std::string>& seen, const std::string& value) {
+        return seen.insert(value).second;
     };
     for (const CInfo& r : state.QsoLog.Records()) {
         QsoVerdict v;

@@ -87,8 +87,9 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 bool NextLine(std::string_view text, size_t& at, std::string_view& line) {
     if (at >= text.size()) return false;
-    size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) end = text.size();
+    // A plain scan: find_first_of tries both breaks at every byte.
+    size_t end = at;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     line = text.substr(at, end - at);
     at = end + 1;
     if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++at;

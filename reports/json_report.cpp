@@ -1,5 +1,14 @@
 #include "reports/json_report.h"
 
+#include <algorithm>
+#include <exception>
+#include <future>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include "base/version.h"
 #include "reports/json_text.h"
 
@@ -66,6 +75,56 @@ json Qso(size_t number, const ScoredQso& q, const json& file) {
     return out;
 }
 
+// The rows of QSOs [begin, end), each dumped as it is made and joined by
+// commas: one QSO's values live at a time, not the whole log's.
+std::string QsoRows(const ScoredLog& log, size_t begin, size_t end) {
+    std::string rows;
+    rows.reserve((end - begin) * 320);
+    // Most logs are one file: its name converted once.
+    const json file = JsonText(log.file);
+    for (size_t i = begin; i < end; ++i) {
+        const ScoredQso& q = log.qsos[i];
+        if (i != begin) rows += ',';
+        rows += DumpJsonValue(Qso(i + 1, q, q.file == log.file ? file : JsonText(q.file)));
+    }
+    return rows;
+}
+
+// A big log's rows are made in slices on the machine's cores and joined in
+// order; a slice that finds no thread is made here.
+std::vector<std::string> QsoRowSlices(const ScoredLog& log) {
+    constexpr size_t kLeastPerSlice = 2048;
+    constexpr size_t kMostSlices = 4;
+    const size_t cores = std::max<size_t>(1, std::thread::hardware_concurrency());
+    const size_t slices = std::max<size_t>(1, std::min({kMostSlices, cores, log.qsos.size() / kLeastPerSlice}));
+    std::vector<std::future<std::string>> made;
+    for (size_t k = 0; k < slices; ++k) {
+        const size_t begin = log.qsos.size() * k / slices, end = log.qsos.size() * (k + 1) / slices;
+        auto render = [&log, begin, end] { return QsoRows(log, begin, end); };
+        if (k + 1 == slices) {
+            made.push_back(std::async(std::launch::deferred, render));
+            continue;
+        }
+        try {
+            made.push_back(std::async(std::launch::async, render));
+        } catch (const std::system_error&) {
+            made.push_back(std::async(std::launch::deferred, render));
+        }
+    }
+    std::vector<std::string> rows;
+    // Every slice is waited for, even when one threw, before the log they read goes.
+    std::exception_ptr fault;
+    for (std::future<std::string>& f : made) {
+        try {
+            rows.push_back(f.get());
+        } catch (...) {
+            if (!fault) fault = std::current_exception();
+        }
+    }
+    if (fault) std::rethrow_exception(fault);
+    return rows;
+}
+
 }  // namespace
 
 std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& report) {
@@ -75,14 +134,6 @@ std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& repor
     for (const ContinentTally& c : report.continents) {
         continents.push_back({{"continent", JsonText(c.continent)}, {"qsos", c.qsos}, {"points", c.points},
                               {"countries", c.countries}});
-    }
-    json qsos = json::array();
-    qsos.get_ref<json::array_t&>().reserve(log.qsos.size());
-    // Most logs are one file: its name converted once.
-    json file = JsonText(log.file);
-    for (size_t i = 0; i < log.qsos.size(); ++i) {
-        const ScoredQso& q = log.qsos[i];
-        qsos.push_back(Qso(i + 1, q, q.file == log.file ? file : JsonText(q.file)));
     }
     json score = Tally(log.summary.total);
     score["claimed"] = log.summary.score;
@@ -101,6 +152,23 @@ std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& repor
     out["score"] = std::move(score);
     out["bands"] = std::move(bands);
     out["continents"] = std::move(continents);
-    out["qsos"] = std::move(qsos);
-    return DumpJson(out);
+    // The QSOs come last: the document is dumped with their list empty,
+    // and the rows, dumped one by one, go between its brackets.
+    out["qsos"] = json::array();
+    std::string text = DumpJson(out);
+    const std::string_view emptyEnd = "[]}\n";
+    if (text.size() < emptyEnd.size() || text.compare(text.size() - emptyEnd.size(), emptyEnd.size(), emptyEnd) != 0) {
+        throw std::logic_error("JSON report: the QSO list is not last");
+    }
+    text.resize(text.size() - emptyEnd.size() + 1);  // keeps the '['
+    const std::vector<std::string> slices = QsoRowSlices(log);
+    size_t size = text.size() + 3;
+    for (const std::string& s : slices) size += s.size() + 1;
+    text.reserve(size);
+    for (size_t k = 0; k < slices.size(); ++k) {
+        if (k != 0 && !slices[k].empty()) text += ',';
+        text += slices[k];
+    }
+    text += "]}\n";
+    return text;
 }

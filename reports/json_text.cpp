@@ -11,7 +11,9 @@ Json JsonTime(const COleDateTime& time) {
     return Json(std::move(text));
 }
 
-std::string DumpJson(const Json& value) {
+std::string DumpJsonValue(const Json& value) {
     // Strict: a text that slipped past ToUtf8 is a fault to hear of, not to hide.
-    return value.dump(-1, ' ', false, Json::error_handler_t::strict) + "\n";
+    return value.dump(-1, ' ', false, Json::error_handler_t::strict);
 }
+
+std::string DumpJson(const Json& value) { return DumpJsonValue(value) + "\n"; }

@@ -18,5 +18,8 @@ Json JsonText(std::string_view text);
 // that is not valid.
 Json JsonTime(const COleDateTime& time);
 
-// Two-space indented, one trailing line break.
+// Compact, one trailing line break.
 std::string DumpJson(const Json& value);
+
+// Compact, no line break: a piece of a bigger document.
+std::string DumpJsonValue(const Json& value);
