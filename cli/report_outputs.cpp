@@ -38,25 +38,25 @@ bool ReportTakesStandardOutput(const CliOptions& o) {
 
 bool WriteReports(const CliOptions& o, const ScoredLog& log) {
     const MultiplierReport report = BuildMultiplierReport(log);
-    // The JSON is the biggest by far: it is made on a thread of its own
-    // while the others are made (both only read the log); all are written
-    // in the same order whatever finishes first.
-    std::future<std::string> json;
-    if (!o.jsonPath.empty()) {
-        auto render = [&] { return RenderJsonReport(log, report); };
+    // The JSON is the biggest by far and the CSV next: each is made on a
+    // thread of its own while the others are made (all only read the log);
+    // all are written in the same order whatever finishes first.
+    auto aside = [](auto render) {
         try {
-            json = std::async(std::launch::async, render);
+            return std::async(std::launch::async, render);
         } catch (const std::system_error&) {  // no thread to be had: here, then
-            json = std::async(std::launch::deferred, render);
+            return std::async(std::launch::deferred, render);
         }
-    }
+    };
+    std::future<std::string> json, csv;
+    if (!o.jsonPath.empty()) json = aside([&] { return RenderJsonReport(log, report); });
+    if (!o.csvPath.empty()) csv = aside([&] { return QsoCsv(log); });
     const std::string text = o.report ? "\n" + RenderMultiplierReport(report) : std::string();
-    const std::string csv = o.csvPath.empty() ? std::string() : QsoCsv(log);
     const std::string html = o.reportHtmlPath.empty() ? std::string() : RenderHtmlReport(log, report);
     bool written = true;
     if (o.report) written &= Emit("the multiplier report", "-", text);
     if (json.valid()) written &= Emit("the JSON report", o.jsonPath, json.get());
-    if (!o.csvPath.empty()) written &= Emit("the CSV table", o.csvPath, csv);
+    if (csv.valid()) written &= Emit("the CSV table", o.csvPath, csv.get());
     if (!o.reportHtmlPath.empty()) written &= Emit("the HTML report", o.reportHtmlPath, html);
     return written;
 }

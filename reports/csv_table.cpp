@@ -8,9 +8,12 @@
 namespace {
 
 void AppendField(std::string& out, std::string_view raw) {
-    bool plain = raw.find_first_of(",\"\r\n") == std::string_view::npos &&
-                 (raw.empty() || (raw.front() != ' ' && raw.back() != ' '));
-    for (char c : raw) plain = plain && static_cast<unsigned char>(c) < 0x80;
+    // One pass over the bytes: find_first_of tries each of its four at every byte.
+    bool plain = raw.empty() || (raw.front() != ' ' && raw.back() != ' ');
+    for (size_t i = 0; plain && i < raw.size(); ++i) {
+        const char c = raw[i];
+        plain = c != ',' && c != '"' && c != '\r' && c != '\n' && static_cast<unsigned char>(c) < 0x80;
+    }
     if (plain) {
         out += raw;
         return;
