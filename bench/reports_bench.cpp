@@ -59,6 +59,11 @@ const ScoredLog& ScoredBenchLog(size_t n) {
 enum Piece { kText, kJson, kCsv, kHtml, kAll };
 
 // The reports from the scored log, in memory: each alone, and all four.
+// Wall time: the JSON's QSO rows are made on up to four threads. On
+// 30 December 2026 (load 5 to 8 of 15 CPUs): JSON 26-31 ms (58 ms when it
+// was one document of the whole log), all four 36-43 ms (52 ms);
+// BM_OkomScoreAllReports 137-156 ms (182 ms) beside BM_OkomScorePage's
+// 81-113 ms: the goal is under 200 ms.
 void BM_Reports(benchmark::State& state) {
     const ScoredLog& log = ScoredBenchLog(static_cast<size_t>(state.range(0)));
     const auto piece = static_cast<Piece>(state.range(1));
@@ -107,6 +112,7 @@ BENCHMARK(BM_Reports)
     ->Args({12000, kCsv})
     ->Args({12000, kHtml})
     ->Args({12000, kAll})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_OkomScorePage)->Arg(12000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OkomScoreAllReports)->Arg(12000)->Unit(benchmark::kMillisecond)->UseRealTime();
