@@ -53,8 +53,10 @@ struct Qso {
     std::string rstSent = "59", rstRcvd = "59";
 };
 
-void Usage() {
-    std::puts(
+// The usage text on the stream given: standard output for --help, standard
+// error after a bad argument, so a redirected log never gets it.
+void Usage(std::FILE* to) {
+    std::fputs(
         "usage: okom-samplegen [options]\n"
         "Writes a reproducible OK-OM DX Contest SSB log (2024-12-14 12:00 to\n"
         "2024-12-15 12:00 UTC) with calls from MASTER.SCP.\n"
@@ -71,7 +73,7 @@ void Usage() {
         "  --out FILE        output file (default: standard output)\n"
         "  --scp FILE, --cty FILE  the call list and country file\n"
         "  --help            this text\n"
-        "  --version         the program's version");
+        "  --version         the program's version\n", to);
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -141,11 +143,11 @@ std::string Format(double time, const char* pattern) { return COleDateTime(time,
 int main(int argc, char** argv) {
     Options o;
     if (!ParseArgs(argc, argv, o)) {
-        Usage();
+        Usage(stderr);
         return 2;
     }
     if (o.help) {
-        Usage();
+        Usage(stdout);
         return 0;
     }
     if (o.version) {
