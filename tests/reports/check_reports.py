@@ -139,8 +139,11 @@ def main():
     check(records[0] == ["QSO", "LINE", "CALL", "BAND", "TIME", "PREFIX", "COUNTRY", "CONTINENT", "DISTRICT",
                          "POINTS", "NEW-DXCC", "NEW-DISTRICT", "VERDICT", "DEFECT"], f"CSV heading {records[0]}")
     check(len(records) - 1 == len(doc["qsos"]), "CSV and JSON hold different numbers of QSOs")
+    # The JSON's rows are made in slices: joined, they are the QSOs in order.
+    check([q["number"] for q in doc["qsos"]] == list(range(1, len(doc["qsos"]) + 1)),
+          "JSON's QSO rows are not numbered 1 to n in order")
     for rec, q in zip(records[1:], doc["qsos"]):
-        if not check(len(rec) == 14 and rec[2] == q["call"] and rec[6] == q["country"]["name"] and
+        if not check(len(rec) == 14 and rec[0] == str(q["number"]) and rec[1] == str(q["line"]) and rec[2] == q["call"] and rec[6] == q["country"]["name"] and
                      rec[7] == q["country"]["continent"] and int(rec[9]) == q["points"] and rec[12] == q["verdict"],
                      f"CSV record {rec} is not JSON's QSO {q['number']}"):
             break
