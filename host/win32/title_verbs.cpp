@@ -5,49 +5,21 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/win32/dib_canvas.h"
 #include "host/win32/verb_windows.h"
 #include "windows/unique_handle.h"
 
 namespace {
 
-// Pixels of a DIB section, 0x00RRGGBB, top row first.
-class Bitmap {
+// A canvas for the title bar's pixels; a ScriptError when none can be made.
+class Bitmap : public DibCanvas {
 public:
-    Bitmap(int width, int height) : m_width(width), m_height(height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        {
-            ScopedReleaseDC screen(nullptr);
-            m_dc.Reset(CreateCompatibleDC(screen.Get()));
-        }
-        m_bitmap.Reset(CreateDIBSection(m_dc.Get(), &info, DIB_RGB_COLORS, &m_bits, nullptr, 0));
-        if (!m_dc || !m_bitmap || !m_bits) throw ScriptError("cannot make a bitmap for the title bar");
-        m_selection.emplace(m_dc.Get(), m_bitmap.Get());
+    Bitmap(int width, int height) : DibCanvas(width, height) {
+        if (!Valid()) throw ScriptError("cannot make a bitmap for the title bar");
     }
-    HDC Dc() const { return m_dc.Get(); }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    uint32_t At(int x, int y) const {
-        GdiFlush();
-        return static_cast<const uint32_t*>(m_bits)[static_cast<size_t>(y) * m_width + x] & 0x00FFFFFFu;
-    }
-
-private:
-    int m_width;
-    int m_height;
-    UniqueHdc m_dc;
-    UniqueHbitmap m_bitmap;
-    std::optional<ScopedSelectObject> m_selection;
-    void* m_bits = nullptr;
 };
 
 int Distance(uint32_t a, uint32_t b) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/script_fields.h"
+#include "host/win32/dib_canvas.h"
 #include "host/win32/plugin_windows.h"
 #include "host/win32/window_verb_support.h"
 #include "windows/unique_handle.h"
@@ -17,61 +17,6 @@
 namespace {
 
 // ---------------------------------------------------------------- pixels
-
-struct Capture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first
-    uint32_t At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height ? pixels[static_cast<size_t>(y) * width + x] : 0xFFFFFFFFu;
-    }
-};
-
-// A DIB section of the given size on a memory DC, read back as RGB.
-class Canvas {
-public:
-    Canvas(int width, int height) : m_width(width), m_height(height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        {
-            ScopedReleaseDC screen(nullptr);
-            m_dc.Reset(CreateCompatibleDC(screen.Get()));
-        }
-        m_bitmap.Reset(CreateDIBSection(m_dc.Get(), &info, DIB_RGB_COLORS, &m_bits, nullptr, 0));
-        if (m_dc && m_bitmap) m_selection.emplace(m_dc.Get(), m_bitmap.Get());
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    bool Valid() const { return m_dc && m_bitmap && m_bits; }
-    HDC Dc() const { return m_dc.Get(); }
-    Capture Read() const {
-        Capture capture;
-        if (!Valid()) return capture;
-        GdiFlush();
-        capture.width = m_width;
-        capture.height = m_height;
-        const auto* bits = static_cast<const uint32_t*>(m_bits);
-        capture.pixels.assign(bits, bits + static_cast<size_t>(m_width) * m_height);
-        for (uint32_t& p : capture.pixels) p &= 0x00FFFFFFu;
-        return capture;
-    }
-
-private:
-    int m_width;
-    int m_height;
-    // Declared in the order they are made: the bitmap is selected out
-    // before it is deleted, and deleted before its DC.
-    UniqueHdc m_dc;
-    UniqueHbitmap m_bitmap;
-    std::optional<ScopedSelectObject> m_selection;
-    void* m_bits = nullptr;
-};
 
 // The client area of the control under a client point of the window (or of
 // the window itself), and the point in that area. PrintWindow on the
@@ -93,7 +38,7 @@ Target TargetAt(HWND window, int x, int y) {
 Capture CaptureClient(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
-    Canvas canvas(client.right > 0 ? client.right : 1, client.bottom > 0 ? client.bottom : 1);
+    DibCanvas canvas(client.right > 0 ? client.right : 1, client.bottom > 0 ? client.bottom : 1);
     if (!canvas.Valid()) throw ScriptError("cannot make a bitmap to capture into");
     if (!PrintWindow(window, canvas.Dc(), PW_CLIENTONLY)) {
         ScopedReleaseDC dc(window);
@@ -110,7 +55,7 @@ std::string RgbText(uint32_t rgb) {
 // Is the text drawn at this point, in the system font, exactly as a memory
 // DC draws it on the background found there?
 bool TextDrawnAt(const Capture& capture, POINT at, const std::string& text) {
-    Canvas reference(capture.width, capture.height);
+    DibCanvas reference(capture.width, capture.height);
     if (!reference.Valid()) throw ScriptError("cannot make a bitmap to compare with");
     const uint32_t background = capture.At(at.x, at.y);
     if (background == 0xFFFFFFFFu) return false;
@@ -205,7 +150,7 @@ std::string EncodePng(const Capture& image) {
 Capture CaptureScreenRect(const RECT& rect) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    Canvas canvas(width > 0 ? width : 1, height > 0 ? height : 1);
+    DibCanvas canvas(width > 0 ? width : 1, height > 0 ? height : 1);
     if (!canvas.Valid()) throw ScriptError("cannot make a bitmap for the screenshot");
     ScopedReleaseDC screen(nullptr);
     BitBlt(canvas.Dc(), 0, 0, width, height, screen.Get(), rect.left, rect.top, SRCCOPY);
