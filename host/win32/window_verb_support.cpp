@@ -32,28 +32,41 @@ std::string PrintedFromWide(const std::wstring& text) {
     return out;
 }
 
-HWND RequireWindow(const std::string& name) {
-    const int kind = KindIndex(name);
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (HWND window = FindPluginWindows().byKind[kind]) return window;
-        if (GetTickCount() - start >= 5000) throw ScriptError("no " + name + " window is open");
-        PumpFor(10);
-    }
-}
-
-void PumpFor(DWORD milliseconds) {
+void ServeMessages(DWORD milliseconds, MessageChars chars) {
+    const bool wide = chars == MessageChars::Wide;
     const DWORD start = GetTickCount();
     for (;;) {
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (wide ? PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) : PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            if (wide) {
+                DispatchMessageW(&msg);
+            } else {
+                DispatchMessageA(&msg);
+            }
         }
         const DWORD elapsed = GetTickCount() - start;
         if (elapsed >= milliseconds) return;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
     }
+}
+
+HWND AwaitPluginWindow(const std::string& name, void (*serve)(DWORD milliseconds)) {
+    const int kind = KindIndex(name);
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (HWND window = FindPluginWindows().byKind[kind]) return window;
+        if (GetTickCount() - start >= 5000) throw ScriptError("no " + name + " window is open");
+        serve(10);
+    }
+}
+
+HWND RequireWindow(const std::string& name) {
+    return AwaitPluginWindow(name, &PumpFor);
+}
+
+void PumpFor(DWORD milliseconds) {
+    ServeMessages(milliseconds, MessageChars::Ansi);
 }
 
 void WaitForUiThread(HWND setup, DWORD setupWaitMs) {

@@ -1,7 +1,8 @@
 // What the live-window verbs share: the code pages of the texts they pass,
 // the plug-in's window by its script name, serving this thread's messages
 // while they wait, and waiting for the plug-in's UI thread. (verb_windows.h
-// has the same finding and serving in the wide forms the later verbs use.)
+// gives the later verbs the same finding and serving in the wide forms, on
+// the shared ones here.)
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,17 @@ std::string PrintedFromWide(const std::wstring& text);
 // A window that is about to open (the UI thread has just been started, say)
 // is waited for a little.
 HWND RequireWindow(const std::string& name);
+
+// Serves this thread's messages for that long through the ANSI or the wide
+// PeekMessage and DispatchMessage (the older verbs use the first, the later
+// ones the second; a window's character messages reach it differently).
+enum class MessageChars { Ansi, Wide };
+void ServeMessages(DWORD milliseconds, MessageChars chars);
+
+// The plug-in's window of that script name (setup, dxcc, okol or om), waited
+// for up to 5 s while `serve` serves this thread's messages; a ScriptError
+// when the name is unknown or none opened.
+HWND AwaitPluginWindow(const std::string& name, void (*serve)(DWORD milliseconds));
 
 // Serves this thread's messages while it waits (the dialog watcher and any
 // object of this thread stay responsive).
