@@ -5,41 +5,17 @@
 // sorts the table by that column, a second click the other way.
 //
 //   node results_in_browser.mjs RESULTS.html RESULTS.json
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { pathToFileURL } from 'node:url';
-import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { launchChromium, openPage } from './chromium.mjs';
 
 const [htmlPath, jsonPath] = process.argv.slice(2);
 const doc = JSON.parse(readFileSync(jsonPath, 'utf8'));
 const faults = [];
 const check = (ok, what) => { if (!ok) faults.push(what); };
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  try {
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  } catch {
-    return '';
-  }
-}
-const executablePath = chromiumPath();
-if (!executablePath) {
-  console.log('SKIP: no chromium on PATH');
-  process.exit(77);
-}
-const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath, args });
+const browser = await launchChromium();
 try {
-  const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
-  const errors = [], requests = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('request', (r) => { if (!r.url().startsWith('file:')) requests.push(r.url()); });
-  await page.goto(pathToFileURL(path.resolve(htmlPath)).href, { waitUntil: 'load' });
+  const { page, errors, requests } = await openPage(browser, htmlPath);
 
   const table = page.locator('table.results').first();
   const column = async (name) => {

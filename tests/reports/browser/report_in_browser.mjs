@@ -8,43 +8,18 @@
 //
 // REPORT.json is okom-score's --json of the same log: what the page must
 // show. With a screenshot folder, the pictures for the docs are taken too.
-import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { pathToFileURL } from 'node:url';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { launchChromium, openPage } from './chromium.mjs';
 
 const [htmlPath, jsonPath, shotDir] = process.argv.slice(2);
 const doc = JSON.parse(readFileSync(jsonPath, 'utf8'));
 const faults = [];
 const check = (ok, what) => { if (!ok) faults.push(what); };
 
-// The user's chromium: a setting, else the one on PATH.
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  try {
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  } catch {
-    return '';
-  }
-}
-const executablePath = chromiumPath();
-if (!executablePath) {
-  console.log('SKIP: no chromium on PATH (install Debian\'s chromium or set CHROMIUM)');
-  process.exit(77);
-}
-// Closed network: no background connections. Root cannot run the sandbox.
-const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath, args });
+const browser = await launchChromium();
 try {
-  const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
-  const errors = [], requests = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('request', (r) => { if (!r.url().startsWith('file:')) requests.push(r.url()); });
-  await page.goto(pathToFileURL(path.resolve(htmlPath)).href, { waitUntil: 'load' });
+  const { page, errors, requests } = await openPage(browser, htmlPath);
 
   // Hours that have counted QSOs, from the JSON: one bar group each, drawn.
   const hours = new Set(doc.qsos.filter((q) => q.verdict === 'counted' && q.time).map((q) => q.time.slice(0, 13).replace('T', ' ')));
