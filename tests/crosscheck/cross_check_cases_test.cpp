@@ -75,6 +75,9 @@ struct Case {
     std::vector<const char*> expected;
 };
 
+// A failure and the test list name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 const Case kCases[] = {
     {"both_logs_agree", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},

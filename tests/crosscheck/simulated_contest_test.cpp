@@ -45,6 +45,11 @@ struct ContestCase {
     uint64_t seed;
 };
 
+// A failure and the test list name the contest, not the case's bytes.
+void PrintTo(const ContestCase& c, std::ostream* out) {
+    *out << c.name << " (" << c.stations << " stations, " << c.qsos << " QSOs, seed " << c.seed << ")";
+}
+
 class SimulatedContestTest : public ::testing::TestWithParam<ContestCase> {};
 
 TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
