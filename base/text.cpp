@@ -87,3 +87,24 @@ void AppendFormat(std::string& out, const char* format, ...) {
     AppendFormatV(out, format, args);
     va_end(args);
 }
+
+std::string EscapeHtml(std::string_view text, bool apostrophe) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'':
+                if (apostrophe) {
+                    out += "&#39;";
+                    break;
+                }
+                [[fallthrough]];
+            default: out += c;
+        }
+    }
+    return out;
+}

@@ -13,6 +13,9 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view needle);
 std::string TrimWhiteSpace(std::string_view text);
 // A null pointer from the host is an empty text.
 inline std::string FromHost(const char* text) { return text ? std::string(text) : std::string(); }
+// The text with & < > " (and ' when asked) as HTML entities, so that a text
+// from a log can never change a page's markup. Bytes are kept as they are.
+std::string EscapeHtml(std::string_view text, bool apostrophe);
 // printf into a string, of any length.
 #if defined(__GNUC__)
 __attribute__((format(printf, 1, 2)))

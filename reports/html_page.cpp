@@ -1,5 +1,6 @@
 #include "reports/html_page.h"
 
+#include "base/text.h"
 #include "reports/text_encoding.h"
 
 namespace {
@@ -30,19 +31,7 @@ const char kHouseStyle[] =
 }  // namespace
 
 std::string HtmlEscape(std::string_view text) {
-    std::string utf8 = ToUtf8(text), out;
-    out.reserve(utf8.size());
-    for (char c : utf8) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
+    return EscapeHtml(ToUtf8(text), true);
 }
 
 std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view extraStyle,

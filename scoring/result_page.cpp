@@ -5,21 +5,9 @@
 namespace {
 
 // Texts the page takes from the log and the heading are escaped so that a
-// band text or call can never change the page's markup.
-std::string HtmlEscape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+// band text or call can never change the page's markup; the page keeps the
+// host's 8-bit texts and its apostrophes as they are.
+std::string HtmlEscape(const std::string& text) { return EscapeHtml(text, false); }
 
 const char kHtmlHead[] =
     "<html><head><style>table{ width:100%; }table, th, td{ border: 1px solid black; border-collapse: collapse; "
