@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/command_line.h"
+#include "cli/score/command_line.h"
 #include "readers/cty_database.h"
-#include "cli/file_io.h"
+#include "replay/file_io.h"
 #include "readers/log_reader.h"
-#include "cli/log_replay.h"
+#include "replay/log_replay.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/bench_logs.h"
-#include "cli/scoped_work_directory.h"
+#include "replay/scoped_work_directory.h"
 #include "readers/log_input.h"
 
 namespace {

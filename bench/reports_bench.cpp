@@ -13,10 +13,10 @@
 #include <string>
 
 #include "bench/bench_logs.h"
-#include "cli/command_line.h"
-#include "cli/file_io.h"
-#include "cli/log_replay.h"
-#include "cli/scored_log_builder.h"
+#include "cli/score/command_line.h"
+#include "replay/file_io.h"
+#include "replay/log_replay.h"
+#include "replay/scored_log_builder.h"
 #include "readers/cty_database.h"
 #include "readers/log_reader.h"
 #include "reports/csv_table.h"

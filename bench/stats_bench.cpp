@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/bench_logs.h"
-#include "cli/scoped_work_directory.h"
+#include "replay/scoped_work_directory.h"
 #include "plugin/native/native_platform.h"
 #include "plugin/session.h"
 #include "live/district_walls.h"

@@ -6,7 +6,9 @@ packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev clang
           g++-mingw-w64-i686 wine wine32:i386 xvfb xauth hamradio-files
           imagemagick x11-utils libclang-rt-14-dev
           zip unzip help2man dpkg-dev nlohmann-json3-dev
-          python3-jsonschema chromium)
+          python3-jsonschema chromium
+          libcli11-dev libcpp-httplib-dev libsqlite3-dev libsqlitecpp-dev libsodium-dev libzip-dev
+          sqlite3 emscripten lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

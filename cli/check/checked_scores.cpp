@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/check/thread_work_directory.h"
-#include "cli/log_replay.h"
+#include "replay/log_replay.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "base/version.h"
 #include "cli/check/check_run.h"
 #include "cli/check/reports.h"
-#include "cli/command_line.h"
-#include "cli/file_io.h"
+#include "cli/score/command_line.h"
+#include "replay/file_io.h"
 #include "crosscheck/parallel_for.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <optional>
 
-#include "cli/scoped_work_directory.h"
+#include "replay/scoped_work_directory.h"
 
 namespace {
 

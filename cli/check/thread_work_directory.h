@@ -8,6 +8,6 @@
 
 #include <vector>
 
-#include "cli/log_replay.h"
+#include "replay/log_replay.h"
 
 ReplayResult ReplayOnThisThread(const StationSetup& station, const std::vector<QsoInput>& qsos);

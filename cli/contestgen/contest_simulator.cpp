@@ -7,7 +7,7 @@
 
 #include "base/ole_date_time.h"
 #include "base/text.h"
-#include "cli/generated_contest.h"
+#include "cli/generators/generated_contest.h"
 #include "log/contest_rules.h"
 #include "log/district_codes.h"
 

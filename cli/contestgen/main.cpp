@@ -8,9 +8,9 @@
 #include <string>
 
 #include "base/version.h"
-#include "cli/command_line.h"
+#include "cli/score/command_line.h"
 #include "cli/contestgen/contest_simulator.h"
-#include "cli/file_io.h"
+#include "replay/file_io.h"
 
 namespace {
 

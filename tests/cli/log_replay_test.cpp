@@ -1,13 +1,13 @@
-#include "cli/log_replay.h"
+#include "replay/log_replay.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "cli/host_script.h"
+#include "replay/host_script.h"
 #include "readers/log_reader.h"
-#include "cli/qso_table.h"
-#include "cli/scoped_work_directory.h"
+#include "cli/score/qso_table.h"
+#include "replay/scoped_work_directory.h"
 #include "host/linked_exports.h"
 #include "host/script_interpreter.h"
 #include "tests/readers/cty_fixture.h"

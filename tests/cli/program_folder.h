@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/file_io.h"
-#include "cli/scoped_work_directory.h"
+#include "replay/file_io.h"
+#include "replay/scoped_work_directory.h"
 
 struct ProgramOutcome {
     int status = -1;  // the exit status, -1 when the program did not exit (a signal)

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "cli/file_io.h"
-#include "cli/scoped_work_directory.h"
+#include "replay/file_io.h"
+#include "replay/scoped_work_directory.h"
 
 namespace {
 

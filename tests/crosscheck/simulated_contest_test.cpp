@@ -8,7 +8,7 @@
 #include <set>
 
 #include "cli/contestgen/contest_simulator.h"
-#include "cli/file_io.h"
+#include "replay/file_io.h"
 #include "crosscheck/cross_check.h"
 #include "readers/log_reader.h"
 

@@ -1,4 +1,4 @@
-#include "cli/command_line.h"
+#include "cli/score/command_line.h"
 
 #include "base/text.h"
 #include "base/version.h"

@@ -1,4 +1,4 @@
-#include "cli/header_values.h"
+#include "replay/header_values.h"
 
 #include <cctype>
 #include <initializer_list>

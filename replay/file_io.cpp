@@ -1,4 +1,4 @@
-#include "cli/file_io.h"
+#include "replay/file_io.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

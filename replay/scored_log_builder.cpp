@@ -1,4 +1,4 @@
-#include "cli/scored_log_builder.h"
+#include "replay/scored_log_builder.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "cli/host_script.h"
+#include "replay/host_script.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/log_replay.h"
+#include "replay/log_replay.h"
 
 // A heading line, then per QSO: number, line in the log, call, band,
 // prefix, district, points, new DXCC (1/0), new district (1/0), defects

@@ -1,4 +1,4 @@
-#include "cli/log_warnings.h"
+#include "replay/log_warnings.h"
 
 #include <cctype>
 

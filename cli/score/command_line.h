@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ole_date_time.h"
-#include "cli/header_values.h"
+#include "replay/header_values.h"
 
 extern const char kDefaultCtyPath[];
 

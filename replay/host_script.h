@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/log_replay.h"
+#include "replay/log_replay.h"
 
 // A date field of the script that gives the plug-in the same double and
 // status the replay hands it.

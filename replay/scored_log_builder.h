@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/log_replay.h"
+#include "replay/log_replay.h"
 #include "readers/cty_database.h"
 #include "readers/logged_qso.h"
 #include "reports/scored_log.h"

@@ -1,4 +1,4 @@
-#include "cli/generated_contest.h"
+#include "cli/generators/generated_contest.h"
 
 const PhoneSegment kPhoneSegments[kBandCount] = {{"160m", 1840, 1990},  {"80m", 3600, 3790},
                                                  {"40m", 7060, 7195},   {"20m", 14125, 14345},

@@ -1,4 +1,4 @@
-#include "cli/log_replay.h"
+#include "replay/log_replay.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "readers/band_plan.h"
-#include "cli/file_io.h"
-#include "cli/scoped_work_directory.h"
+#include "replay/file_io.h"
+#include "replay/scoped_work_directory.h"
 #include "plugin/native/native_platform.h"
 #include "plugin/session_intake.h"
 #include "plugin/session_scoring.h"

@@ -1,10 +1,10 @@
-#include "cli/report_outputs.h"
+#include "cli/score/report_outputs.h"
 
 #include <cstdio>
 #include <future>
 #include <system_error>
 
-#include "cli/file_io.h"
+#include "replay/file_io.h"
 #include "reports/csv_table.h"
 #include "reports/html_report.h"
 #include "reports/json_report.h"

@@ -1,4 +1,4 @@
-#include "cli/qso_table.h"
+#include "cli/score/qso_table.h"
 
 #include "readers/band_plan.h"
 #include "reports/scored_log.h"

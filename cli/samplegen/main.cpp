@@ -14,10 +14,10 @@
 #include "base/ole_date_time.h"
 #include "base/text.h"
 #include "base/version.h"
-#include "cli/command_line.h"
+#include "cli/score/command_line.h"
 #include "readers/cty_database.h"
-#include "cli/file_io.h"
-#include "cli/generated_contest.h"
+#include "replay/file_io.h"
+#include "cli/generators/generated_contest.h"
 #include "log/contest_rules.h"
 #include "log/district_codes.h"
 

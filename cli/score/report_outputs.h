@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/command_line.h"
+#include "cli/score/command_line.h"
 #include "reports/scored_log.h"
 
 bool WantsReports(const CliOptions& options);

@@ -1,4 +1,4 @@
-#include "cli/scoped_work_directory.h"
+#include "replay/scoped_work_directory.h"
 
 #include <cerrno>
 #include <cstdlib>
