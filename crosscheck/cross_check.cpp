@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <queue>
+#include <tuple>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -157,6 +160,7 @@ private:
     // mode and time: the QSOs of A with B are one range of A's list.
     void IndexByTarget() {
         m_byTarget.resize(m_logs.size());
+        m_byTargetTime.resize(m_logs.size());
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
             std::vector<int32_t>& list = m_byTarget[l];
             for (size_t g = m_begin[l]; g < m_begin[l + 1]; ++g) {
@@ -169,6 +173,13 @@ private:
                 if (a.mode != b.mode) return a.mode < b.mode;
                 if (a.minute != b.minute) return a.minute < b.minute;
                 return x < y;
+            });
+            // The same by target and time alone, for the closest QSO on any band.
+            std::vector<int32_t>& byTime = m_byTargetTime[l];
+            byTime = list;
+            std::sort(byTime.begin(), byTime.end(), [&](int32_t x, int32_t y) {
+                const Qso &a = m_q[static_cast<size_t>(x)], &b = m_q[static_cast<size_t>(y)];
+                return std::tie(a.target, a.minute, x) < std::tie(b.target, b.minute, y);
             });
         });
     }
@@ -195,6 +206,15 @@ private:
         }
     }
 
+    // The first QSO of [from, to) on `band` and `mode` at `minute` or later;
+    // the lists are sorted by band, mode and time.
+    const int32_t* FirstAt(const int32_t* from, const int32_t* to, int32_t band, int32_t mode, long long minute) const {
+        return std::lower_bound(from, to, std::make_tuple(band, mode, minute), [&](int32_t g, const auto& key) {
+            const Qso& q = m_q[static_cast<size_t>(g)];
+            return std::make_tuple(q.band, q.mode, q.minute) < key;
+        });
+    }
+
     // Each log's clock against the others': the differences of its QSOs'
     // times from their nearest counterparts, taken from the median after the
     // others' own offsets are allowed for, a few rounds until they settle.
@@ -205,8 +225,11 @@ private:
                 auto [b, bEnd] = Range(static_cast<size_t>(t), static_cast<int32_t>(l));
                 for (const int32_t* pa = a; pa != aEnd; ++pa) {
                     const Qso& qa = m_q[static_cast<size_t>(*pa)];
+                    // The nearest in time are the two around qa's minute.
+                    const int32_t* at = FirstAt(b, bEnd, qa.band, qa.mode, qa.minute);
                     long long best = kOffsetWindow + 1;
-                    for (const int32_t* pb = b; pb != bEnd; ++pb) {
+                    for (const int32_t* pb : {at - 1, at}) {
+                        if (pb < b || pb >= bEnd) continue;
                         const Qso& qb = m_q[static_cast<size_t>(*pb)];
                         if (qb.band != qa.band || qb.mode != qa.mode) continue;
                         long long d = qa.minute - qb.minute;
@@ -234,16 +257,113 @@ private:
         }
     }
 
+    void Pair(int32_t a, int32_t b, uint8_t kindA, uint8_t kindB) {
+        m_kind[static_cast<size_t>(a)] = kindA;
+        m_kind[static_cast<size_t>(b)] = kindB;
+        m_partner[static_cast<size_t>(a)] = b;
+        m_partner[static_cast<size_t>(b)] = a;
+    }
+
     // Greedy over edges closest first: each QSO takes the first edge it is
     // free for.
     void TakeEdges(std::vector<Edge>& edges, uint8_t kindA, uint8_t kindB) {
         std::sort(edges.begin(), edges.end());
         for (const Edge& e : edges) {
             if (m_kind[static_cast<size_t>(e.a)] != kUnmatched || m_kind[static_cast<size_t>(e.b)] != kUnmatched) continue;
-            m_kind[static_cast<size_t>(e.a)] = kindA;
-            m_kind[static_cast<size_t>(e.b)] = kindB;
-            m_partner[static_cast<size_t>(e.a)] = e.b;
-            m_partner[static_cast<size_t>(e.b)] = e.a;
+            Pair(e.a, e.b, kindA, kindB);
+        }
+    }
+
+    // The closest-first greedy between A's QSOs with B and B's with A on one
+    // band and mode, without looking at every pair. The QSOs of one minute
+    // pair off first, in log order; what is left of a minute is of one side
+    // only. On a line the closest pair of two sides is then always two
+    // neighbouring minutes, and a minute used up makes its two outer
+    // neighbours the only new neighbours: the neighbours of opposite sides
+    // wait in a heap, and the work and memory are those of sorting the
+    // QSOs, however many of them share one minute. Ties go as they always
+    // have: the earlier QSO of A first, then the earlier of B.
+    void MatchOnLine(const int32_t* a, const int32_t* aEnd, const int32_t* b, const int32_t* bEnd) {
+        struct Point {
+            long long minute;
+            int32_t g;
+            bool sideB;
+        };
+        std::vector<Point> line;
+        line.reserve(static_cast<size_t>((aEnd - a) + (bEnd - b)));
+        for (const int32_t* p = a; p != aEnd; ++p) line.push_back({Corrected(m_q[static_cast<size_t>(*p)]), *p, false});
+        for (const int32_t* p = b; p != bEnd; ++p) line.push_back({Corrected(m_q[static_cast<size_t>(*p)]), *p, true});
+        // Each side is in time order already; the merge keeps A before B
+        // within a minute, each in log order.
+        std::inplace_merge(line.begin(), line.begin() + (aEnd - a), line.end(),
+                           [](const Point& x, const Point& y) { return x.minute < y.minute; });
+        // A minute's QSOs left after its own pairs: line[next, end), one side.
+        struct Minute {
+            long long minute;
+            size_t next, end;
+            bool sideB;
+            int32_t prev, after;  // neighbouring minutes still holding QSOs
+        };
+        std::vector<Minute> minutes;
+        for (size_t i = 0; i < line.size();) {
+            size_t j = i;
+            while (j < line.size() && line[j].minute == line[i].minute) ++j;
+            size_t firstB = i;
+            while (firstB < j && !line[firstB].sideB) ++firstB;
+            size_t pairs = std::min(firstB - i, j - firstB);
+            for (size_t k = 0; k < pairs; ++k) Pair(line[i + k].g, line[firstB + k].g, kExact, kExact);
+            if (firstB - i > pairs) minutes.push_back({line[i].minute, i + pairs, firstB, false, 0, 0});
+            else if (j - firstB > pairs) minutes.push_back({line[i].minute, firstB + pairs, j, true, 0, 0});
+            i = j;
+        }
+        const int32_t n = static_cast<int32_t>(minutes.size());
+        for (int32_t i = 0; i < n; ++i) {
+            minutes[static_cast<size_t>(i)].prev = i - 1;
+            minutes[static_cast<size_t>(i)].after = i + 1;
+        }
+        struct Candidate {
+            Edge edge;
+            int32_t left, right;  // neighbouring minutes
+            bool operator>(const Candidate& o) const { return o.edge < edge; }
+        };
+        std::priority_queue<Candidate, std::vector<Candidate>, std::greater<Candidate>> heap;
+        auto offer = [&](int32_t left, int32_t right) {
+            if (left < 0 || right >= n) return;
+            const Minute &x = minutes[static_cast<size_t>(left)], &y = minutes[static_cast<size_t>(right)];
+            if (x.sideB == y.sideB || y.minute - x.minute > m_o.minutes) return;
+            const Minute& ma = x.sideB ? y : x;
+            const Minute& mb = x.sideB ? x : y;
+            heap.push({{y.minute - x.minute, 0, ma.minute, line[ma.next].g, line[mb.next].g}, left, right});
+        };
+        auto empty = [&](int32_t m) { return minutes[static_cast<size_t>(m)].next == minutes[static_cast<size_t>(m)].end; };
+        for (int32_t i = 0; i + 1 < n; ++i) offer(i, i + 1);
+        while (!heap.empty()) {
+            Candidate c = heap.top();
+            heap.pop();
+            // Two minutes both still holding QSOs were neighbours and still
+            // are: nothing is ever put between them.
+            if (empty(c.left) || empty(c.right)) continue;
+            Minute& x = minutes[static_cast<size_t>(c.left)];
+            Minute& y = minutes[static_cast<size_t>(c.right)];
+            Minute& ma = x.sideB ? y : x;
+            Minute& mb = x.sideB ? x : y;
+            if (line[ma.next].g != c.edge.a || line[mb.next].g != c.edge.b) {
+                offer(c.left, c.right);  // another pair took one of them: the next in line
+                continue;
+            }
+            Pair(c.edge.a, c.edge.b, kExact, kExact);
+            ++ma.next;
+            ++mb.next;
+            for (int32_t m : {c.left, c.right}) {
+                if (!empty(m)) continue;
+                Minute& gone = minutes[static_cast<size_t>(m)];
+                if (gone.prev >= 0) minutes[static_cast<size_t>(gone.prev)].after = gone.after;
+                if (gone.after < n) minutes[static_cast<size_t>(gone.after)].prev = gone.prev;
+            }
+            if (!empty(c.left) && !empty(c.right)) offer(c.left, c.right);
+            else if (!empty(c.left)) offer(c.left, x.after);
+            else if (!empty(c.right)) offer(y.prev, c.right);
+            else offer(x.prev, y.after);
         }
     }
 
@@ -251,38 +371,48 @@ private:
     // ever meet those of B with A, so the pairs run in parallel.
     void MatchExactly() {
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
-            std::vector<Edge> edges;
             ForEachPartnerLog(l, [&](int32_t t, const int32_t* a, const int32_t* aEnd) {
                 if (static_cast<size_t>(t) < l) return;
                 auto [b, bEnd] = Range(static_cast<size_t>(t), static_cast<int32_t>(l));
-                edges.clear();
-                for (const int32_t* pa = a; pa != aEnd; ++pa) {
-                    const Qso& qa = m_q[static_cast<size_t>(*pa)];
-                    for (const int32_t* pb = b; pb != bEnd; ++pb) {
-                        const Qso& qb = m_q[static_cast<size_t>(*pb)];
-                        if (qb.band != qa.band || qb.mode != qa.mode) continue;
-                        long long d = std::llabs(Corrected(qa) - Corrected(qb));
-                        if (d <= m_o.minutes) edges.push_back({d, 0, Corrected(qa), *pa, *pb});
+                // Both lists run by band and mode: one line per band and mode.
+                while (a != aEnd) {
+                    const Qso& first = m_q[static_cast<size_t>(*a)];
+                    const int32_t* groupEnd = a;
+                    while (groupEnd != aEnd && m_q[static_cast<size_t>(*groupEnd)].band == first.band &&
+                           m_q[static_cast<size_t>(*groupEnd)].mode == first.mode) {
+                        ++groupEnd;
                     }
+                    const int32_t* from = FirstAt(b, bEnd, first.band, first.mode, LLONG_MIN);
+                    const int32_t* to = from;
+                    while (to != bEnd && m_q[static_cast<size_t>(*to)].band == first.band &&
+                           m_q[static_cast<size_t>(*to)].mode == first.mode) {
+                        ++to;
+                    }
+                    if (from != to) MatchOnLine(a, groupEnd, from, to);
+                    a = groupEnd;
                 }
-                TakeEdges(edges, kExact, kExact);
             });
         });
     }
 
     // What is left: a QSO of A with C that no log confirms, where the log of
     // X, one or two characters from C, has an unmatched QSO with A at that
-    // time, and X sent the exchange A copied: A miscopied X as C.
+    // time, and X sent the exchange A copied: A miscopied X as C. Each QSO
+    // of A is offered the few QSOs of each near log closest to it in time,
+    // so a log that holds thousands of QSOs in one minute costs no more
+    // than that many.
+    static constexpr int kNearCandidates = 8;
     void MatchNearCalls() {
-        std::vector<int32_t> open;
+        // The open QSOs that name each call, by the log they are in, then
+        // band, mode and time.
+        std::vector<int32_t> byCall;
         for (size_t g = 0; g < m_q.size(); ++g) {
-            if (m_kind[g] == kUnmatched && m_q[g].inPeriod) open.push_back(static_cast<int32_t>(g));
+            if (m_kind[g] == kUnmatched && m_q[g].inPeriod) byCall.push_back(static_cast<int32_t>(g));
         }
         auto key = [&](int32_t g) {
             const Qso& q = m_q[static_cast<size_t>(g)];
-            return std::make_tuple(q.call, q.band, q.mode, Corrected(q), g);
+            return std::make_tuple(q.call, q.log, q.band, q.mode, q.minute, g);
         };
-        std::vector<int32_t> byCall = open;
         std::sort(byCall.begin(), byCall.end(), [&](int32_t x, int32_t y) { return key(x) < key(y); });
         std::vector<std::vector<Edge>> perLog(m_logs.size());
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
@@ -293,24 +423,38 @@ private:
             auto last = first;
             while (last != byCall.end() && m_q[static_cast<size_t>(*last)].call == own) ++last;
             if (first == last) return;
+            // The near logs: each log's open QSOs with A, one range each.
+            struct NearLog {
+                int32_t log;
+                const int32_t *from, *to;
+            };
+            std::vector<NearLog> nearLogs;
+            for (auto it = first; it != last;) {
+                int32_t x = m_q[static_cast<size_t>(*it)].log;
+                auto end = it;
+                while (end != last && m_q[static_cast<size_t>(*end)].log == x) ++end;
+                if (x != static_cast<int32_t>(l)) nearLogs.push_back({x, &*it, &*it + (end - it)});
+                it = end;
+            }
+            // A's open QSOs by the call copied.
+            std::vector<int32_t> mine;
             for (size_t g = m_begin[l]; g < m_begin[l + 1]; ++g) {
-                const Qso& qa = m_q[g];
-                if (m_kind[g] != kUnmatched || !qa.inPeriod) continue;
-                const std::string& copied = m_calls.Text(qa.call);
-                for (auto it = first; it != last; ++it) {
-                    const Qso& qx = m_q[static_cast<size_t>(*it)];
-                    if (qx.band != qa.band || qx.mode != qa.mode || qx.log == qa.log) continue;
-                    long long d = std::llabs(Corrected(qa) - Corrected(qx));
-                    if (d > m_o.minutes) continue;
-                    int32_t xCall = m_ownCall[static_cast<size_t>(qx.log)];
-                    if (xCall == qa.call) continue;
+                if (m_kind[g] == kUnmatched && m_q[g].inPeriod) mine.push_back(static_cast<int32_t>(g));
+            }
+            std::sort(mine.begin(), mine.end(), [&](int32_t x, int32_t y) { return key(x) < key(y); });
+            for (size_t i = 0; i < mine.size();) {
+                int32_t copiedId = m_q[static_cast<size_t>(mine[i])].call;
+                size_t j = i;
+                while (j < mine.size() && m_q[static_cast<size_t>(mine[j])].call == copiedId) ++j;
+                const std::string& copied = m_calls.Text(copiedId);
+                for (const NearLog& near : nearLogs) {
+                    int32_t xCall = m_ownCall[static_cast<size_t>(near.log)];
+                    if (xCall == copiedId) continue;
                     int distance = CallDistance(copied, m_calls.Text(xCall), 2);
                     if (distance < 1 || distance > 2) continue;
-                    // Two calls two letters apart are common; the exchange
-                    // tells the station heard from a neighbour of its call.
-                    if (!SameExchange(Logged(qa).exchRcvd, Logged(qx).exchSent)) continue;
-                    perLog[l].push_back({d, distance, Corrected(qa), static_cast<int32_t>(g), *it});
+                    for (size_t k = i; k < j; ++k) OfferNear(mine[k], near.from, near.to, distance, perLog[l]);
                 }
+                i = j;
             }
         });
         std::vector<Edge> edges;
@@ -318,14 +462,47 @@ private:
         TakeEdges(edges, kNearBusted, kNearConfirmed);
     }
 
+    // The closest few of a near log's QSOs with A to A's QSO g, outward from
+    // its time on its band and mode, that sent the exchange A copied.
+    void OfferNear(int32_t g, const int32_t* from, const int32_t* to, int distance, std::vector<Edge>& edges) const {
+        const Qso& qa = m_q[static_cast<size_t>(g)];
+        const int32_t* lo = FirstAt(from, to, qa.band, qa.mode, LLONG_MIN);
+        const int32_t* hi = FirstAt(from, to, qa.band, qa.mode, LLONG_MAX);
+        if (lo == hi) return;
+        long long want = Corrected(qa) + m_offset[static_cast<size_t>(m_q[static_cast<size_t>(*lo)].log)];
+        const int32_t* right = FirstAt(lo, hi, qa.band, qa.mode, want);
+        const int32_t* left = right;
+        for (int taken = 0; taken < kNearCandidates; ++taken) {
+            long long dl = left > lo ? std::llabs(Corrected(qa) - Corrected(m_q[static_cast<size_t>(left[-1])])) : LLONG_MAX;
+            long long dr = right < hi ? std::llabs(Corrected(qa) - Corrected(m_q[static_cast<size_t>(*right)])) : LLONG_MAX;
+            long long d = std::min(dl, dr);
+            if (d > m_o.minutes) break;
+            int32_t x = dl <= dr ? *--left : *right++;
+            // Two calls two letters apart are common; the exchange tells
+            // the station heard from a neighbour of its call.
+            if (!SameExchange(Logged(qa).exchRcvd, Logged(m_q[static_cast<size_t>(x)]).exchSent)) continue;
+            edges.push_back({d, distance, Corrected(qa), g, x});
+        }
+    }
+
     // For a NIL: the other log's QSO with us closest in time, on any band,
     // so a person can see what it holds instead (another band, an hour
     // later); none when it has no QSO with us at all.
     void ShowClosest(const Qso& q, int32_t target, QsoJudgement& j) const {
-        auto [b, bEnd] = Range(static_cast<size_t>(target), q.log);
+        const std::vector<int32_t>& list = m_byTargetTime[static_cast<size_t>(target)];
+        auto before = [&](int32_t g, const std::pair<int32_t, long long>& k) {
+            const Qso& o = m_q[static_cast<size_t>(g)];
+            return std::make_pair(o.target, o.minute) < k;
+        };
+        long long want = Corrected(q) + m_offset[static_cast<size_t>(target)];
+        auto lo = std::lower_bound(list.begin(), list.end(), std::make_pair(q.log, LLONG_MIN), before);
+        auto hi = std::lower_bound(lo, list.end(), std::make_pair(q.log + 1, LLONG_MIN), before);
+        auto at = std::lower_bound(lo, hi, std::make_pair(q.log, want), before);
         long long best = LLONG_MAX;
-        for (const int32_t* p = b; p != bEnd; ++p) {
-            const Qso& other = m_q[static_cast<size_t>(*p)];
+        // Of two equally far, the earlier, as the list runs.
+        for (auto it : {at - (at > lo ? 1 : 0), at}) {
+            if (it == hi) continue;
+            const Qso& other = m_q[static_cast<size_t>(*it)];
             long long d = std::llabs(Corrected(q) - Corrected(other));
             if (d >= best) continue;
             best = d;
@@ -398,6 +575,7 @@ private:
     std::vector<int32_t> m_ownCall;
     std::vector<int32_t> m_logOfCall;
     std::vector<std::vector<int32_t>> m_byTarget;
+    std::vector<std::vector<int32_t>> m_byTargetTime;
     std::vector<int> m_offset, m_offsetSamples;
     std::vector<int32_t> m_partner;
     std::vector<uint8_t> m_kind;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <new>
 
 #include "base/text.h"
 #include "crosscheck/cross_check.h"
@@ -127,10 +128,16 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
     ParallelFor(files.size(), threads, [&](size_t i) {
         std::string text, reason;
         std::string name = files[i].filename().string();
-        if (ReadLogFile(files[i].string(), kMaxLogBytes, text, reason) && ReadEntrantLog(name, text, read[i], reason)) {
-            ok[i] = 1;
+        // A log too big for the memory left is listed; the others are checked.
+        try {
+            if (ReadLogFile(files[i].string(), kMaxLogBytes, text, reason) && ReadEntrantLog(name, text, read[i], reason)) {
+                ok[i] = 1;
+            }
+            else reasons[i] = reason;
+        } catch (const std::bad_alloc&) {
+            read[i] = EntrantLog();
+            reasons[i] = "not enough memory to read it";
         }
-        else reasons[i] = reason;
     });
     // One log per call: the one whose last QSO is later, ties by the file
     // name that sorts last (a resubmission is usually named after the first).

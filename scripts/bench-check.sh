@@ -5,7 +5,9 @@
 #   scripts/bench-check.sh BUILD [THREADS] [LOGS...]
 # LOGS are contest sizes in logs (about 1000 QSO lines each); the default
 # runs 500, 1000 and 2000. BENCH_DIR puts the simulated logs elsewhere
-# (default: a temporary folder).
+# (default: a temporary folder). A second table times the worst pair for
+# the matching: two logs that log each other N times in one minute on one
+# band (BENCH_CHECK_PAIR sizes, default 5000 10000 20000 40000).
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
 threads="${2:-$(nproc)}"
@@ -48,4 +50,33 @@ for logs in "${sizes[@]}"; do
   steps=$(grep -E '^okom-check: [a-z]+ +[0-9.]+ s$' "$work/steps.txt" | awk '{printf "%s %s ", $2, $3}')
   printf '%-6s %-9s %-8s %-8s %-8s %-8s %s\n' "$logs" "$qsos" "$floor" "$wall" \
     "$(echo "scale=1; $wall / $floor" | bc)" $(( rss / 1024 )) "$steps"
+done
+
+# Two logs of N QSOs each, all with each other at 12:00 on 20 m: every QSO of
+# one is within the tolerance of every QSO of the other.
+dense_pair() {  # dense_pair N FOLDER
+  local n="$1" dir="$2"
+  mkdir -p "$dir"
+  awk -v n="$n" 'BEGIN {
+    print "START-OF-LOG: 3.0\nCONTEST: OK-OM-DX\nCALLSIGN: OK1AA\nCATEGORY-OPERATOR: SINGLE-OP"
+    for (i = 1; i <= n; i++) printf "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 ABC DL1XX 59 %03d\n", i
+    print "END-OF-LOG:" }' >"$dir/OK1AA.log"
+  awk -v n="$n" 'BEGIN {
+    print "START-OF-LOG: 3.0\nCONTEST: OK-OM-DX\nCALLSIGN: DL1XX\nCATEGORY-OPERATOR: SINGLE-OP"
+    for (i = 1; i <= n; i++) printf "QSO: 14200 PH 2024-12-14 1200 DL1XX 59 %03d OK1AA 59 ABC\n", i
+    print "END-OF-LOG:" }' >"$dir/DL1XX.log"
+}
+
+echo
+printf '%-8s %-8s %-8s %s\n' pair_qsos check_s peak_mb matching_s
+read -r -a pairs <<<"${BENCH_CHECK_PAIR:-5000 10000 20000 40000}"
+for n in "${pairs[@]}"; do
+  pair="$work/pair-$n"
+  [ -f "$pair/logs/DL1XX.log" ] || dense_pair "$n" "$pair/logs"
+  rm -rf "$pair/out"
+  /usr/bin/time -f '%e %M' -o "$work/time.txt" "$build/native/okom-check" --timings --threads "$threads" \
+    "$pair/logs" "$pair/out" 2>"$work/steps.txt" >/dev/null || true
+  read -r wall rss <"$work/time.txt"
+  match=$(awk '$2 == "match" {print $3}' "$work/steps.txt")
+  printf '%-8s %-8s %-8s %s\n' "$n" "$wall" $(( rss / 1024 )) "$match"
 done

@@ -1,6 +1,7 @@
 #include "cli/check/check_run.h"
 
 #include <algorithm>
+#include <new>
 
 #include "base/text.h"
 #include "crosscheck/parallel_for.h"
@@ -44,7 +45,14 @@ void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(co
     run.continent.assign(entrants.size(), std::string());
     run.category.assign(entrants.size(), std::string());
     ParallelFor(entrants.size(), run.options.threads, [&](size_t i) {
-        run.scores[i] = ScoreEntrant(entrants[i], run.judged[i], run.rules, cty, run.options.start, run.options.end);
+        try {
+            run.scores[i] = ScoreEntrant(entrants[i], run.judged[i], run.rules, cty, run.options.start, run.options.end);
+        } catch (const std::bad_alloc&) {
+            run.scores[i] = EntrantScores();
+            run.scores[i].defects.assign(entrants[i].log.qsos.size(), 0);
+            run.scores[i].removed.assign(entrants[i].log.qsos.size(), 0);
+            run.scores[i].problems.push_back("not enough memory to score the log: its scores are left at 0");
+        }
         CallCountry c = cty.Lookup(entrants[i].call);
         run.country[i] = c.prefix;
         run.continent[i] = c.continent;

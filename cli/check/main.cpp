@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <set>
 #include <string>
 #include <thread>
@@ -73,7 +74,7 @@ bool Count(const std::string& text, int low, int& value) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Check(int argc, char** argv) {
     CheckRun run;
     run.options.threads = std::max(1u, std::thread::hardware_concurrency());
     std::string ctyPath = kDefaultCtyPath, error;
@@ -214,4 +215,17 @@ int main(int argc, char** argv) {
                  outDir.c_str());
     if (!written) return kCannotRun;
     return leftOut ? kSomethingLeftOut : kAllRead;
+}
+
+// Whatever a run meets, it ends with a message and the status of a check
+// that could not run, never on an exception (a log too big for the memory
+// is left out where it is read, and listed).
+int main(int argc, char** argv) {
+    try {
+        return Check(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Fail("the check could not run: not enough memory");
+    } catch (const std::exception& e) {
+        return Fail(std::string("the check could not run: ") + e.what());
+    }
 }

@@ -3,6 +3,7 @@
 // verdicts expected as "OWN N VERDICT [CALL]" (N counts the log's QSOs from 1).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "crosscheck/cross_check.h"
@@ -150,6 +151,37 @@ TEST_P(CrossCheckCase, JudgesEveryQso) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, CrossCheckCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two logs that log each other hundreds of times in one minute and band
+// (the shape that once took every pair of them as an edge): the QSOs pair
+// off in log order, so every serial copied is the one sent, and what one
+// log holds more is NIL. Minutes apart, and on two bands, the same.
+TEST(CrossCheckDensePair, PairsOffInLogOrder) {
+    struct Shape {
+        int bMinute;      // the minute of B's QSOs, A's are at 0
+        bool secondBand;  // half of each log on 40 m
+    };
+    for (Shape shape : {Shape{0, false}, Shape{3, false}, Shape{-5, true}}) {
+        constexpr int kQsos = 300, kExtra = 2;
+        Contest c;
+        c.calls = {"OK1AA", "DL1XX"};
+        c.qsos.resize(2);
+        for (int i = 0; i < kQsos + kExtra; ++i) {
+            std::string band = shape.secondBand && i % 2 ? "40" : "20";
+            std::string serial = std::to_string(i + 1);
+            if (i < kQsos) c.qsos[0].push_back(QsoAt(0, band, "DL1XX", "ABC", serial));
+            c.qsos[1].push_back(QsoAt(shape.bMinute, band, "OK1AA", serial, "ABC"));
+        }
+        std::vector<LogJudgement> judged = CrossCheck(c.Entrants(), CrossCheckOptions());
+        std::map<std::string, int> a, b;
+        for (const QsoJudgement& j : judged[0].qsos) ++a[std::string(VerdictLabel(j.verdict))];
+        for (const QsoJudgement& j : judged[1].qsos) ++b[std::string(VerdictLabel(j.verdict))];
+        SCOPED_TRACE("B at minute " + std::to_string(shape.bMinute) + (shape.secondBand ? ", two bands" : ""));
+        EXPECT_EQ(a, (std::map<std::string, int>{{"CONFIRMED", kQsos}}));
+        EXPECT_EQ(b, (std::map<std::string, int>{{"CONFIRMED", kQsos}, {"NIL", kExtra}}));
+        EXPECT_EQ(judged[1].qsos.back().verdict, CrossVerdict::Nil);
+    }
+}
 
 // A log whose clock runs 7 minutes fast: beyond the tolerance, yet every
 // QSO is confirmed once the offset is found, and the offset is reported.
