@@ -109,13 +109,56 @@ bool SplitReportAndExchange(const std::string& value, std::string& report, std::
     return true;
 }
 
-// ADIF's FREQ is in MHz. A value that is on no band as MHz (or too large
-// to be one) but on a band as kHz was plainly written in kHz; it is
-// refused, not guessed.
-bool PlainlyKilohertz(bool readAsMhz, unsigned int freqHz, const std::string& freq) {
-    if (readAsMhz && BandLowerEdgeHz(BandForFrequency(freqHz)) != 0) return false;
-    unsigned int asKhz = 0;
-    return ParseFrequencyHz(freq, 1000, asKhz) && BandLowerEdgeHz(BandForFrequency(asKhz)) != 0;
+// The frequency of a record from its FREQ (in MHz) and BAND. BAND settles
+// which unit FREQ was written in: a value in kHz on the record's BAND is
+// read so, with a note. Without BAND a value on a band as kHz is refused,
+// not guessed. A BAND that fits neither reading gives way to FREQ, with a
+// note. False with the reason when no frequency can be had.
+bool ReadFrequency(const std::string& freq, const std::string& band, uint64_t& hz, std::string& reason,
+                   std::string& note) {
+    if (freq.empty()) {
+        if (band.empty()) {
+            reason = "record without FREQ or BAND";
+            return false;
+        }
+        // Without a frequency the band's edge stands for it.
+        hz = BandLowerEdgeHz(band);
+        if (hz == 0) reason = "BAND \"" + band + "\" not known and no FREQ";
+        return hz != 0;
+    }
+    uint64_t asMhz = 0, asKhz = 0;
+    if (!ParseFrequencyHz(freq, 1000000, asMhz)) {
+        reason = "FREQ \"" + freq + "\" not readable";
+        return false;
+    }
+    const std::string mhzBand = BandForFrequency(asMhz);
+    const std::string khzBand = ParseFrequencyHz(freq, 1000, asKhz) ? BandForFrequency(asKhz) : std::string();
+    const bool khzOnBand = !khzBand.empty() && BandLowerEdgeHz(khzBand) != 0;
+    hz = asMhz;
+    if (band.empty()) {
+        if (!khzOnBand) return true;
+        reason = "FREQ \"" + freq + "\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)";
+        return false;
+    }
+    if (EqualsIgnoreCase(band, mhzBand)) return true;
+    if (khzOnBand && EqualsIgnoreCase(band, khzBand)) {
+        hz = asKhz;
+        note = "FREQ \"" + freq + "\" is read in kHz, on BAND " + band + " (ADIF's FREQ is in MHz: 14.2 for 14200 kHz)";
+        return true;
+    }
+    note = "BAND \"" + band + "\" and FREQ \"" + freq + "\" disagree: the QSO is taken on FREQ's band, " + mhzBand;
+    return true;
+}
+
+// Whether a record holds anything of a QSO: text after the last <EOR> that
+// holds none (LoTW's <APP_LoTW_EOF>, a trailer) ends the log.
+bool HoldsQsoField(const Fields& f) {
+    for (const char* name : {"CALL", "QSO_DATE", "TIME_ON", "FREQ", "BAND", "MODE", "SUBMODE", "RST_SENT",
+                             "RST_RCVD", "STX", "STX_STRING", "SRX", "SRX_STRING", "STATION_CALLSIGN", "OPERATOR",
+                             "MY_CALL"}) {
+        if (f.count(name) != 0) return true;
+    }
+    return false;
 }
 
 // One side of the exchange: the report field, then the exchange fields; an
@@ -133,7 +176,7 @@ void ReadSide(const Fields& f, const char* reportField, std::initializer_list<co
     if (report.empty()) report = "59";  // what the host fills in when no report was logged
 }
 
-bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
+bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason, std::string& note) {
     qso.line = line;
     qso.call = ToUpperAscii(Value(f, "CALL"));
     if (qso.call.empty()) {
@@ -150,28 +193,7 @@ bool MakeQso(const Fields& f, int line, LoggedQso& qso, std::string& reason) {
         reason = "QSO_DATE and TIME_ON \"" + date + " " + time + "\" not readable";
         return false;
     }
-    std::string freq = Value(f, "FREQ"), band = Value(f, "BAND");
-    if (!freq.empty()) {
-        const bool readAsMhz = ParseFrequencyHz(freq, 1000000, qso.freqHz);
-        if (PlainlyKilohertz(readAsMhz, qso.freqHz, freq)) {
-            reason = "FREQ \"" + freq + "\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)";
-            return false;
-        }
-        if (!readAsMhz) {
-            reason = "FREQ \"" + freq + "\" not readable";
-            return false;
-        }
-    } else if (!band.empty()) {
-        // Without a frequency the band's edge stands for it.
-        qso.freqHz = BandLowerEdgeHz(band);
-        if (qso.freqHz == 0) {
-            reason = "BAND \"" + band + "\" not known and no FREQ";
-            return false;
-        }
-    } else {
-        reason = "record without FREQ or BAND";
-        return false;
-    }
+    if (!ReadFrequency(Value(f, "FREQ"), Value(f, "BAND"), qso.freqHz, reason, note)) return false;
     // Old logs put USB or LSB in MODE, newer ones SSB with a SUBMODE.
     qso.mode = HostMode(FirstValue(f, {"MODE", "SUBMODE"}));
     qso.ownCall = ToUpperAscii(FirstValue(f, {"STATION_CALLSIGN", "OPERATOR", "MY_CALL"}));
@@ -199,11 +221,17 @@ LogFile ReadAdif(std::string_view text, size_t maxEntries) {
     std::string name, data;
     auto finish = [&](bool closed) {
         if (record.empty() && !damaged) return;
+        if (!closed && !damaged && !HoldsQsoField(record)) return;
         LoggedQso qso;
-        std::string reason;
-        if (damaged) AddProblem(log, {recordLine, "record with a damaged field tag"});
-        else if (MakeQso(record, recordLine, qso, reason)) AddQso(log, std::move(qso));
-        else AddProblem(log, {recordLine, closed ? reason : reason + " (not closed by <EOR>)"});
+        std::string reason, note;
+        if (damaged) {
+            AddProblem(log, {recordLine, "record with a damaged field tag"});
+        } else if (MakeQso(record, recordLine, qso, reason, note)) {
+            if (!note.empty()) log.notes.push_back({recordLine, note});
+            AddQso(log, std::move(qso));
+        } else {
+            AddProblem(log, {recordLine, closed ? reason : reason + " (not closed by <EOR>)"});
+        }
         // The contest a record names, once, as a header value would.
         auto contest = record.find("CONTEST_ID");
         if (contest != record.end() && log.HeaderValue("CONTEST_ID").empty() && !TrimWhiteSpace(contest->second).empty()) {

@@ -35,7 +35,7 @@ bool LooksLikeReport(const std::string& s) {
 
 // Cabrillo frequencies are kHz; below 1000 they are the band designators of
 // the VHF bands in MHz (50, 144), with G they are GHz (1.2G).
-bool CabrilloFrequencyHz(const std::string& text, unsigned int& hz) {
+bool CabrilloFrequencyHz(const std::string& text, uint64_t& hz) {
     if (!text.empty() && (text.back() == 'G' || text.back() == 'g')) {
         return ParseFrequencyHz(std::string_view(text).substr(0, text.size() - 1), 1000000000u, hz);
     }

@@ -21,7 +21,7 @@ int Number(std::string_view s) {
 }
 }  // namespace
 
-bool ParseFrequencyHz(std::string_view text, unsigned int hzPerUnit, unsigned int& hz) {
+bool ParseFrequencyHz(std::string_view text, uint64_t hzPerUnit, uint64_t& hz) {
     uint64_t whole = 0;
     uint64_t fraction = 0;
     uint64_t fractionScale = 1;
@@ -35,8 +35,9 @@ bool ParseFrequencyHz(std::string_view text, unsigned int hzPerUnit, unsigned in
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
         anyDigit = true;
         if (!point) {
+            // Room for the whole units and one unit of fraction in Hz.
+            if (whole > (UINT64_MAX / hzPerUnit - 10) / 10) return false;
             whole = whole * 10 + static_cast<uint64_t>(c - '0');
-            if (whole > UINT32_MAX) return false;
         } else if (fractionScale < hzPerUnit) {
             // Digits below one Hz are dropped, as the host's integer Hz does.
             fraction = fraction * 10 + static_cast<uint64_t>(c - '0');
@@ -44,9 +45,7 @@ bool ParseFrequencyHz(std::string_view text, unsigned int hzPerUnit, unsigned in
         }
     }
     if (!anyDigit) return false;
-    uint64_t total = whole * hzPerUnit + fraction * hzPerUnit / fractionScale;
-    if (total > UINT32_MAX) return false;
-    hz = static_cast<unsigned int>(total);
+    hz = whole * hzPerUnit + fraction * hzPerUnit / fractionScale;
     return true;
 }
 

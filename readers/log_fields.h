@@ -1,6 +1,7 @@
 // Field conversions both log formats share.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,9 @@
 
 // A decimal frequency ("14250", "14250.5", "14.2505") in Hz, given how many
 // Hz one unit is (1000 for kHz, 1000000 for MHz). False when the text is not
-// a plain decimal number or the frequency does not fit.
-bool ParseFrequencyHz(std::string_view text, unsigned int hzPerUnit, unsigned int& hz);
+// a plain decimal number or the frequency does not fit in 64 bits (far above
+// any band: 10 GHz and more are read).
+bool ParseFrequencyHz(std::string_view text, uint64_t hzPerUnit, uint64_t& hz);
 
 // Date as YYYY-MM-DD or YYYYMMDD and time as HHMM, HHMMSS, HH:MM or
 // HH:MM:SS.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@ struct LoggedQso {
     std::string ownCall;   // empty when the line or record names none
     std::string call;
     COleDateTime time;
-    unsigned int freqHz = 0;
+    // In Hz, wide enough for the microwave bands; the host's argument
+    // holds 32 bits (see HostQso).
+    uint64_t freqHz = 0;
     std::string mode;      // as the host names it: "SSB" for PH
     std::string rstSent;
     std::string rstRcvd;
@@ -46,6 +49,9 @@ struct LogFile {
     // Where the file looks cut short (no END-OF-LOG:, a last record without
     // <EOR>): what was there is read, but the log may not be whole.
     std::vector<LogProblem> incomplete;
+    // Records read with a word on how (an ADIF FREQ in kHz taken on its
+    // BAND, a BAND that FREQ overrules): the log is still read whole.
+    std::vector<LogProblem> notes;
     // Set when the file is no log these readers read (an ADX file); then
     // nothing else is.
     std::string unreadable;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_set>
 
@@ -42,7 +43,9 @@ QsoInput HostQso(const LoggedQso& q, const std::string& ownCall, const CtyDataba
     in.ownCall = HostText(q.ownCall.empty() ? ownCall : q.ownCall);
     in.call = HostText(q.call);
     in.time = q.time;
-    in.freqHz = q.freqHz;
+    // The host's argument holds 32 bits of Hz: a QSO above 4 294 967 295 Hz
+    // (6 cm and up) goes with that largest value; its band names the band.
+    in.freqHz = static_cast<unsigned int>(std::min<uint64_t>(q.freqHz, UINT32_MAX));
     in.mode = HostText(q.mode);
     in.rstSent = HostText(q.rstSent);
     in.rstRcvd = HostText(q.rstRcvd);

@@ -19,7 +19,8 @@ std::string CategoryOf(const LogFile& log) {
 
 std::string QsoLine(const LoggedQso& q, const std::string& ownCall) {
     std::string mode = q.mode == "SSB" ? "PH" : q.mode;
-    return FormatText("QSO: %5u %s %s %-13s %-3s %-6s %-13s %-3s %s", (q.freqHz + 500) / 1000, mode.c_str(),
+    return FormatText("QSO: %5llu %s %s %-13s %-3s %-6s %-13s %-3s %s",
+                      static_cast<unsigned long long>((q.freqHz + 500) / 1000), mode.c_str(),
                       q.time.Format("%Y-%m-%d %H%M").c_str(), (q.ownCall.empty() ? ownCall : q.ownCall).c_str(),
                       q.rstSent.c_str(), q.exchSent.c_str(), q.call.c_str(), q.rstRcvd.c_str(), q.exchRcvd.c_str());
 }

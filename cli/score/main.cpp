@@ -175,10 +175,16 @@ int Run(const CliOptions& options) {
     for (const LogProblem& p : log.problems) {
         std::fprintf(stderr, "%s:%d: %s\n", logName.c_str(), p.line, p.reason.c_str());
     }
-    for (const LogProblem& p : log.incomplete) {
-        std::fprintf(stderr, "%s:%d: note: %s\n", logName.c_str(), p.line, p.reason.c_str());
+    for (const std::vector<LogProblem>* notes : {&log.notes, &log.incomplete}) {
+        for (const LogProblem& p : *notes) std::fprintf(stderr, "%s:%d: note: %s\n", logName.c_str(), p.line, p.reason.c_str());
     }
     std::string ownCall = OwnCall(options, log);
+    if (ownCall.empty() && log.qsos.empty()) {
+        // The own call would come from a QSO: that none was read is the news.
+        return Fail(log.problems.empty() ? "the log " + logName + " holds no QSO"
+                                         : "no QSO of the log " + logName + " could be read (" +
+                                               std::to_string(log.problems.size()) + " lines or records left out)");
+    }
     if (ownCall.empty()) return Fail("the log names no own call sign: give --call CALL");
     if (SortByTime(log.qsos)) {
         Note(logName + ": the QSOs are not in time order: they are judged sorted by time (QSOs of the same time in "

@@ -297,6 +297,63 @@ TEST_F(Program, QsosAreJudgedInTimeOrder) {
     EXPECT_EQ("", Score("good.cbr").err);  // a log in order gets no note
 }
 
+// ADIF as loggers and LoTW export it (tests/cli/logs/): what each says on
+// standard error, the bands of --qsos and the journal's lines.
+TEST_F(Program, AdifShapesOfRealLoggers) {
+    struct Case {
+        const char* log;
+        int status;
+        const char* err;                       // the whole of standard error
+        std::vector<std::string> rows;         // in --qsos, from the call on
+        std::vector<std::string> journalLines; // after its header
+    } cases[] = {
+        {"lotw-report-microwave.adi", 0, "",
+         {"OM3XY\t20m\tOM\tBAA\t10\t1\t1\t-", "OK1KRQ\t3cm\tOK\tAPA\t0\t0\t0\tWRONG-BAND",
+          "OK1ABC\t9cm\tOK\tAPB\t0\t0\t0\tWRONG-BAND"},
+         // The host's frequency holds 32 bits of Hz: 10 GHz goes as its largest value.
+         {"QSO:  4294967  SSB  2024-12-14 1300  DL1ABC  59  002  OK1KRQ  59  APA   WRONG BAND !!!",
+          "QSO:  3400000  SSB  2024-12-14 1400  DL1ABC  59  003  OK1ABC  59  APB   WRONG BAND !!!"}},
+        {"khz-freq-with-band.adi", 0,
+         "LOG:3: note: FREQ \"14200\" is read in kHz, on BAND 20m (ADIF's FREQ is in MHz: 14.2 for 14200 kHz)\n"
+         "LOG:4: note: FREQ \"7100.5\" is read in kHz, on BAND 40M (ADIF's FREQ is in MHz: 14.2 for 14200 kHz)\n",
+         {"OM3XY\t20m\tOM\tBAA\t10\t1\t1\t-", "OK1KRQ\t40m\tOK\tAPA\t10\t1\t1\t-"},
+         {}},
+        {"band-freq-disagree.adi", 0,
+         "LOG:2: note: BAND \"15m\" and FREQ \"14.200\" disagree: the QSO is taken on FREQ's band, 20m\n",
+         {"OM3XY\t20m\tOM\tBAA\t10\t1\t1\t-", "OK1KRQ\t20m\tOK\tAPA\t10\t1\t1\t-"},
+         {}},
+        {"nothing-readable.adi", 2,
+         "LOG:2: FREQ \"14200\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)\n"
+         "LOG:3: record without FREQ or BAND\n"
+         "okom-score: no QSO of the log LOG could be read (2 lines or records left out)\n",
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        const std::string path = std::string(CLI_LOGS_DIR) + "/" + c.log;
+        std::remove("j.txt");
+        Outcome r = Score("--qsos --journal j.txt " + path);
+        EXPECT_EQ(c.status, r.status);
+        std::string err = c.err;
+        for (size_t at; (at = err.find("LOG")) != std::string::npos;) err.replace(at, 3, path);
+        EXPECT_EQ(err, r.err);
+        if (c.status == 2) continue;
+        std::vector<std::string> rows;
+        std::istringstream table(r.out.substr(r.out.find("QSO\tLINE\t")));
+        std::string line;
+        std::getline(table, line);
+        // The QSO's number and line go: the call and all that follows is what is judged.
+        while (std::getline(table, line)) rows.push_back(line.substr(line.find('\t', line.find('\t') + 1) + 1));
+        EXPECT_EQ(c.rows, rows);
+        std::vector<std::string> journal;
+        std::istringstream lines(Read("j.txt"));
+        std::getline(lines, line);
+        while (std::getline(lines, line)) journal.push_back(line.substr(0, line.size() - 1));  // CR LF
+        EXPECT_EQ(c.journalLines, journal);
+    }
+}
+
 // The host's texts end at a NUL byte: okom-score hands the core the same.
 TEST_F(Program, TextsEndAtANulByteAsTheHostHandsThem) {
     const char log[] = "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"

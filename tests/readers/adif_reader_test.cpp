@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "readers/log_reader.h"
@@ -146,23 +148,91 @@ TEST(AdifReader, HeadersMarksAndExchangeFields) {
     }
 }
 
-TEST(AdifReader, FrequencyInKilohertzIsRefusedWithAHint) {
-    LogFile log = ReadAdif(
-        "<EOH>\n"
-        "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:4>3800<MODE:3>SSB<SRX:3>BAA<EOR>\n"
-        "<CALL:5>OM3XZ<QSO_DATE:8>20241214<TIME_ON:4>1201<FREQ:5>14200<BAND:3>20m<MODE:3>SSB<SRX:3>BAA<EOR>\n"
-        "<CALL:5>OM3XX<QSO_DATE:8>20241214<TIME_ON:4>1202<FREQ:7>144.300<MODE:3>SSB<SRX:3>BAA<EOR>\n"
-        "<CALL:5>OM3XW<QSO_DATE:8>20241214<TIME_ON:4>1203<FREQ:4>1296<MODE:3>SSB<SRX:3>BAA<EOR>\n");
-    ASSERT_EQ(2u, log.problems.size());
-    EXPECT_EQ(2, log.problems[0].line);
-    EXPECT_EQ(3, log.problems[1].line);
-    for (const char* freq : {"3800", "14200"}) {  // 14200 MHz does not even fit the host's Hz
-        const LogProblem& p = log.problems[freq[0] == '3' ? 0 : 1];
-        EXPECT_EQ("FREQ \"" + std::string(freq) + "\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)",
-                  p.reason);
+// FREQ is in MHz; BAND, where the record has one, says which unit FREQ was
+// written in. Each case is one record of a QSO with OM3XY.
+TEST(AdifReader, FreqAndBandSettleTheFrequency) {
+    const char* const kHint = "is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)";
+    struct Case {
+        const char* freq;
+        const char* band;
+        uint64_t hz;              // 0: the record is left out
+        const char* said = "";    // the reason it is left out, or the note on it
+    } cases[] = {
+        {"144.300", "", 144300000},
+        {"1296", "", 1296000000},
+        {"", "3cm", 10000000000},
+        // Microwave QSOs are read whatever their Hz need, to the band plan's top.
+        {"2400.1", "13cm", 2400100000},
+        {"5650", "6cm", 5650000000},
+        {"10233.5", "3cm", 10233500000},
+        {"24070.68", "1.25cm", 24070680000},
+        {"47125.68", "6MM", 47125680000},
+        {"7500000", "submm", 7500000000000},
+        // Written in kHz: refused without a BAND, even where MHz would be on a band too.
+        {"3800", "", 0, kHint},
+        {"14200", "", 0, kHint},
+        {"3500", "", 0, kHint},
+        // A BAND that agrees with the MHz reading settles it.
+        {"3500", "9cm", 3500000000},
+        {"10120", "3cm", 10120000000},
+        // A BAND that agrees with the kHz reading: the QSO is on that band, with a note.
+        {"14200", "20m", 14200000, "FREQ \"14200\" is read in kHz, on BAND 20m (ADIF's FREQ is in MHz: 14.2 for 14200 kHz)"},
+        {"3500", "80M", 3500000, "FREQ \"3500\" is read in kHz, on BAND 80M"},
+        // A BAND that agrees with neither: FREQ wins, with a note.
+        {"14.200", "15m", 14200000, "BAND \"15m\" and FREQ \"14.200\" disagree: the QSO is taken on FREQ's band, 20m"},
+        {"14200", "40m", 14200000000, "the QSO is taken on FREQ's band, 14200000kHz"},
+        {"14.2", "20", 14200000, "BAND \"20\" and FREQ \"14.2\" disagree"},
+        {"99999999999999999999", "20m", 0, "FREQ \"99999999999999999999\" not readable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.freq) + " " + c.band);
+        std::string record = "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<MODE:3>SSB<SRX:3>BAA";
+        if (*c.freq) record += "<FREQ:" + std::to_string(std::strlen(c.freq)) + ">" + c.freq;
+        if (*c.band) record += "<BAND:" + std::to_string(std::strlen(c.band)) + ">" + c.band;
+        LogFile log = ReadAdif("<EOH>\n" + record + "<EOR>\n");
+        if (c.hz == 0) {
+            EXPECT_TRUE(log.qsos.empty());
+            ASSERT_EQ(1u, log.problems.size());
+            EXPECT_NE(std::string::npos, log.problems[0].reason.find(c.said)) << log.problems[0].reason;
+            EXPECT_TRUE(log.notes.empty());
+            continue;
+        }
+        EXPECT_TRUE(log.problems.empty()) << log.problems[0].reason;
+        ASSERT_EQ(1u, log.qsos.size());
+        EXPECT_EQ(c.hz, log.qsos[0].freqHz);
+        if (*c.said) {
+            ASSERT_EQ(1u, log.notes.size());
+            EXPECT_EQ(2, log.notes[0].line);
+            EXPECT_NE(std::string::npos, log.notes[0].reason.find(c.said)) << log.notes[0].reason;
+        } else {
+            EXPECT_TRUE(log.notes.empty()) << log.notes[0].reason;
+        }
     }
-    ASSERT_EQ(2u, log.qsos.size());  // 2m and 23 cm are MHz as written
-    EXPECT_EQ(144300000u, log.qsos[0].freqHz);
+}
+
+// What loggers put after the last <EOR>: no QSO, so the log ends there
+// quietly; a record begun there is a log cut short.
+TEST(AdifReader, TextAfterTheLastRecord) {
+    const std::string qso = "<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB"
+                            "<SRX:3>BAA<EOR>\n";
+    struct Case {
+        const char* name;
+        const char* after;
+        bool cutShort;
+    } cases[] = {
+        {"LoTW's end marker", "<APP_LoTW_EOF>\n", false},
+        {"blank lines", "\r\n\r\n  \r\n", false},
+        {"a trailer of text and fields", "End of export\n<APP_X_COUNT:1>1 <EOF>\n", false},
+        {"a record begun", "<CALL:5>OK1XX<APP_LoTW_EOF>\n", true},
+        {"a tag cut off", "<CALL:5>OK", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogFile log = ReadAdif(qso + c.after);
+        EXPECT_EQ(1u, log.qsos.size());
+        EXPECT_EQ(c.cutShort, !log.incomplete.empty());
+        EXPECT_EQ(c.cutShort, !log.problems.empty());
+    }
 }
 
 TEST(LogReader, TellsTheFormatsApart) {

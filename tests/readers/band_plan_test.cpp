@@ -6,7 +6,7 @@ namespace {
 
 TEST(BandPlan, ContestBandEdgesBelongToTheBand) {
     struct Case {
-        unsigned int hz;
+        uint64_t hz;
         const char* band;
     } cases[] = {
         {1799999, "1799kHz"}, {1800000, "160m"}, {2000000, "160m"}, {2000001, "2000kHz"},
@@ -18,6 +18,9 @@ TEST(BandPlan, ContestBandEdgesBelongToTheBand) {
         // Other amateur bands keep their names so the intake rejects them by name.
         {10100000, "30m"},    {10150000, "30m"}, {18130000, "17m"}, {144300000, "2m"},
         {0, "0kHz"},          {4294967295u, "4294967kHz"},
+        // The microwave bands, whose Hz no longer fit 32 bits, to the plan's top.
+        {2400000000u, "13cm"}, {10368000000, "3cm"}, {24048000000, "1.25cm"},
+        {7500000000000, "submm"}, {7500000000001, "7500000000kHz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hz);
@@ -29,6 +32,7 @@ TEST(BandPlan, LowerEdgeOfANamedBand) {
     EXPECT_EQ(14000000u, BandLowerEdgeHz("20m"));
     EXPECT_EQ(1800000u, BandLowerEdgeHz("160M"));
     EXPECT_EQ(10100000u, BandLowerEdgeHz(" 30m "));
+    EXPECT_EQ(10000000000u, BandLowerEdgeHz("3CM"));
     EXPECT_EQ(0u, BandLowerEdgeHz("20"));
     EXPECT_EQ(0u, BandLowerEdgeHz(""));
 }

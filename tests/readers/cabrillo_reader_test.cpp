@@ -129,7 +129,7 @@ TEST(CabrilloReader, UnreadableLinesAreReportedAndTheRestIsRead) {
                        "QSO: 14250 PH 2024-12-14 2460 OK1ABC 59 APA DL1XYZ 59 001\n"
                        "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 001\n"
                        "QSO: 14250 PH 2024-12-14\n"
-                       "QSO: 99999999999 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n" +
+                       "QSO: 99999999999999999999 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n" +
                        kQso + "\n";
     LogFile log = ReadCabrillo(text);
     ASSERT_EQ(2u, log.qsos.size());
