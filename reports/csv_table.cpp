@@ -1,13 +1,42 @@
 #include "reports/csv_table.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "reports/report_time.h"
 #include "reports/text_encoding.h"
 
 namespace {
 
+// A number as a spreadsheet reads it: "-5", "12", "0.5".
+bool IsNumber(std::string_view text) {
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    size_t digits = 0, points = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') ++digits;
+        else if (text[i] == '.' && points++ == 0) continue;
+        else return false;
+    }
+    return digits > 0;
+}
+
+// A text a spreadsheet would run as a formula ("=HYPERLINK(...)" in a
+// header, "=1+1" as a call) gets the leading apostrophe that makes it
+// text; numbers stay numbers.
+bool LooksLikeFormula(std::string_view text) {
+    if (text.empty()) return false;
+    switch (text.front()) {
+        case '=': case '+': case '@': case '\t': case '\r': return true;
+        case '-': return !IsNumber(text);
+        default: return false;
+    }
+}
+
 void AppendField(std::string& out, std::string_view raw) {
+    if (LooksLikeFormula(raw)) {
+        out += CsvField("'" + std::string(raw));
+        return;
+    }
     // One pass over the bytes: find_first_of tries each of its four at every byte.
     bool plain = raw.empty() || (raw.front() != ' ' && raw.back() != ' ');
     for (size_t i = 0; plain && i < raw.size(); ++i) {

@@ -9,7 +9,9 @@
 
 // A field as RFC 4180 wants it: in double quotes, with its quotes doubled,
 // when it holds a comma, a quote, CR or LF (or starts or ends in a blank,
-// which spreadsheets would drop); otherwise as it is.
+// which spreadsheets would drop); otherwise as it is. A text that starts
+// with = + @ a tab or CR, or with - and is no number, gets a leading
+// apostrophe, so that a spreadsheet shows it instead of running it.
 std::string CsvField(std::string_view text);
 
 // QSO, LINE, CALL, BAND, TIME, PREFIX, COUNTRY, CONTINENT, DISTRICT,

@@ -13,3 +13,8 @@ bool IsValidUtf8(std::string_view text);
 // unassigned (81 8D 8F 90 9D) become the C1 controls of the same number, as
 // Windows itself converts them.
 std::string ToUtf8(std::string_view text);
+
+// The text with its control bytes (below 0x20, and 0x7F) written as \xNN,
+// for a message or report line that shows a name from outside: it stays
+// one line and sends no escape to a terminal.
+std::string EscapeControlBytes(std::string_view text);

@@ -1,23 +1,24 @@
 // okom-check: cross-checks a whole contest's logs against each other and
 // publishes the checked results, scoring every log with the plug-in's own
 // core, claimed and checked.
+#include <algorithm>
 #include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/version.h"
+#include "base/text.h"
 #include "cli/check/check_run.h"
-#include "cli/check/reports.h"
+#include "cli/check/output_folder.h"
+#include "cli/check/publish_results.h"
 #include "cli/score/command_line.h"
-#include "replay/file_io.h"
-#include "crosscheck/parallel_for.h"
+#include "reports/text_encoding.h"
 
 namespace {
 
@@ -50,18 +51,13 @@ const char kUsage[] =
     "Exit status: 0 every file was read, 1 some files or lines were left out\n"
     "(they are listed), 2 the check could not run.\n";
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "okom-check: %s\n", message.c_str());
-    return kCannotRun;
-}
+// A message on standard error. File names and calls come from outside:
+// their control bytes are shown escaped.
+void Tell(const std::string& message) { std::fprintf(stderr, "okom-check: %s\n", EscapeControlBytes(message).c_str()); }
 
-// Written beside the target and moved over it when whole: a failed write
-// leaves the earlier file as it was.
-bool WriteText(const std::string& path, const std::string& text, std::string& error) {
-    std::string reason;
-    if (ReplaceWholeFile(path, text, reason)) return true;
-    error = "cannot write " + path + ": " + reason;
-    return false;
+int Fail(const std::string& message) {
+    Tell(message);
+    return kCannotRun;
 }
 
 bool Count(const std::string& text, int low, int& value) {
@@ -144,76 +140,49 @@ int Check(int argc, char** argv) {
         if (!cty.Load(ctyFile, error)) return Fail("the country file " + ctyPath + " is damaged: " + error);
     }
     phase("cty");
+    // The output folder is held from before the logs are read to the end:
+    // a second run into it is refused, and no run reads the other's files.
+    OutputFolder out;
+    if (!out.Open(outDir, error)) return Fail(error);
     if (!ReadLogFolder(run.logDir, run.options.threads, run.folder, error)) return Fail(error);
-    phase("read");
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(outDir) / "ubn", ec);
-    if (ec) return Fail("cannot create " + outDir + "/ubn: " + ec.message());
-    // The replays change the current folder of their own thread only; the
-    // output folder is made absolute before any of them runs.
-    outDir = std::filesystem::absolute(outDir, ec).string();
+    if (std::filesystem::equivalent(run.logDir, outDir, ec)) {
+        // The earlier run's results in a folder that is both are no logs.
+        auto& skipped = run.folder.skipped;
+        skipped.erase(std::remove_if(skipped.begin(), skipped.end(), [](const SkippedFile& s) { return IsResultsName(s.file); }),
+                      skipped.end());
+    }
+    phase("read");
 
     RunCheck(run, cty, phase);
 
-    bool written = true;
-    auto report = [&](bool ok) {
-        if (!ok) {
-            std::fprintf(stderr, "okom-check: %s\n", error.c_str());
-            written = false;
-        }
-    };
-    report(WriteText(outDir + "/results.csv", ResultsCsv(run), error));
-    report(WriteText(outDir + "/results.html", ResultsHtml(run), error));
-    {
-        const std::string path = outDir + "/results.json";
-        ReplacingFile json(path);
-        WriteResultsJson(run, [&](const std::string& piece) { return json.Write(piece); });
-        std::string reason;
-        if (!json.Commit(reason)) error = "cannot write " + path + ": " + reason;
-        report(reason.empty());
-    }
-    // Calls that differ only in characters a file name leaves out share a
-    // name: the later ones get their place in the list after it.
-    std::vector<std::string> ubnNames(run.folder.entrants.size());
-    std::set<std::string> taken;
-    for (size_t i = 0; i < ubnNames.size(); ++i) {
-        ubnNames[i] = UbnFileName(run.folder.entrants[i]);
-        if (!taken.insert(ubnNames[i]).second) {
-            ubnNames[i].insert(ubnNames[i].size() - 4, "-" + std::to_string(i + 1));
-            taken.insert(ubnNames[i]);
-        }
-    }
-    std::vector<std::string> ubnErrors(run.folder.entrants.size());
-    ParallelFor(run.folder.entrants.size(), run.options.threads, [&](size_t i) {
-        WriteText(outDir + "/ubn/" + ubnNames[i], UbnReport(run, i), ubnErrors[i]);
-    });
-    for (const std::string& e : ubnErrors) {
-        if (e.empty()) continue;
-        error = e;
-        report(false);
-    }
+    std::vector<std::string> errors;
+    const bool written = PublishResults(run, out, errors);
+    for (const std::string& e : errors) Tell(e);
     phase("publish");
 
     bool leftOut = !run.folder.skipped.empty() || !run.folder.duplicates.empty();
-    for (const SkippedFile& s : run.folder.skipped) std::fprintf(stderr, "okom-check: %s not used: %s\n", s.file.c_str(), s.reason.c_str());
+    for (const SkippedFile& s : run.folder.skipped) Tell(s.file + " not used: " + s.reason);
     for (const DuplicateLog& d : run.folder.duplicates) {
-        std::fprintf(stderr, "okom-check: %s not used: a second log of %s (%s is used)\n", d.dropped.c_str(), d.call.c_str(), d.used.c_str());
+        Tell(d.dropped + " not used: a second log of " + d.call + " (" + d.used + " is used)");
     }
     size_t qsos = 0;
     for (size_t i = 0; i < run.folder.entrants.size(); ++i) {
         const EntrantLog& e = run.folder.entrants[i];
         qsos += e.log.qsos.size();
         if (!e.log.problems.empty()) leftOut = true;
-        for (const std::string& n : e.notes) std::fprintf(stderr, "okom-check: %s: %s\n", e.file.c_str(), n.c_str());
-        for (const std::string& p : run.scores[i].problems) std::fprintf(stderr, "okom-check: %s: %s\n", e.file.c_str(), p.c_str());
+        for (const std::string& n : e.notes) Tell(e.file + ": " + n);
+        for (const std::string& p : run.scores[i].problems) Tell(e.file + ": " + p);
         if (run.judged[i].clockOffset != 0) {
-            std::fprintf(stderr, "okom-check: %s: clock %d minutes %s, allowed for\n", e.file.c_str(),
-                         std::abs(run.judged[i].clockOffset), run.judged[i].clockOffset > 0 ? "fast" : "slow");
+            Tell(FormatText("%s: clock %d minutes %s, allowed for", e.file.c_str(), std::abs(run.judged[i].clockOffset),
+                            run.judged[i].clockOffset > 0 ? "fast" : "slow"));
         }
     }
-    std::fprintf(stderr, "okom-check: %zu logs, %zu QSOs checked; results in %s\n", run.folder.entrants.size(), qsos,
-                 outDir.c_str());
-    if (!written) return kCannotRun;
+    if (!written) {
+        Tell(FormatText("%zu logs, %zu QSOs checked; the results were not all written (see above)", run.folder.entrants.size(), qsos));
+        return kCannotRun;
+    }
+    Tell(FormatText("%zu logs, %zu QSOs checked; results in %s", run.folder.entrants.size(), qsos, out.Path().c_str()));
     return leftOut ? kSomethingLeftOut : kAllRead;
 }
 

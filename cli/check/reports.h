@@ -17,6 +17,6 @@ bool WriteResultsJson(const CheckRun& run, const std::function<bool(const std::s
 // Sections Unique, Busted, Not in log: each line the entrant's QSO and,
 // where there is one, the other log's line with its file and line number.
 std::string UbnReport(const CheckRun& run, size_t entrant);
-// "OK1ABC.txt", "OK1ABC_P.txt": the own call, any character but a letter
-// or digit written as '_'.
+// "OK1ABC.txt", "OK1ABC_P.txt": the own call's first 64 characters, any
+// but a letter or digit written as '_'.
 std::string UbnFileName(const EntrantLog& entrant);

@@ -4,12 +4,14 @@
 
 #include "base/text.h"
 #include "base/version.h"
+#include "reports/text_encoding.h"
 
 std::string UbnFileName(const EntrantLog& e) {
     // A call from a header may hold anything: only letters and digits go
-    // into a file name, so no call can name a file outside ubn/.
+    // into a file name, so no call can name a file outside ubn/, and at most
+    // 64 of them, far below the longest name a file system takes.
     std::string name;
-    for (char c : e.call) {
+    for (char c : e.call.substr(0, 64)) {
         bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         name += plain ? c : '_';
     }
@@ -31,7 +33,8 @@ std::string UbnReport(const CheckRun& run, size_t i) {
     const EntrantLog& e = run.folder.entrants[i];
     const LogJudgement& judged = run.judged[i];
     const EntrantScores& s = run.scores[i];
-    std::string out = "okom-check " STATS_VERSION_TEXT " UBN report for " + e.call + " (" + e.file + ")\r\n";
+    std::string out = "okom-check " STATS_VERSION_TEXT " UBN report for " + EscapeControlBytes(e.call) + " (" +
+                      EscapeControlBytes(e.file) + ")\r\n";
     AppendFormat(out, "Claimed score: %d   Checked score: %d   QSOs: %d claimed, %d checked\r\n", s.claimed.score,
                  s.checked.score, s.claimed.qsos, s.checked.qsos);
     out += "Removed from the checked log: " + run.rules.Describe() + "\r\n";

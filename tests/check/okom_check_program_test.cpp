@@ -4,6 +4,10 @@
 // a write that fails leaves the earlier file whole.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -206,6 +210,7 @@ TEST_F(CheckProgram, AFailedWriteLeavesTheEarlierFileWholeAndIsTold) {
         if (std::filesystem::is_regular_file(std::string("out/") + c.failed)) {
             EXPECT_EQ(Read(std::string("out/") + c.failed), "the earlier results\r\n");
         }
+        EXPECT_EQ(r.err.find("results in"), std::string::npos) << r.err;
         EXPECT_NE(Read(std::string("out/") + c.written).find("OK1AA"), std::string::npos);
         std::set<std::string> left;
         for (const auto& e : std::filesystem::directory_iterator("out")) left.insert(e.path().filename().string());
@@ -222,6 +227,148 @@ TEST_F(CheckProgram, UsageErrorsStopBeforeAnythingIsWritten) {
         EXPECT_NE(r.err.find("okom-check: "), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists("out/results.html"));
     }
+}
+
+// OUTDIR may be shared and its names are fixed: whatever another user
+// planted under them, the results land in OUTDIR, the link itself is
+// replaced, what it points at keeps its content, and nothing waits for ever
+// on a FIFO.
+TEST_F(CheckProgram, PlantedLinksAndPipesInOutdirTakeNoWriteOutsideIt) {
+    struct Case {
+        const char* name;
+        const char* planted;  // the name in out/ that is planted
+        bool fifo;            // a FIFO, else a link to ../victim (a file, or a folder for ubn)
+        const char* refused;  // the message when okom-check refuses the name
+    };
+    const Case cases[] = {
+        {"link as results.html", "results.html", false, nullptr},
+        {"link as results.json", "results.json", false, nullptr},
+        {"link as ubn/", "ubn", false, nullptr},
+        {"link as a report", "ubn/OK1AA.txt", false, nullptr},
+        {"FIFO as results.csv", "results.csv", true, "results.csv: it is a FIFO, not a regular file"},
+    };
+    Write("logs/OK1AA.log", kOk1aa);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("out");
+        std::filesystem::remove_all("victim");
+        std::filesystem::create_directories("out/ubn");
+        const std::string planted = std::string("out/") + c.planted;
+        const bool folder = std::string(c.planted) == "ubn";
+        if (folder) {
+            std::filesystem::remove("out/ubn");
+            std::filesystem::create_directory("victim");
+            Write("victim/kept.txt", "kept\n");
+        } else {
+            Write("victim", "kept\n");
+        }
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(planted.c_str(), 0666), 0);
+        } else {
+            ASSERT_EQ(symlink(std::filesystem::relative("victim", std::filesystem::path(planted).parent_path()).c_str(),
+                              planted.c_str()), 0);
+        }
+        Outcome r = RunCommand(std::string("timeout 60 ") + OKOM_CHECK + " logs out");
+        if (c.refused) {
+            EXPECT_EQ(r.status, 2) << r.err;
+            EXPECT_NE(r.err.find(c.refused), std::string::npos) << r.err;
+            EXPECT_EQ(std::filesystem::status(planted).type(), std::filesystem::file_type::fifo);
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_FALSE(std::filesystem::is_symlink(planted));
+        }
+        EXPECT_NE(Read("out/results.html").find("OK1AA"), std::string::npos);
+        EXPECT_NE(Read("out/ubn/OK1AA.txt").find("UBN report for OK1AA"), std::string::npos);
+        if (folder) {
+            std::vector<std::string> left;
+            for (const auto& e : std::filesystem::directory_iterator("victim")) left.push_back(e.path().filename());
+            EXPECT_EQ(left, std::vector<std::string>{"kept.txt"});
+        } else {
+            EXPECT_EQ(Read("victim"), "kept\n");
+        }
+    }
+}
+
+// A second run replaces the first run's reports as a set; a call of 300
+// characters gets a report of its own under a name a file system takes,
+// and the run is not failed for it.
+TEST_F(CheckProgram, EachRunLeavesExactlyItsOwnReports) {
+    auto reports = [] {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator("out/ubn")) names.insert(e.path().filename());
+        return names;
+    };
+    Write("logs/OK1AA.log", kOk1aa);
+    Write("logs/DL1ABC.log", kDl1abcNew);
+    ASSERT_EQ(Check("logs out").status, 0);
+    EXPECT_EQ(reports(), (std::set<std::string>{"DL1ABC.txt", "OK1AA.txt"}));
+
+    std::filesystem::remove("logs/DL1ABC.log");
+    const std::string longCall(300, 'W');
+    for (const char* last : {"1", "2"}) {
+        Write(std::string("logs/long") + last + ".log",
+              "START-OF-LOG: 3.0\r\nCALLSIGN: " + longCall + last + "\r\nEND-OF-LOG:\r\n");
+    }
+    Outcome r = Check("logs out");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("results in "), std::string::npos) << r.err;
+    std::set<std::string> names = reports(), calls;
+    ASSERT_EQ(names.erase("OK1AA.txt"), 1u);
+    for (const std::string& name : names) {
+        EXPECT_LE(name.size(), 80u) << name;
+        const std::string report = Read("out/ubn/" + name);
+        calls.insert(report.substr(report.find(" for ") + 5, longCall.size() + 1));
+    }
+    EXPECT_EQ(calls, (std::set<std::string>{longCall + "1", longCall + "2"}));
+}
+
+// While one run writes OUTDIR, another one into it is refused before it
+// writes anything, so the folder never holds a mixture of two runs.
+TEST_F(CheckProgram, ASecondRunIntoABusyOutdirIsRefused) {
+    Write("logs/OK1AA.log", kOk1aa);
+    std::filesystem::create_directory("out");
+    int held = open("out", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    Outcome r = Check("logs out");
+    close(held);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("is being written by another okom-check run"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists("out/results.html"));
+    EXPECT_EQ(Check("logs out").status, 0);
+}
+
+// Names and calls from outside reach a terminal and the reports' first
+// line with their control bytes escaped; a folder that is both LOGDIR and
+// OUTDIR does not list the earlier run's results as files not used.
+TEST_F(CheckProgram, WhatTheLogFolderHoldsIsShownAsText) {
+    // Out of time order, for a note that names the file.
+    Write("logs/evil\x1b[2J\nname.log", "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\x07\r\n"
+                                        "QSO: 14200 PH 2024-12-14 1210 OK1AA 59 APA DL1ABC 59 001\r\n"
+                                        "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 001\r\nEND-OF-LOG:\r\n");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Outcome r = Check("logs logs");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("not used"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("evil\\x1b[2J\\x0aname.log"), std::string::npos) << r.err;
+        for (const auto& e : std::filesystem::directory_iterator("logs/ubn")) {
+            const std::string report = Read(e.path());
+            const std::string first = report.substr(0, report.find("\r\n"));
+            EXPECT_NE(first.find("UBN report for OK1AA\\x07 (evil\\x1b[2J\\x0aname.log)"), std::string::npos) << first;
+        }
+    }
+}
+
+// A header's texts reach the organisers' spreadsheet as text, never as a
+// formula it runs.
+TEST_F(CheckProgram, ResultsCsvHoldsNoFormula) {
+    Write("logs/x.log", "START-OF-LOG: 3.0\r\nCALLSIGN: @SUM(1)\r\nCATEGORY-OPERATOR: =HYPERLINK(\"http://x\",\"y\")\r\n"
+                        "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 001\r\nEND-OF-LOG:\r\n");
+    ASSERT_LE(Check("logs out").status, 1);
+    const std::string csv = Read("out/results.csv");
+    EXPECT_NE(csv.find("\r\n1,'@SUM(1),x.log,\"'=HYPERLINK(\"\"HTTP://X\"\",\"\"Y\"\")\","), std::string::npos) << csv;
 }
 
 }  // namespace

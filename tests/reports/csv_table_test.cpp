@@ -24,4 +24,28 @@ TEST(CsvField, QuotesWhatWouldBreakTheRecord) {
     }
 }
 
+// A log's texts reach a spreadsheet: none of them may start a formula there.
+TEST(CsvField, NoTextStartsAFormula) {
+    struct Case {
+        const char* name;
+        std::string in, out;
+    } cases[] = {
+        {"equals", "=1+1", "'=1+1"},
+        {"formula with a comma, quoted", "=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"plus", "+1-2", "'+1-2"},
+        {"at", "@SUM(A1)", "'@SUM(A1)"},
+        {"tab", "\t=1", "'\t=1"},
+        {"carriage return, quoted", "\r=1", "\"'\r=1\""},
+        {"minus then text", "-1+A1", "'-1+A1"},
+        {"minus alone", "-", "'-"},
+        {"negative number stays a number", "-5", "-5"},
+        {"negative fraction stays a number", "-0.5", "-0.5"},
+        {"equals inside", "A=B", "A=B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.out, CsvField(c.in));
+    }
+}
+
 }  // namespace
