@@ -36,33 +36,25 @@ bool OutputFile::Close() {
 
 std::string OutputFile::Error() const { return m_error ? std::strerror(m_error) : "write failed"; }
 
-ReplaceOutcome ReplaceFileWhole(const std::string& target, const std::string& bytes, const MoveFileOverFn& moveOver) {
+ReplaceOutcome ReplaceFileWhole(FileSystem& files, const std::string& target, const std::string& bytes) {
     ReplaceOutcome outcome;
     const std::string temporary = target + ".tmp";
-    {
-        OutputFile file(temporary, OutputFile::Mode::Truncate);
-        if (!file.IsOpen()) {
-            outcome.notCreated = true;
-            outcome.error = file.ErrorCode();
-            outcome.reason = file.Error();
-            return outcome;
-        }
-        if (!file.Write(bytes) || !file.Close()) {
-            outcome.error = file.ErrorCode();
-            outcome.reason = file.Error();
-        }
+    const FileWrite write = files.WriteFile(temporary, bytes, WriteMode::Create);
+    if (write.notOpened) {
+        outcome.notCreated = true;
+        outcome.error = write.error;
+        outcome.reason = write.reason;
+        return outcome;
     }
-    if (outcome.reason.empty() && moveOver(temporary, target, outcome.reason)) {
+    if (!write.written) {
+        outcome.error = write.error;
+        outcome.reason = write.reason;
+    }
+    if (outcome.reason.empty() && files.MoveFileOver(temporary, target, outcome.reason)) {
         outcome.replaced = true;
         return outcome;
     }
-    std::remove(temporary.c_str());
+    files.RemoveFile(temporary);
     if (outcome.reason.empty()) outcome.reason = "the file could not be replaced";
     return outcome;
-}
-
-bool RenameOver(const std::string& source, const std::string& target, std::string& reason) {
-    if (std::rename(source.c_str(), target.c_str()) == 0) return true;
-    reason = std::strerror(errno);
-    return false;
 }

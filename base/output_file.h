@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
+
+#include "base/file_system.h"
 
 class OutputFile {
 public:
@@ -29,14 +30,6 @@ private:
     int m_error = 0;
 };
 
-// Moves a finished file over the target in one step; on failure fills the
-// system's reason and leaves the target as it was.
-using MoveFileOverFn = std::function<bool(const std::string& source, const std::string& target, std::string& reason)>;
-
-// std::rename: on POSIX it replaces the target in one step. Not on Windows,
-// where the caller passes the system's move instead.
-bool RenameOver(const std::string& source, const std::string& target, std::string& reason);
-
 // What became of a replacement.
 struct ReplaceOutcome {
     bool replaced = false;
@@ -51,4 +44,4 @@ struct ReplaceOutcome {
 // it, which is moved over the target only when it is complete. On any
 // failure the temporary file is removed and the target stays as it was, so
 // a full disk or a crash never leaves a cut or empty file.
-ReplaceOutcome ReplaceFileWhole(const std::string& target, const std::string& bytes, const MoveFileOverFn& moveOver);
+ReplaceOutcome ReplaceFileWhole(FileSystem& files, const std::string& target, const std::string& bytes);

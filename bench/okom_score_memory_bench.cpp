@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/bench_logs.h"
-#include "replay/scoped_work_directory.h"
+#include "bench/scratch_folder.h"
 #include "readers/log_input.h"
 
 namespace {
@@ -70,11 +70,11 @@ void BM_OkomScorePeakMemory(benchmark::State& state) {
     const std::string log = GeneratedLogFile(static_cast<size_t>(state.range(0)));
     struct stat info {};
     if (::stat(log.c_str(), &info) != 0) throw std::runtime_error("no " + log);
-    ScopedWorkDirectory work;
-    if (!work.Ok()) throw std::runtime_error(work.Error());
+    const ScratchFolder work;
     ChildRun run;
     for (auto _ : state) {
-        run = RunOkomScore({"--qsos", "--journal", "j.txt", "--host-script", "h.txt", "--cabrillo", "c.cbr", log},
+        run = RunOkomScore({"--qsos", "--journal", work.PathOf("j.txt"), "--host-script", work.PathOf("h.txt"),
+                            "--cabrillo", work.PathOf("c.cbr"), log},
                            "/dev/null");
     }
     Report(state, static_cast<double>(info.st_size) / (1 << 20), run);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/bench_logs.h"
-#include "replay/scoped_work_directory.h"
+#include "bench/scratch_folder.h"
 #include "plugin/native/native_platform.h"
 #include "plugin/session.h"
 #include "live/district_walls.h"
@@ -23,14 +23,13 @@ namespace {
 // scratch folder of its own (the intake writes the journal there).
 class FedSession {
 public:
-    explicit FedSession(size_t n) : log(LoadBenchLog(n)), session(platform.platform) {
-        if (!work.Ok()) throw std::runtime_error(work.Error());
+    explicit FedSession(size_t n) : log(LoadBenchLog(n)), session(platform.platform, work.Path()) {
         session.Reset(log.start);
         for (const QsoInput& q : log.qsos) session.AddQso(q);
         session.GetResult(nullptr);  // fills the per-band lists the windows read
     }
 
-    ScopedWorkDirectory work;  // first in, last out: the session's files go with it
+    ScratchFolder work;  // first in, last out: the session's files go with it
     const BenchLog& log;
     NativePlatform platform;
     Session session;
@@ -132,10 +131,9 @@ void BM_RemoveData(benchmark::State& state) {
 // which leaves the journal as it is; 1 removes a journalled QSO, whose line
 // leaves the file.
 void BM_RemoveWithBigJournal(benchmark::State& state) {
-    ScopedWorkDirectory work;
-    if (!work.Ok()) throw std::runtime_error(work.Error());
+    ScratchFolder work;
     NativePlatform platform;
-    Session session(platform.platform);
+    Session session(platform.platform, work.Path());
     const BenchLog& log = LoadBenchLog(1000);
     session.Reset(log.start);
     std::vector<QsoInput> counted, journalled;

@@ -96,14 +96,11 @@ std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::
 }
 
 std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::string& hostVersion,
-                     FileSystem& files, Diagnostics& diagnostics) {
+                     const WorkFolder& folder, Diagnostics& diagnostics) {
     const std::string target =
         header.m_writerOptions.fileName.empty() ? header.m_fileStem + ".cbr" : header.m_writerOptions.fileName;
     const ReplaceOutcome outcome =
-        ReplaceFileWhole(target, CabrilloFileText(header, score, hostVersion),
-                         [&](const std::string& from, const std::string& to, std::string& reason) {
-                             return files.MoveFileOver(from, to, reason);
-                         });
+        ReplaceFileWhole(folder.Files(), folder.PathOf(target), CabrilloFileText(header, score, hostVersion));
     if (outcome.replaced) return "File produced: " + target;
     diagnostics.Report("Cabrillo file " + target + " not written: " + outcome.reason);
     return "File not produced: " + target + " (" + outcome.reason + ")";

@@ -24,11 +24,13 @@ void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz,
 // overlay other than NONE), the QSO lines, END-OF-LOG.
 std::string CabrilloFileText(const CabrilloHeader& header, int32_t score, const std::string& hostVersion);
 
-// Writes the file "<stem>.cbr" (or the writer options' file name) through a temporary file in the same folder
-// moved over the old one, so a failed export leaves the previous file whole.
+// Writes the file "<stem>.cbr" (or the writer options' file name) in the
+// folder, through a temporary file beside it moved over the old one, so a
+// failed export leaves the previous file whole. The message names the file
+// as the header names it.
 // Returns the message for the "Output" box; failures also go to diagnostics.
 std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::string& hostVersion,
-                     FileSystem& files, Diagnostics& diagnostics);
+                     const WorkFolder& folder, Diagnostics& diagnostics);
 
 // The QSO lines of an export pass: the good QSOs among the first qsoCount
 // records of the log (duplicates included). Every pass starts from an empty

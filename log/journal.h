@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/output_file.h"
 #include "log/qso_record.h"
 
 extern const char kJournalHeader[];  // "OK OM SSB DX Contest UBN file "
@@ -30,25 +29,4 @@ void AppendJournalLine(std::string& text, const CInfo& record, QsoDefect defect)
 struct JournalStatus {
     bool inStep = false;
     uint64_t writtenAt = 0;
-    // How a finished file replaces the journal (the platform's move).
-    MoveFileOverFn moveOver = RenameOver;
-};
-
-// Appends lines to the journal file, or creates it anew. Failures are kept,
-// not thrown: the caller decides whom to tell.
-class JournalFile {
-public:
-    enum class Mode { Append, Truncate };
-    JournalFile(const std::string& name, Mode mode)
-        : m_file(name, mode == Mode::Append ? OutputFile::Mode::Append : OutputFile::Mode::Truncate) {}
-
-    // Writes the text and CR LF and flushes.
-    void WriteLine(const std::string& text) { m_file.Write(text + "\r\n"); }
-    // Writes whole lines (each already ending in CR LF) at once, and flushes.
-    void WriteLines(const std::string& lines) { m_file.Write(lines); }
-    // Closes the file; false when it never opened or any write failed.
-    bool Close() { return m_file.Close(); }
-
-private:
-    OutputFile m_file;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "cabrillo/header_dialog.h"
@@ -30,12 +30,8 @@ bool HostVersionWithoutLiveWindows(const std::string& version) {
     return false;
 }
 
-Session::Session(Platform& platform) : m_platform(platform) {
-    m_state.Journal.moveOver = [&files = platform.files](const std::string& from, const std::string& to,
-                                                          std::string& reason) {
-        return files.MoveFileOver(from, to, reason);
-    };
-}
+Session::Session(Platform& platform, std::string workFolder)
+    : m_platform(platform), m_folder(platform.files, std::move(workFolder)) {}
 
 unsigned long Session::SetVersion() {
     Guard guard(m_lock);
@@ -49,11 +45,14 @@ void Session::ShowSetupMessage() {
 
 std::string Session::ReadHostVersion(const std::string& searchPrefix) {
     bool hostIniFound = false;
-    for (const std::string& name : m_platform.files.FindFiles(searchPrefix + "*.ini")) {
+    for (const std::string& name : m_folder.Files().FindFiles(m_folder.PathOf(searchPrefix + "*.ini"))) {
         if (name.find("Quor2.ini") != std::string::npos) hostIniFound = true;
     }
     if (!hostIniFound) return "Quor";
-    std::ifstream ini("Quor2.ini", std::ios::binary);
+    // An ini that cannot be read is one without the version line.
+    std::string text, reason;
+    if (m_folder.Files().ReadFile(m_folder.PathOf("Quor2.ini"), text, reason) != FileRead::Read) return "Quor";
+    std::istringstream ini(text);
     std::string line;
     while (std::getline(ini, line)) {
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
@@ -97,7 +96,7 @@ void Session::StartJournal() {
     // again with the whole journal instead of appending to the old one.
     Guard guard(m_lock);
     m_state.Journal.inStep = false;
-    RewriteJournal(m_state, m_platform.diagnostics);
+    RewriteJournal(m_state, m_folder, m_platform.diagnostics);
 }
 
 int Session::Reset(const ResetInput& in) {
@@ -140,13 +139,13 @@ int Session::Reset(const ResetInput& in) {
 
 int Session::AddQso(const QsoInput& qso) {
     Guard guard(m_lock);
-    IntakeQso(m_state, qso, m_platform.diagnostics);
+    IntakeQso(m_state, qso, m_folder, m_platform.diagnostics);
     return 1;
 }
 
 int Session::RemoveQso(const QsoInput& qso) {
     Guard guard(m_lock);
-    ::RemoveQso(m_state, qso, m_platform.diagnostics);
+    ::RemoveQso(m_state, qso, m_folder, m_platform.diagnostics);
     m_state.RefreshArmed = 1;
     if (m_platform.windows.SetupWindowExists()) m_platform.windows.PostRefresh();
     return 1;
@@ -200,7 +199,7 @@ const char* Session::GetResult(int* out) {
     if (!m_platform.settings.WriteInt("Claimed", score)) m_platform.diagnostics.Report("settings: Claimed not written");
     // The host thread is the only writer of the log, so the pass may read it
     // without the lock while the "Output" box waits for the user.
-    if (exportSession) RunExportPass(m_state, qsoCount, m_platform);
+    if (exportSession) RunExportPass(m_state, qsoCount, m_folder, m_platform);
     if (out) *out = -1;
     return m_state.ResultText.c_str();
 }

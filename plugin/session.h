@@ -32,7 +32,10 @@ bool HostVersionWithoutLiveWindows(const std::string& version);
 
 class Session {
 public:
-    explicit Session(Platform& platform);
+    // The session's files (its journal, its Cabrillo file, the host's ini
+    // it reads) are in the work folder, through the platform's FileSystem;
+    // the DLL's is the host's current folder.
+    explicit Session(Platform& platform, std::string workFolder = {});
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -51,6 +54,7 @@ public:
     std::mutex& Lock() { return m_lock; }
     SessionState& State() { return m_state; }
     Platform& GetPlatform() { return m_platform; }
+    const WorkFolder& Folder() const { return m_folder; }
 
 private:
     std::string ReadHostVersion(const std::string& searchPrefix);
@@ -60,6 +64,7 @@ private:
     void StartJournal();
 
     Platform& m_platform;
+    const WorkFolder m_folder;
     std::mutex m_lock;
     SessionState m_state;
 };

@@ -4,9 +4,9 @@
 
 #include "cabrillo/cabrillo_writer.h"
 
-void RunExportPass(SessionState& state, size_t qsoCount, Platform& platform) {
+void RunExportPass(SessionState& state, size_t qsoCount, const WorkFolder& folder, Platform& platform) {
     ListExportQsos(state.Cabrillo, state.QsoLog, qsoCount);
     const std::string message =
-        WriteLog(state.Cabrillo, state.Score, state.HostVersion, platform.files, platform.diagnostics);
+        WriteLog(state.Cabrillo, state.Score, state.HostVersion, folder, platform.diagnostics);
     platform.ui.ShowMessage("Output", message, MessageIcon::Information);
 }

@@ -10,7 +10,7 @@ BandModeRules RulesOf(const SessionState& s) { return BandModeRules{s.ValidBands
 
 std::vector<QsoDefect> DefectsOf(const CInfo& record, const SessionState& s) { return DefectsOf(record, RulesOf(s)); }
 
-void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
+void IntakeQso(SessionState& s, const QsoInput& q, const WorkFolder& folder, Diagnostics& diagnostics) {
     const uint64_t editsBefore = s.QsoLog.JournalEdits();
     const CInfo r = AppendQso(s.QsoLog, s.WorkedBands, RulesOf(s), q);
 
@@ -18,14 +18,12 @@ void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
         if (!s.Journal.inStep || s.Journal.writtenAt != editsBefore) {
             // The file is not this session's journal (not created anew at
             // the session start, or a write failed): it is written whole.
-            RewriteJournal(s, diagnostics);
+            RewriteJournal(s, folder, diagnostics);
             return;
         }
-        JournalFile journal(s.BadQsoFileName, JournalFile::Mode::Append);
         std::string lines;
         AppendJournalLinesOf(lines, r, RulesOf(s));
-        journal.WriteLines(lines);
-        if (journal.Close()) {
+        if (folder.Files().WriteFile(folder.PathOf(s.BadQsoFileName), lines, WriteMode::Append).written) {
             s.Journal.writtenAt = s.QsoLog.JournalEdits();
         } else {
             // A line may be cut: the next write replaces the file whole.
@@ -35,9 +33,9 @@ void IntakeQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     }
 }
 
-bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
+bool RemoveQso(SessionState& s, const QsoInput& q, const WorkFolder& folder, Diagnostics& diagnostics) {
     if (!RemoveFromLog(s.QsoLog, RulesOf(s), q)) return false;
-    RewriteJournal(s, diagnostics);
+    RewriteJournal(s, folder, diagnostics);
     if (s.QsoLog.empty()) {
         s.WorkedBands.clear();
         for (auto& list : s.WorkedDxccByBand) list.clear();
@@ -47,7 +45,7 @@ bool RemoveQso(SessionState& s, const QsoInput& q, Diagnostics& diagnostics) {
     return true;
 }
 
-void RewriteJournal(SessionState& s, Diagnostics& diagnostics) {
+void RewriteJournal(SessionState& s, const WorkFolder& folder, Diagnostics& diagnostics) {
     if (s.BadQsoFileName.empty()) return;
     // A removal of a counted QSO that re-judges nothing leaves the journal
     // as it is: no file is written.
@@ -55,7 +53,7 @@ void RewriteJournal(SessionState& s, Diagnostics& diagnostics) {
     const std::string lines = JournalText(s.QsoLog, RulesOf(s));
     // Replaced in one step: a full disk or a held file leaves the earlier
     // journal whole, and the next write tries again.
-    const ReplaceOutcome outcome = ReplaceFileWhole(s.BadQsoFileName, lines, s.Journal.moveOver);
+    const ReplaceOutcome outcome = ReplaceFileWhole(folder.Files(), folder.PathOf(s.BadQsoFileName), lines);
     s.Journal.inStep = outcome.replaced;
     if (outcome.replaced) {
         s.Journal.writtenAt = s.QsoLog.JournalEdits();

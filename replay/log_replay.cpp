@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <unordered_set>
 
 #include "readers/band_plan.h"
-#include "replay/file_io.h"
-#include "replay/scoped_work_directory.h"
 #include "plugin/native/native_platform.h"
 #include "plugin/session_intake.h"
 #include "plugin/session_scoring.h"
@@ -98,20 +95,11 @@ std::vector<QsoVerdict> JudgeLog(const SessionState& state) {
 }
 
 namespace {
-// A session of its own in a work folder of its own: the plug-in writes its
-// journal and Cabrillo file into the current folder.
+// A session of its own with its platform, its files in the folder given or
+// in memory of its own.
 struct IsolatedSession {
-    // In a work folder of its own, or (inWorkFolder) in the current one,
-    // which the caller made for it.
-    explicit IsolatedSession(bool inWorkFolder = false) {
-        if (!inWorkFolder) work.emplace();
-    }
-    bool Ok() const { return !work || work->Ok(); }
-    std::string Error() const { return work ? work->Error() : std::string(); }
-
-    std::optional<ScopedWorkDirectory> work;
-    NativePlatform platform;
-    Session session{platform.platform};
+    explicit IsolatedSession(const WorkFolder* folder)
+        : files(folder ? *folder : WorkFolder(memory)), platform(files.Files()), session(platform.platform, files.Folder()) {}
 
     // Session start, one intake per QSO, one result.
     const char* Replay(const StationSetup& station, const HandedQsos& qsos, bool exportRequested) {
@@ -119,33 +107,31 @@ struct IsolatedSession {
         for (size_t i = 0; i < qsos.count; ++i) session.AddQso(qsos.at(i));
         return session.GetResult(nullptr);
     }
-};
+    // A file the session wrote; false with the reason when there is none.
+    bool ReadBack(const std::string& name, std::string& bytes, std::string& reason) {
+        switch (files.Files().ReadFile(files.PathOf(name), bytes, reason)) {
+            case FileRead::Read: return true;
+            case FileRead::Absent: reason = "no such file"; return false;
+            case FileRead::Failed: return false;
+        }
+        return false;
+    }
 
-ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool html, const ReplayWants& wants,
-                      bool inWorkFolder);
+    MemoryFileSystem memory;
+    const WorkFolder files;
+    NativePlatform platform;
+    Session session;
+};
 }  // namespace
 
 ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html) {
     return ReplayLog(station, HandAll(qsos), html);
 }
 
-ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, ReplayWants wants) {
-    return ReplayIn(station, qsos, html, wants, false);
-}
-
-ReplayResult ReplayLogInWorkFolder(const StationSetup& station, const HandedQsos& qsos, bool html, ReplayWants wants) {
-    return ReplayIn(station, qsos, html, wants, true);
-}
-
-namespace {
-ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool html, const ReplayWants& wants,
-                      bool inWorkFolder) {
+ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, ReplayWants wants,
+                       const WorkFolder* folder) {
     ReplayResult result;
-    IsolatedSession run(inWorkFolder);
-    if (!run.Ok()) {
-        result.error = run.Error();
-        return result;
-    }
+    IsolatedSession run(folder);
     if (html) run.session.SetVersion();
     result.page = run.Replay(station, qsos, false);
     std::string journalName, ignored;
@@ -177,26 +163,21 @@ ReplayResult ReplayIn(const StationSetup& station, const HandedQsos& qsos, bool 
             }
         }
     }
-    if (wants.journal && !ReadWholeFile(journalName, result.journal, ignored)) {
+    if (wants.journal && !run.ReadBack(journalName, result.journal, ignored)) {
         result.diagnostics.push_back("bad-QSO journal " + journalName + " not found after the replay");
     }
     result.diagnostics.insert(result.diagnostics.end(), run.platform.diagnostics.problems.begin(),
                               run.platform.diagnostics.problems.end());
     return result;
 }
-}  // namespace
 
 bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
                     const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
-                    std::string& error) {
-    IsolatedSession run;
-    if (!run.Ok()) {
-        error = run.Error();
-        return false;
-    }
+                    std::string& error, const WorkFolder* folder) {
+    IsolatedSession run(folder);
     NativePlatform& platform = run.platform;
-    // The work folder's file gets a short name of its own: the stem made of
-    // a long own call can be longer than a file name may be.
+    // The file gets a short name of its own: the stem made of a long own
+    // call can be longer than a file name may be.
     const std::string fileName = "export.cbr";
     platform.ui.onHeaderDialog = [&](CabrilloHeader& header) {
         fillHeader(header);
@@ -208,7 +189,7 @@ bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
         if (caption == "Output") produced = text;
     };
     run.Replay(station, qsos, true);
-    if (!ReadWholeFile(fileName, cabrillo, error)) {
+    if (!run.ReadBack(fileName, cabrillo, error)) {
         error = "the export produced no Cabrillo file (" + error + ")" + (produced.empty() ? "" : "; it said: " + produced);
         for (const std::string& p : platform.diagnostics.problems) error += "; " + p;
         return false;

@@ -78,21 +78,20 @@ struct ReplayResult {
     std::string error;                     // set when the replay could not run
 };
 
-// One session: start, one intake per QSO, one result.
-ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, ReplayWants wants = {});
+// One session: start, one intake per QSO, one result. Its files (the
+// journal; the host's ini it looks for) are in the folder given, which must
+// be the replay's alone, or without one in memory, gone with the replay: so
+// replays run side by side on any threads, and where there is no disk.
+ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool html, ReplayWants wants = {},
+                       const WorkFolder* folder = nullptr);
 ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>& qsos, bool html);
-// The same replay in the current folder, for a caller that keeps a work
-// folder of its own for many replays (okom-check, one per thread). The
-// folder must be the caller's alone: the session writes its journal there.
-ReplayResult ReplayLogInWorkFolder(const StationSetup& station, const HandedQsos& qsos, bool html,
-                                   ReplayWants wants = {});
 
 // An export session: the header dialog is answered by fillHeader, the
-// result computation writes the Cabrillo file, whose text is returned.
-// False with a reason when the file was not produced.
+// result computation writes the Cabrillo file (in the folder, as above),
+// whose text is returned. False with a reason when the file was not produced.
 bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
                     const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
-                    std::string& error);
+                    std::string& error, const WorkFolder* folder = nullptr);
 
 // The verdicts of every record of a session's log after its intake.
 std::vector<QsoVerdict> JudgeLog(const SessionState& state);

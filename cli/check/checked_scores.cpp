@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
-#include "cli/check/thread_work_directory.h"
 #include "replay/log_replay.h"
 
 namespace {
+
+// The verdicts are all a checked score needs: no walk for reports, no
+// journal read back. The replay keeps its files in memory, so any number
+// run side by side.
+ReplayResult ReplayForVerdicts(const StationSetup& station, const std::vector<QsoInput>& qsos) {
+    ReplayWants wants;
+    wants.walk = false;
+    wants.journal = false;
+    return ReplayLog(station, HandAll(qsos), false, wants);
+}
 
 ScoreTotals Totals(const ReplayResult& replay) {
     ScoreTotals t;
@@ -63,13 +72,13 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
         out.problems.push_back("the own call " + entrant.call +
                                " has no country in cty.dat: scored as a station of no country and continent");
     }
-    ReplayResult first = ReplayOnThisThread(station, claimed);
+    ReplayResult first = ReplayForVerdicts(station, claimed);
     if (!first.error.empty()) out.problems.push_back("the claimed replay could not run: " + first.error);
     out.claimed = Totals(first);
     for (size_t k = 0; k < first.verdicts.size() && k < claimedIndex.size(); ++k) {
         for (QsoDefect d : first.verdicts[k].defects) out.defects[claimedIndex[k]] |= DefectBit(d);
     }
-    ReplayResult second = ReplayOnThisThread(station, checked);
+    ReplayResult second = ReplayForVerdicts(station, checked);
     if (!second.error.empty()) out.problems.push_back("the checked replay could not run: " + second.error);
     out.checked = Totals(second);
     for (const std::string& d : first.diagnostics) out.problems.push_back(d);

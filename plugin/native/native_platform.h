@@ -36,10 +36,24 @@ public:
     int refreshPosts = 0;
 };
 
-class PosixFileSystem : public FileSystem {
+class PosixFileSystem : public StdioFileSystem {
 public:
     std::vector<std::string> FindFiles(const std::string& pattern) override;
     bool MoveFileOver(const std::string& source, const std::string& target, std::string& reason) override;
+};
+
+// Files that live in memory for as long as the object: for a session whose
+// files nobody keeps (a replay of a tool), so it needs no folder and any
+// number of them run side by side. Paths are names; a pattern's folder is
+// the part before its last slash.
+class MemoryFileSystem : public FileSystem {
+public:
+    std::vector<std::string> FindFiles(const std::string& pattern) override;
+    FileRead ReadFile(const std::string& path, std::string& bytes, std::string& reason) override;
+    FileWrite WriteFile(const std::string& path, const std::string& bytes, WriteMode mode) override;
+    bool MoveFileOver(const std::string& source, const std::string& target, std::string& reason) override;
+    void RemoveFile(const std::string& path) override { files.erase(path); }
+    std::map<std::string, std::string> files;
 };
 
 class CollectingDiagnostics : public Diagnostics {
@@ -48,7 +62,13 @@ public:
     std::vector<std::string> problems;
 };
 
+// Its files are POSIX files, or (given a file system) those of the one given.
 struct NativePlatform {
+    NativePlatform() = default;
+    explicit NativePlatform(FileSystem& fileSystem) : platform{settings, ui, windows, fileSystem, diagnostics} {}
+    NativePlatform(const NativePlatform&) = delete;
+    NativePlatform& operator=(const NativePlatform&) = delete;
+
     MemorySettingsStore settings;
     CallbackHostUi ui;
     NoLiveWindows windows;

@@ -26,6 +26,28 @@ std::vector<std::string> Win32FileSystem::FindFiles(const std::string& pattern) 
     return names;
 }
 
+FileRead Win32FileSystem::ReadFile(const std::string& path, std::string& bytes, std::string& reason) {
+    bytes.clear();
+    const UniqueHfile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileRead::Absent;
+        reason = SystemErrorText(error);
+        return FileRead::Failed;
+    }
+    char block[4096];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.Get(), block, sizeof block, &got, nullptr)) {
+            reason = SystemErrorText(GetLastError());
+            return FileRead::Failed;
+        }
+        if (got == 0) return FileRead::Read;
+        bytes.append(block, got);
+    }
+}
+
 bool Win32FileSystem::MoveFileOver(const std::string& source, const std::string& target, std::string& reason) {
     if (MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
     reason = SystemErrorText(GetLastError());

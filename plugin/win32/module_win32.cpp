@@ -30,10 +30,10 @@ const char g_IniSection[] = "Settings";
 
 struct Win32Services {
     DebugDiagnostics diagnostics;
-    ProfileSettingsStore settings{g_IniPath, g_IniSection, diagnostics};
+    Win32FileSystem files;
+    ProfileSettingsStore settings{g_IniPath, g_IniSection, files, diagnostics};
     Win32HostUi ui;
     Win32LiveWindows windows;
-    Win32FileSystem files;
     Platform platform{settings, ui, windows, files, diagnostics};
 };
 

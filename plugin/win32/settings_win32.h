@@ -10,8 +10,9 @@
 
 class ProfileSettingsStore : public SettingsStore {
 public:
-    ProfileSettingsStore(const char* iniPath, const char* section, Diagnostics& diagnostics)
-        : m_path(iniPath), m_section(section), m_diagnostics(diagnostics) {}
+    // The file is read and replaced through the module's file system.
+    ProfileSettingsStore(const char* iniPath, const char* section, FileSystem& files, Diagnostics& diagnostics)
+        : m_path(iniPath), m_section(section), m_files(files), m_diagnostics(diagnostics) {}
     std::string ReadText(const std::string& key, const std::string& defaultText) override;
     // Writes nothing when the key already holds the value.
     bool WriteText(const std::string& key, const std::string& value) override;
@@ -21,6 +22,7 @@ private:
 
     const char* m_path;
     const char* m_section;
+    FileSystem& m_files;
     Diagnostics& m_diagnostics;
     // Both threads write (the exports, and the UI thread's window keys): each
     // read-change-replace is whole under this lock, so neither undoes the

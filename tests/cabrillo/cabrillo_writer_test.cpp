@@ -240,7 +240,7 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    void Pass() { RunExportPass(state, state.QsoLog.size(), native.platform); }
+    void Pass() { RunExportPass(state, state.QsoLog.size(), WorkFolder(native.files), native.platform); }
 
     fs::path folder;
     SessionState state;
@@ -268,7 +268,7 @@ TEST_F(ExportTest, BadQsosAreLeftOutDupesKeptAndEveryPassWritesEachQsoOnce) {
 TEST_F(ExportTest, OnlyTheQsosCountedAtTheStartOfTheCallAreWritten) {
     Add("DL1XYZ", "SSB", "005");
     Add("G4ABC", "SSB", "007");
-    RunExportPass(state, 1, native.platform);
+    RunExportPass(state, 1, WorkFolder(native.files), native.platform);
     EXPECT_EQ(Slurp(Target()).find("G4ABC"), std::string::npos);
 }
 

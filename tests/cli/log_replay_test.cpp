@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 #include "replay/host_script.h"
 #include "readers/log_reader.h"
 #include "cli/score/qso_table.h"
-#include "replay/scoped_work_directory.h"
+#include "tests/plugin/temp_working_folder.h"
 #include "host/linked_exports.h"
 #include "host/script_interpreter.h"
 #include "tests/readers/cty_fixture.h"
@@ -135,13 +136,44 @@ TEST_F(Replay, HostScriptGivesTheSamePage) {
     ReplayResult replay = ReplayLog(station, handed, false);
     std::string script = HostScript(station, HandAll(handed), false);
 
-    ScopedWorkDirectory work;
-    ASSERT_TRUE(work.Ok()) << work.Error();
+    TempWorkingFolder work;
     LinkedScriptHost linked;
     ASSERT_EQ(kScriptCompleted, linked.Run("cli.script", script)) << linked.errors.text;
     EXPECT_EQ("reset\t1\nadd\t1\nadd\t1\nadd\t1\nresult\t-1\t" + std::to_string(replay.page.size()) + "\n" +
                   replay.page + "\nend\n",
               linked.out.text);
+}
+
+// okom-check replays every log twice on plain threads and a web server
+// replays side by side: each replay keeps its own files, so one thread's
+// journal or page never shows another's QSOs. Replay k takes the first k
+// QSOs, so any two differ.
+TEST_F(Replay, ReplaysSideBySideGiveWhatEachGivesAlone) {
+    Read(kOkLog);
+    std::vector<std::vector<QsoInput>> logs;
+    std::vector<ReplayResult> alone;
+    for (size_t k = 1; k <= handed.size(); ++k) {
+        logs.emplace_back(handed.begin(), handed.begin() + static_cast<std::ptrdiff_t>(k));
+        alone.push_back(ReplayLog(station, HandAll(logs.back()), k % 2 == 0));
+    }
+    std::vector<ReplayResult> together(logs.size() * 4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (size_t i = t; i < together.size(); i += 8) {
+                const size_t k = i % logs.size();
+                together[i] = ReplayLog(station, HandAll(logs[k]), (k + 1) % 2 == 0);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i = 0; i < together.size(); ++i) {
+        const ReplayResult& want = alone[i % logs.size()];
+        SCOPED_TRACE("replay " + std::to_string(i));
+        EXPECT_EQ(together[i].page, want.page);
+        EXPECT_EQ(together[i].journal, want.journal);
+        EXPECT_EQ(together[i].diagnostics, want.diagnostics);
+    }
 }
 
 TEST(ScriptDate, ExactValuesSurviveTheScript) {

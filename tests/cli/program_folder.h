@@ -11,7 +11,7 @@
 #include <string>
 
 #include "replay/file_io.h"
-#include "replay/scoped_work_directory.h"
+#include "tests/plugin/temp_working_folder.h"
 
 struct ProgramOutcome {
     int status = -1;  // the exit status, -1 when the program did not exit (a signal)
@@ -20,8 +20,6 @@ struct ProgramOutcome {
 
 class ProgramFolder : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(work.Ok()) << work.Error(); }
-
     void Write(const std::string& name, const std::string& text) {
         std::string error;
         ASSERT_TRUE(WriteWholeFile(name, text, error)) << error;
@@ -42,5 +40,5 @@ protected:
         return r;
     }
 
-    ScopedWorkDirectory work;
+    TempWorkingFolder work;
 };

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "replay/file_io.h"
-#include "replay/scoped_work_directory.h"
+#include "tests/plugin/temp_working_folder.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ TEST(SampleLogs, TheGeneratorMakesThemAgain) {
         {"ok-station.cbr", "--qsos 600"},
         {"dx-station.adi", "--station DX --qsos 400 --seed 7 --adif"},
     };
-    ScopedWorkDirectory work;
-    ASSERT_TRUE(work.Ok()) << work.Error();
+    TempWorkingFolder work;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         std::string command = std::string(OKOM_SAMPLEGEN) + " " + c.args + " --out made";

@@ -4,13 +4,8 @@
 // alphabet makes collisions of calls, bands, modes and times common.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +17,6 @@
 #include "plugin/session_intake.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Expected {
     int bad = 0, dupe = 0, excluded = 0;
@@ -100,30 +93,17 @@ WalkCheck WalkCallCheck(const std::vector<QsoInput>& log, const std::string& cal
     return {bandWorked && !prefixOnBand ? 2 : 1, true, remembered};
 }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class LogIndexWalk : public ::testing::TestWithParam<unsigned> {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/stats-log-walk-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // A journal the way the session start leaves it: header only.
     void StartJournal(SessionState& state, const char* name) {
-        state.BadQsoFileName = (folder / name).string();
-        JournalFile journal(state.BadQsoFileName, JournalFile::Mode::Truncate);
-        journal.WriteLine(kJournalHeader);
+        state.BadQsoFileName = name;
+        memory.files[name] = std::string(kJournalHeader) + "\r\n";
     }
+    std::string ReadAll(const std::string& name) { return memory.files[name]; }
 
-    fs::path folder;
+    MemoryFileSystem memory;
+    WorkFolder folder{memory};
 };
 
 template <typename T, size_t N>
@@ -172,7 +152,7 @@ TEST_P(LogIndexWalk, RandomSessionMatchesPlainWalk) {
             if (random() % 4 == 0) q.time = Pick(random, kTimes);
         }
         if (!remove) {
-            IntakeQso(state, q, diagnostics);
+            IntakeQso(state, q, folder, diagnostics);
             walk.push_back(q);
             if (std::find(workedBands.begin(), workedBands.end(), q.band) == workedBands.end()) {
                 workedBands.push_back(q.band);
@@ -182,7 +162,7 @@ TEST_P(LogIndexWalk, RandomSessionMatchesPlainWalk) {
                 return r.call == q.call && r.mode == q.mode && r.band == q.band && SameTime(r.time, q.time);
             });
             const std::string before = ReadAll(state.BadQsoFileName);
-            ASSERT_EQ(RemoveQso(state, q, diagnostics), it != walk.end());
+            ASSERT_EQ(RemoveQso(state, q, folder, diagnostics), it != walk.end());
             if (it == walk.end()) {
                 ASSERT_EQ(ReadAll(state.BadQsoFileName), before) << "a failed removal leaves the journal";
             } else {
@@ -192,7 +172,7 @@ TEST_P(LogIndexWalk, RandomSessionMatchesPlainWalk) {
                 // A fresh session fed the remaining QSOs writes this journal.
                 SessionState fresh;
                 StartJournal(fresh, "fresh.txt");
-                for (const QsoInput& r : walk) IntakeQso(fresh, r, diagnostics);
+                for (const QsoInput& r : walk) IntakeQso(fresh, r, folder, diagnostics);
                 ASSERT_EQ(ReadAll(state.BadQsoFileName), ReadAll(fresh.BadQsoFileName)) << "removed " << index;
             }
         }

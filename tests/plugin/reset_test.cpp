@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "tests/plugin/session_fixture.h"
@@ -87,20 +88,25 @@ TEST(HostVersion, ReadFromTheHostIni) {
         {"name found but no file here", {{"host/Quor2.ini", "Quor=1.0\r\n"}}, "host/", "Quor"},
         {"search prefix joins the pattern", {{"Quor2.ini", "Quor=2.19\r\n"}}, "nowhere/", "Quor"},
     };
-    for (const HostIniCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkingFolder folder;
-        for (const auto& [name, bytes] : c.files) {
-            const fs::path folderOfFile = fs::path(name).parent_path();
-            if (!folderOfFile.empty()) fs::create_directories(folderOfFile);
-            WriteBytes(name, bytes);
+    // The session's work folder is the current one (the DLL's), or one of
+    // its own, where the current folder's ini is not the host's.
+    for (const std::string workFolder : {"", "work"}) {
+        for (const HostIniCase& c : cases) {
+            SCOPED_TRACE(c.name + (" in the work folder \"" + workFolder + "\""));
+            TempWorkingFolder folder;
+            if (!workFolder.empty()) WriteBytes("Quor2.ini", "Quor=0.1\r\n");
+            for (const auto& [name, bytes] : c.files) {
+                const fs::path path = fs::path(workFolder) / name;
+                if (path.has_parent_path()) fs::create_directories(path.parent_path());
+                WriteBytes(path.string(), bytes);
+            }
+            NativePlatform native;
+            Session session(native.platform, workFolder);
+            ResetInput in = MakeReset();
+            in.iniSearchPrefix = c.searchPrefix;
+            session.Reset(in);
+            EXPECT_EQ(session.State().HostVersion, c.version);
         }
-        NativePlatform native;
-        Session session(native.platform);
-        ResetInput in = MakeReset();
-        in.iniSearchPrefix = c.searchPrefix;
-        session.Reset(in);
-        EXPECT_EQ(session.State().HostVersion, c.version);
     }
 }
 
@@ -167,6 +173,56 @@ TEST_F(SessionTest, ExportRequestRunsTheHeaderDialog) {
     native.ui.onHeaderDialog = [](CabrilloHeader&) -> bool { throw std::logic_error("no dialog expected"); };
     session.Reset(MakeReset());
     EXPECT_EQ(State().ExportRequested, 0);
+}
+
+// A session given a work folder keeps every file there, on disk or in
+// memory: the current folder (another session's, or the user's) is left
+// alone, and the "Output" box names the file as the header names it.
+TEST(WorkFolder, EveryFileOfTheSessionIsInIt) {
+    const std::string journal = "BadQSO_DoverARUZOZE_04_02_2024.txt";
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on disk");
+        TempWorkingFolder current;
+        MemoryFileSystem memory;
+        const auto platform = inMemory ? std::make_unique<NativePlatform>(memory) : std::make_unique<NativePlatform>();
+        NativePlatform& native = *platform;
+        if (inMemory) memory.files["work/Quor2.ini"] = "Quor=2.18\r\n";
+        else {
+            fs::create_directory("work");
+            WriteBytes("work/Quor2.ini", "Quor=2.18\r\n");
+        }
+        std::vector<std::string> messages;
+        native.ui.onHeaderDialog = [](CabrilloHeader&) { return true; };
+        native.ui.onMessage = [&](const std::string& caption, const std::string& text) {
+            messages.push_back(caption + "|" + text);
+        };
+        Session session(native.platform, "work");
+        ResetInput in = MakeReset();
+        in.exportRequested = 1;
+        session.Reset(in);
+        QsoInput wrongBand = MakeQso();
+        wrongBand.band = "30m";
+        session.AddQso(MakeQso());
+        session.AddQso(wrongBand);
+        session.GetResult(nullptr);
+
+        EXPECT_EQ(session.State().HostVersion, "2.18");
+        EXPECT_EQ(messages, std::vector<std::string>{"Output|File produced: OK1XYZ.cbr"});
+        std::map<std::string, std::string> files = memory.files;
+        if (!inMemory) {
+            std::vector<std::string> here;
+            for (const auto& entry : fs::directory_iterator(".")) here.push_back(entry.path().filename().string());
+            EXPECT_EQ(here, std::vector<std::string>{"work"});
+            for (const auto& entry : fs::directory_iterator("work")) {
+                files["work/" + entry.path().filename().string()] = ReadBytes(entry.path().string());
+            }
+        }
+        EXPECT_EQ(files.size(), 3u);
+        EXPECT_EQ(files["work/" + journal],
+                  kHeaderLine + std::string("QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123"
+                                            "   WRONG BAND !!!\r\n"));
+        EXPECT_NE(files["work/OK1XYZ.cbr"].find("\r\nQSO: 14250 PH 2024-02-03 1015 OK1XYZ"), std::string::npos);
+    }
 }
 
 }  // namespace

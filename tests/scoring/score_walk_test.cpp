@@ -200,7 +200,7 @@ TEST(ScoringWalk, ListsAfterManyWalksEqualThoseOfOneFreshWalk) {
 
     // Removing the QSO that brought OK to 20m moves OM up in that list.
     QsoInput removed = InputOf(live.state.QsoLog[1]);
-    ASSERT_TRUE(RemoveQso(live.state, removed, live.diagnostics));
+    ASSERT_TRUE(RemoveQso(live.state, removed, WorkFolder(live.files), live.diagnostics));
     ScoringFixture afterRemoval("DL");
     for (size_t i = 0; i < 5; ++i) {
         if (i != 1) add(afterRemoval, first[i]);

@@ -36,12 +36,13 @@ public:
         q.freqHz = 14200000;
         q.time = COleDateTime(COleDateTime::FromParts(2026, 11, 14, 12, 0, 0).Days() + minutes / 1440.0,
                               COleDateTime::valid);
-        IntakeQso(state, q, diagnostics);
+        IntakeQso(state, q, WorkFolder(files), diagnostics);
         return *this;
     }
 
     ScoreSummary Walk() { return RunScoringWalk(state); }
 
     SessionState state;
+    MemoryFileSystem files;
     CollectingDiagnostics diagnostics;
 };
