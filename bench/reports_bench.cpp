@@ -19,6 +19,7 @@
 #include "replay/scored_log_builder.h"
 #include "readers/cty_database.h"
 #include "readers/log_reader.h"
+#include "reports/analysis_text.h"
 #include "reports/csv_table.h"
 #include "reports/html_report.h"
 #include "reports/json_report.h"
@@ -70,11 +71,12 @@ void BM_Reports(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         MultiplierReport report = BuildMultiplierReport(log);
+        LogAnalysis analysis = AnalyseLog(log);
         bytes = 0;
-        if (piece == kText || piece == kAll) bytes += RenderMultiplierReport(report).size();
-        if (piece == kJson || piece == kAll) bytes += RenderJsonReport(log, report).size();
+        if (piece == kText || piece == kAll) bytes += RenderMultiplierReport(report).size() + RenderAnalysisText(analysis).size();
+        if (piece == kJson || piece == kAll) bytes += RenderJsonReport(log, report, analysis).size();
         if (piece == kCsv || piece == kAll) bytes += QsoCsv(log).size();
-        if (piece == kHtml || piece == kAll) bytes += RenderHtmlReport(log, report).size();
+        if (piece == kHtml || piece == kAll) bytes += RenderHtmlReport(log, report, analysis).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["output_bytes"] = static_cast<double>(bytes);

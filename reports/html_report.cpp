@@ -2,6 +2,7 @@
 
 #include "base/version.h"
 #include "log/contest_rules.h"
+#include "reports/analysis_html.h"
 #include "reports/html_page.h"
 #include "reports/rate_series.h"
 #include "reports/svg_charts.h"
@@ -15,7 +16,9 @@ const char kReportStyle[] =
     ".walls{display:grid;grid-template-columns:repeat(auto-fit,minmax(min(100%,24rem),1fr));gap:0.6rem}"
     ".walls figure{margin:0}.chart{max-width:45rem}"
     ".codes{font-family:ui-monospace,'DejaVu Sans Mono',monospace;font-size:0.9rem}"
-    "ul.missing{margin:0.2rem 0;padding-left:1.1rem}";
+    "ul.missing{margin:0.2rem 0;padding-left:1.1rem}"
+    "caption{text-align:left;font-size:0.85rem;color:var(--muted)}ul.best{padding-left:1.1rem}"
+    ".legend .break{background:#8d8d8d;opacity:0.5}.legend .best-window{background:#fbc02d;opacity:0.6}";
 
 std::string Cell(const std::string& tag, const std::string& text) { return "<" + tag + ">" + text + "</" + tag + ">"; }
 
@@ -50,6 +53,11 @@ std::string BandSection(const BandReport& b) {
            count(b.tally.dupes, " dupe, ", " dupes, ") + std::to_string(b.tally.bad) + " bad</p>";
     out += "<p><b>DXCC (" + std::to_string(b.dxcc.size()) + "), in order of first QSO:</b> <span class=\"codes\">" +
            CodeList(b.dxcc) + "</span></p>";
+    if (!b.dxccMissing.empty()) {
+        out += "<p class=\"dxcc-missing\"><b>DXCC worked on other bands, not on " + HtmlEscape(b.tally.band) + " (" +
+               std::to_string(b.dxccMissing.size()) + "):</b> <span class=\"codes\">" + CodeList(b.dxccMissing) +
+               "</span></p>";
+    }
     out += "<p><b>Districts worked (" + std::to_string(b.districts.size()) + "):</b> <span class=\"codes\">" +
            CodeList(b.districts) + "</span></p>";
     out += "<p><b>Districts not worked: " + std::to_string(b.MissingCount()) + " of " + std::to_string(kDistrictCount) +
@@ -74,7 +82,7 @@ std::string BandSection(const BandReport& b) {
 
 }  // namespace
 
-std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report) {
+std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis) {
     const BandTally& total = log.summary.total;
     std::string title = "OK-OM DX Contest (SSB): " + (log.ownCall.empty() ? std::string("?") : log.ownCall);
     std::string body = "<header><h1>" + HtmlEscape(title) + "</h1>";
@@ -98,11 +106,16 @@ std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& repor
     for (int k = 0; k < kBandCount; ++k) {
         body += std::string("<li><span style=\"background:") + BandColour(k) + "\"></span>" + kContestBands[k] + "</li>";
     }
-    body += "</ul>" + HourlyBarsSvg(QsosPerHour(log.qsos)) +
-            "<figcaption>Counted QSOs per clock hour (UTC), stacked by band, 160m at the bottom</figcaption>"
+    body += "<li><span class=\"break\"></span>break</li><li><span class=\"best-window\"></span>best 60 and 10 "
+            "minutes</li>";
+    const std::vector<TimeSpanMark> marks = TimeChartMarks(analysis);
+    body += "</ul>" + HourlyBarsSvg(QsosPerHour(log.qsos), marks) +
+            "<figcaption>Counted QSOs per clock hour (UTC), stacked by band, 160m at the bottom; breaks shaded, "
+            "the best 60 and 10 minutes highlighted</figcaption></figure></section>";
+    body += "<section id=\"score\"><h2>Score over time</h2><figure>" + ScoreLineSvg(ScoreOverTime(log.qsos), marks) +
+            "<figcaption>Points &#xd7; multipliers at the end of each hour (UTC); breaks shaded</figcaption>"
             "</figure></section>";
-    body += "<section id=\"score\"><h2>Score over time</h2><figure>" + ScoreLineSvg(ScoreOverTime(log.qsos)) +
-            "<figcaption>Points &#xd7; multipliers at the end of each hour (UTC)</figcaption></figure></section>";
+    body += AnalysisSectionsHtml(analysis);
 
     body += "<section id=\"multipliers\"><h2>Multipliers</h2>";
     for (const BandReport& b : report.bands) body += BandSection(b);
@@ -111,11 +124,16 @@ std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& repor
     body += "<section id=\"continents\"><h2>Continents</h2><table><thead><tr><th>Continent</th><th>QSOs</th>"
             "<th>Points</th><th>Countries</th></tr></thead><tbody>";
     for (const ContinentTally& c : report.continents) {
-        body += "<tr>" + Cell("th", c.continent.empty() ? "none" : HtmlEscape(c.continent)) +
+        body += "<tr>" + Cell("th", HtmlEscape(c.continent)) +
                 Cell("td", std::to_string(c.qsos)) + Cell("td", std::to_string(c.points)) +
                 Cell("td", std::to_string(c.countries)) + "</tr>";
     }
-    body += "</tbody></table></section>";
+    body += "</tbody></table>";
+    if (report.noCountry.qsos > 0) {
+        body += "<p class=\"no-country\">no country: /MM &#x2014; " + std::to_string(report.noCountry.qsos) + " QSOs, " +
+                std::to_string(report.noCountry.points) + " points</p>";
+    }
+    body += "</section>";
 
     body += std::string("<footer><p class=\"muted\">okom-score ") + stats::kVersion + "</p></footer>";
     return HtmlDocument(title, body, kReportStyle);

@@ -4,7 +4,8 @@
 
 #include <string>
 
+#include "reports/log_analysis.h"
 #include "reports/multiplier_report.h"
 #include "reports/scored_log.h"
 
-std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report);
+std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis);

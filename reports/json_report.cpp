@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/version.h"
+#include "log/contest_rules.h"
 #include "reports/json_text.h"
+#include "reports/rate_series.h"
 
 using json = Json;
 
@@ -32,6 +34,7 @@ json Band(const BandReport& b) {
     band.update(Tally(b.tally));
     band["dxccWorked"] = Texts(b.dxcc);
     band["districtsWorked"] = Texts(b.districts);
+    band["dxccMissing"] = Texts(b.dxccMissing);
     json missing = json::array();
     for (const WindowGaps& w : b.windows) {
         for (const RegionGap& g : w.regions) {
@@ -125,9 +128,59 @@ std::vector<std::string> QsoRowSlices(const ScoredLog& log) {
     return rows;
 }
 
+json Window(const RateWindow& w) {
+    if (!w.found) return nullptr;
+    return {{"start", JsonTime(TimeOfSeconds(w.startMinute * 60))}, {"minutes", w.minutes}, {"qsos", w.qsos},
+            {"points", w.points}};
+}
+
+json HourRow(const HourSheetRow& r, bool withHour) {
+    json row = json::object();
+    if (withHour) row["hour"] = JsonTime(TimeOfSeconds(r.hour * 3600));
+    json bands = json::object();
+    for (int k = 0; k < kBandCount; ++k) bands[kContestBands[k]] = r.qsos[static_cast<size_t>(k)];
+    row["qsos"] = std::move(bands);
+    row["total"] = r.total;
+    row["points"] = r.points;
+    row["bandChanges"] = r.bandChanges;
+    row["newDxcc"] = r.newDxcc;
+    row["newDistricts"] = r.newDistricts;
+    row["dxccSoFar"] = r.dxccSoFar;
+    row["districtsSoFar"] = r.districtsSoFar;
+    return row;
+}
+
+json Operating(const OperatingTime& op) {
+    json out = json::object();
+    out["breakMinutes"] = op.breakMinutes;
+    out["from"] = op.found ? JsonTime(TimeOfSeconds(op.fromSeconds)) : json(nullptr);
+    out["to"] = op.found ? JsonTime(TimeOfSeconds(op.toSeconds)) : json(nullptr);
+    out["onMinutes"] = op.OnSeconds() / 60;
+    json breaks = json::array();
+    for (const OperatingBreak& b : op.breaks) {
+        breaks.push_back({{"from", JsonTime(TimeOfSeconds(b.fromSeconds))}, {"to", JsonTime(TimeOfSeconds(b.toSeconds))},
+                          {"minutes", b.Minutes()}});
+    }
+    out["breaks"] = std::move(breaks);
+    out["bandChanges"] = op.bandChanges;
+    return out;
+}
+
 }  // namespace
 
-std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& report) {
+Json AnalysisJson(const LogAnalysis& a) {
+    json rates = {{"best60", Window(a.best60)}, {"best10", Window(a.best10)}, {"bestHour", Window(a.bestHour)}};
+    json hours = json::array();
+    for (const HourSheetRow& r : a.sheet.rows) hours.push_back(HourRow(r, true));
+    json out = json::object();
+    out["rates"] = std::move(rates);
+    out["operatingTime"] = Operating(a.operating);
+    out["hours"] = std::move(hours);
+    out["hoursTotal"] = HourRow(a.sheet.total, false);
+    return out;
+}
+
+std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis) {
     json bands = json::array();
     for (const BandReport& b : report.bands) bands.push_back(Band(b));
     json continents = json::array();
@@ -135,6 +188,7 @@ std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& repor
         continents.push_back({{"continent", JsonText(c.continent)}, {"qsos", c.qsos}, {"points", c.points},
                               {"countries", c.countries}});
     }
+    json noCountry = {{"qsos", report.noCountry.qsos}, {"points", report.noCountry.points}};
     json score = Tally(log.summary.total);
     score["claimed"] = log.summary.score;
     json about = json::object();
@@ -152,6 +206,8 @@ std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& repor
     out["score"] = std::move(score);
     out["bands"] = std::move(bands);
     out["continents"] = std::move(continents);
+    out["noCountry"] = std::move(noCountry);
+    out["analysis"] = AnalysisJson(analysis);
     // The QSOs come last: the document is dumped with their list empty,
     // and the rows, dumped one by one, go between its brackets.
     out["qsos"] = json::array();

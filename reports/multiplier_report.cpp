@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "log/contest_rules.h"
+#include "reports/dxcc_gaps.h"
 
 int BandReport::MissingCount() const {
     int n = 0;
@@ -24,11 +25,17 @@ int ContinentRank(const std::string& continent) {
     return continent.empty() ? 9 : 8;
 }
 
-std::vector<ContinentTally> TallyContinents(const std::vector<ScoredQso>& qsos) {
+// A station in no country (/MM, /AM: no prefix) is on no continent either.
+std::vector<ContinentTally> TallyContinents(const std::vector<ScoredQso>& qsos, ContinentTally& noCountry) {
     std::map<std::string, ContinentTally> byContinent;
     std::map<std::string, std::set<std::string>> countries;
     for (const ScoredQso& q : qsos) {
         if (!q.Counted()) continue;
+        if (q.prefix.empty()) {
+            ++noCountry.qsos;
+            noCountry.points += q.points;
+            continue;
+        }
         ContinentTally& t = byContinent[q.continent];
         t.continent = q.continent;
         ++t.qsos;
@@ -83,6 +90,7 @@ MultiplierReport BuildMultiplierReport(const ScoredLog& log) {
     report.ownCall = log.ownCall;
     report.total = log.summary.total;
     report.score = log.summary.score;
+    const BandLists dxccMissing = DxccMissingByBand(log.dxccByBand);
     for (const BandTally& row : log.summary.rows) {
         BandReport band;
         band.tally = row;
@@ -90,6 +98,7 @@ MultiplierReport BuildMultiplierReport(const ScoredLog& log) {
         if (k >= 0) {
             band.dxcc = log.dxccByBand[static_cast<size_t>(k)];
             band.districts = log.districtsByBand[static_cast<size_t>(k)];
+            band.dxccMissing = dxccMissing[static_cast<size_t>(k)];
         }
         for (const std::string& code : band.districts) {
             int d = DistrictIndexOf(code);
@@ -106,7 +115,7 @@ MultiplierReport BuildMultiplierReport(const ScoredLog& log) {
         }
         report.bands.push_back(std::move(band));
     }
-    report.continents = TallyContinents(log.qsos);
+    report.continents = TallyContinents(log.qsos, report.noCountry);
     return report;
 }
 
@@ -117,6 +126,11 @@ std::string RenderMultiplierReport(const MultiplierReport& r) {
         out += "  DXCC in order of first QSO (" + std::to_string(b.dxcc.size()) + "):\n";
         if (b.dxcc.empty()) out += "    none\n";
         else AppendWrapped(out, "    ", Views(b.dxcc));
+        if (!b.dxccMissing.empty()) {
+            out += "  DXCC worked on other bands, not on " + b.tally.band + " (" + std::to_string(b.dxccMissing.size()) +
+                   "):\n";
+            AppendWrapped(out, "    ", Views(b.dxccMissing));
+        }
         out += "  Districts worked (" + std::to_string(b.districts.size()) + "):\n";
         if (b.districts.empty()) out += "    none\n";
         else AppendWrapped(out, "    ", Views(b.districts));
@@ -143,8 +157,11 @@ std::string RenderMultiplierReport(const MultiplierReport& r) {
            std::to_string(r.total.districts) + ") = " + std::to_string(r.score) + "\n";
     out += "\nContinent     QSOs   Points  Countries\n";
     for (const ContinentTally& c : r.continents) {
-        out += FormatText("%-9s %8d %8d %10d\n", c.continent.empty() ? "none" : c.continent.c_str(), c.qsos, c.points,
-                          c.countries);
+        out += FormatText("%-9s %8d %8d %10d\n", c.continent.c_str(), c.qsos, c.points, c.countries);
+    }
+    if (r.noCountry.qsos > 0) {
+        out += "no country: /MM  " + Plural(r.noCountry.qsos, "QSO", "QSOs") + ", " +
+               Plural(r.noCountry.points, "point", "points") + "\n";
     }
     return out;
 }

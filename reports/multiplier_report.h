@@ -1,7 +1,7 @@
 // The multiplier report: per contest band what was worked (QSOs, points,
 // dupes, bad QSOs, DXCC prefixes and districts) and which of the 165
 // districts are still missing, region by region; per continent the QSOs,
-// points and countries. Every count comes from the core's walk or from the
+// points and countries, and the stations in no country (/MM) apart. Every count comes from the core's walk or from the
 // QSOs' own points and flags.
 #pragma once
 
@@ -28,13 +28,14 @@ struct BandReport {
     BandTally tally;                     // the walk's row
     std::vector<std::string> dxcc;       // in order of first counted QSO
     std::vector<std::string> districts;  // the same
+    std::vector<std::string> dxccMissing;  // worked on another band, not on this one
     DistrictSet worked;
     std::vector<WindowGaps> windows;     // OK/OL, then OM
     int MissingCount() const;
 };
 
 struct ContinentTally {
-    std::string continent;  // empty for stations in no country (/MM, /AM)
+    std::string continent;
     int32_t qsos = 0;
     int32_t points = 0;
     int32_t countries = 0;  // distinct prefixes
@@ -46,6 +47,7 @@ struct MultiplierReport {
     BandTally total;                // the walk's total, other bands included
     int32_t score = 0;
     std::vector<ContinentTally> continents;  // EU AS AF NA SA OC AN, others after
+    ContinentTally noCountry;  // /MM and /AM stations: in no country, so on no continent
 };
 
 MultiplierReport BuildMultiplierReport(const ScoredLog& log);

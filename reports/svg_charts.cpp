@@ -9,7 +9,8 @@
 namespace {
 
 constexpr double kWidth = 540, kHeight = 240;
-constexpr double kLeft = 50, kRight = 10, kTop = 12, kBottom = 34;
+// The right margin holds half of the last time label ("15.12." under the axis's end).
+constexpr double kLeft = 50, kRight = 26, kTop = 12, kBottom = 34;
 constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
 
 std::string Num(double v) { return FormatText("%.1f", v); }
@@ -63,6 +64,28 @@ void AppendAxes(std::string& out, int64_t top, int64_t step, int64_t firstHour, 
            "\" y2=\"" + Num(kTop + kPlotH) + "\" stroke=\"#1b1b1b\"/>";
 }
 
+// The breaks go behind the data, the best windows over it (their fill
+// light enough to see the bars through), on the axis of hours
+// [firstHour, firstHour + slots).
+void AppendMarks(std::string& out, const std::vector<TimeSpanMark>& marks, int64_t firstHour, int64_t slots,
+                 bool breaks) {
+    const double slot = kPlotW / static_cast<double>(slots);
+    const double axisFrom = static_cast<double>(firstHour) * 3600.0;
+    const double axisTo = static_cast<double>(firstHour + slots) * 3600.0;
+    for (const TimeSpanMark& m : marks) {
+        const double from = std::max(axisFrom, static_cast<double>(m.fromSeconds));
+        const double to = std::min(axisTo, static_cast<double>(m.toSeconds));
+        const bool isBreak = std::string(m.cssClass) == "break";
+        if (!(to > from) || isBreak != breaks) continue;
+        const double x = kLeft + slot * (from - axisFrom) / 3600.0, w = slot * (to - from) / 3600.0;
+        out += "<rect class=\"" + std::string(m.cssClass) + "\" x=\"" + Num(x) + "\" y=\"" + Num(kTop) +
+               "\" width=\"" + Num(std::max(1.0, w)) + "\" height=\"" + Num(kPlotH) + "\" " +
+               (isBreak ? "fill=\"#8d8d8d\" fill-opacity=\"0.28\""
+                        : "fill=\"#fbc02d\" fill-opacity=\"0.22\" stroke=\"#e65100\" stroke-dasharray=\"4 2\"") +
+               "><title>" + HtmlEscape(m.title) + "</title></rect>";
+    }
+}
+
 }  // namespace
 
 const char* BandColour(int bandIndex) {
@@ -70,7 +93,7 @@ const char* BandColour(int bandIndex) {
     return bandIndex >= 0 && bandIndex < kBandCount ? kColours[bandIndex] : "#777777";
 }
 
-std::string HourlyBarsSvg(const std::vector<HourRate>& hours) {
+std::string HourlyBarsSvg(const std::vector<HourRate>& hours, const std::vector<TimeSpanMark>& marks) {
     std::string out = SvgOpen("chart hourly", kWidth, kHeight, "QSOs per hour and band");
     if (hours.empty()) return out + "<text x=\"270\" y=\"120\" text-anchor=\"middle\">No counted QSOs</text></svg>";
     const int64_t first = hours.front().hour, slots = hours.back().hour - first + 1;
@@ -78,6 +101,7 @@ std::string HourlyBarsSvg(const std::vector<HourRate>& hours) {
     for (const HourRate& h : hours) most = std::max<int64_t>(most, h.Total());
     const int64_t step = NiceStep(most), top = (most + step - 1) / step * step;
     AppendAxes(out, top, step, first, slots);
+    AppendMarks(out, marks, first, slots, true);
     const double slot = kPlotW / static_cast<double>(slots), barW = std::max(1.0, slot * 0.78);
     for (const HourRate& h : hours) {
         double x = kLeft + slot * static_cast<double>(h.hour - first) + (slot - barW) / 2, y = kTop + kPlotH;
@@ -96,16 +120,19 @@ std::string HourlyBarsSvg(const std::vector<HourRate>& hours) {
         }
         out += "</g>";
     }
+    AppendMarks(out, marks, first, slots, false);
     return out + "</svg>";
 }
 
-std::string ScoreLineSvg(const std::vector<ScoreStep>& steps) {
+std::string ScoreLineSvg(const std::vector<ScoreStep>& steps, const std::vector<TimeSpanMark>& marks) {
     std::string out = SvgOpen("chart score", kWidth, kHeight, "Score over time");
     if (steps.empty()) return out + "<text x=\"270\" y=\"120\" text-anchor=\"middle\">No counted QSOs</text></svg>";
     const int64_t first = steps.front().hour, slots = steps.back().hour - first + 1;
     const int64_t most = std::max<int64_t>(1, steps.back().Score());
     const int64_t step = NiceStep(most), top = (most + step - 1) / step * step;
     AppendAxes(out, top, step, first, slots);
+    AppendMarks(out, marks, first, slots, true);
+    AppendMarks(out, marks, first, slots, false);
     const double slot = kPlotW / static_cast<double>(slots);
     auto x = [&](int64_t hour) { return Num(kLeft + slot * static_cast<double>(hour - first)); };
     auto y = [&](int64_t score) { return Num(kTop + kPlotH - kPlotH * static_cast<double>(score) / static_cast<double>(top)); };

@@ -12,12 +12,21 @@
 // The colour of a contest band's bars and swatches, by band index.
 const char* BandColour(int bandIndex);
 
+// A stretch of time drawn behind a time chart's data: a break shaded, a
+// best-rate window highlighted. Clipped to the chart's axis.
+struct TimeSpanMark {
+    int64_t fromSeconds = 0;  // since the automation epoch
+    int64_t toSeconds = 0;
+    const char* cssClass = "";  // "break", "best-window"
+    std::string title;          // shown to a reader who points at it
+};
+
 // QSOs per hour, one <g class="hour"> of stacked bars (160m at the bottom)
 // per hour with QSOs, over a time axis from the first to the last of them.
-std::string HourlyBarsSvg(const std::vector<HourRate>& hours);
+std::string HourlyBarsSvg(const std::vector<HourRate>& hours, const std::vector<TimeSpanMark>& marks = {});
 
 // The score at the end of each hour, as a rising line over the same axis.
-std::string ScoreLineSvg(const std::vector<ScoreStep>& steps);
+std::string ScoreLineSvg(const std::vector<ScoreStep>& steps, const std::vector<TimeSpanMark>& marks = {});
 
 // A district window's wall for one band: its regions in two columns under
 // their labels, five boxes to a row as the window has them; a worked

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "replay/file_io.h"
+#include "reports/analysis_text.h"
 #include "reports/csv_table.h"
 #include "reports/html_report.h"
 #include "reports/json_report.h"
@@ -38,6 +39,7 @@ bool ReportTakesStandardOutput(const CliOptions& o) {
 
 bool WriteReports(const CliOptions& o, const ScoredLog& log) {
     const MultiplierReport report = BuildMultiplierReport(log);
+    const LogAnalysis analysis = AnalyseLog(log, kDefaultBreakMinutes);
     // The JSON is the biggest by far and the CSV next: each is made on a
     // thread of its own while the others are made (all only read the log);
     // all are written in the same order whatever finishes first.
@@ -49,10 +51,11 @@ bool WriteReports(const CliOptions& o, const ScoredLog& log) {
         }
     };
     std::future<std::string> json, csv;
-    if (!o.jsonPath.empty()) json = aside([&] { return RenderJsonReport(log, report); });
+    if (!o.jsonPath.empty()) json = aside([&] { return RenderJsonReport(log, report, analysis); });
     if (!o.csvPath.empty()) csv = aside([&] { return QsoCsv(log); });
-    const std::string text = o.report ? "\n" + RenderMultiplierReport(report) : std::string();
-    const std::string html = o.reportHtmlPath.empty() ? std::string() : RenderHtmlReport(log, report);
+    const std::string text =
+        o.report ? "\n" + RenderMultiplierReport(report) + RenderAnalysisText(analysis) : std::string();
+    const std::string html = o.reportHtmlPath.empty() ? std::string() : RenderHtmlReport(log, report, analysis);
     bool written = true;
     if (o.report) written &= Emit("the multiplier report", "-", text);
     if (json.valid()) written &= Emit("the JSON report", o.jsonPath, json.get());

@@ -9,7 +9,9 @@ must give the numbers of the plug-in's result page; the HTML report must
 have a bar group per hour with QSOs and a wall per district window and
 band. Prints "reports agree: ..." and exits 0, or names the first fault.
 """
+import bisect
 import collections
+import itertools
 import csv
 import io
 import json
@@ -59,6 +61,44 @@ def report_numbers(report):
     bands = {m[1]: tuple(int(x) for x in m.groups()[1:]) for m in re.finditer(r"^(\d+m): " + line + "$", report, re.M)}
     total = tuple(int(x) for x in re.search(r"^Total: " + line + "$", report, re.M).groups())
     return bands, total
+
+
+def minutes_of(time):
+    """Whole minutes since 1970 of "2024-12-14T12:03:00Z"."""
+    import datetime
+    t = datetime.datetime.strptime(time, "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=datetime.timezone.utc)
+    return int(t.timestamp()) // 60
+
+
+def check_analysis(doc, s):
+    """The analysis against the QSO list, counted here a simpler way."""
+    a = doc["analysis"]
+    rows, total = a["hours"], a["hoursTotal"]
+    check(sum(r["total"] for r in rows) == total["total"] == s["qsos"] and total["points"] == s["points"],
+          "the rate sheet does not add up to the score's QSOs and points")
+    check(not rows or (rows[-1]["dxccSoFar"], rows[-1]["districtsSoFar"]) == (s["dxcc"], s["districts"]),
+          "the multipliers hour by hour do not end at the score's")
+    counted = sorted((minutes_of(q["time"]), q["points"]) for q in doc["qsos"]
+                     if q["verdict"] == "counted" and q["time"] and q["band"] in ("160m", "80m", "40m", "20m", "15m", "10m"))
+    minutes = [m for m, _ in counted]
+    sums = list(itertools.accumulate((p for _, p in counted), initial=0))
+    for key, length in (("best60", 60), ("best10", 10)):
+        best = None
+        for start in sorted(set(minutes)):
+            lo, hi = bisect.bisect_left(minutes, start), bisect.bisect_left(minutes, start + length)
+            n, points = hi - lo, sums[hi] - sums[lo]
+            if best is None or n > best[0] or (n == best[0] and points > best[1]):
+                best = (n, points, start)
+        w = a["rates"][key]
+        check((w is None) == (best is None), f"{key}: found {w} where the QSOs give {best}")
+        if w and best:
+            check((w["qsos"], w["points"], minutes_of(w["start"])) == best, f"{key} is {w}, the QSOs give {best}")
+    op = a["operatingTime"]
+    if op["from"]:
+        span = minutes_of(op["to"]) - minutes_of(op["from"])
+        check(op["onMinutes"] + sum(b["minutes"] for b in op["breaks"]) in (span, span - 1, span + 1),
+              "on-time and breaks do not fill the operating period")
+        check(all(b["minutes"] >= op["breakMinutes"] for b in op["breaks"]), "a break shorter than the break length")
 
 
 def main():
@@ -126,9 +166,12 @@ def main():
         check(len(missing) + b["districts"] == 165 and len(codes) == 165, f"JSON {name}: worked and missing are not the 165")
         all_codes = all_codes or codes
         check(codes == all_codes, f"JSON {name}: another set of districts")
-    conts = doc["continents"]
-    check(sum(c["qsos"] for c in conts) == s["qsos"] and sum(c["points"] for c in conts) == s["points"],
-          "continents do not add up to the total")
+    conts, nowhere = doc["continents"], doc["noCountry"]
+    check(sum(c["qsos"] for c in conts) + nowhere["qsos"] == s["qsos"] and
+          sum(c["points"] for c in conts) + nowhere["points"] == s["points"],
+          "continents and the stations in no country do not add up to the total")
+    check(all(c["continent"] for c in conts), "a continent without a name: /MM stations are in no country")
+    check_analysis(doc, s)
 
     # --csv and --report-html in one run, beside --report.
     run([okom, "--report", "--csv", out("qsos.csv"), "--report-html", out("report.html"), log])

@@ -81,6 +81,28 @@ TEST_F(ReportOptions, AFailedWriteLeavesTheEarlierFileAndTheOthersAreWritten) {
     EXPECT_EQ(0u, r.out.find("  OK OM SSB DX Contest")) << "the page is still printed";
 }
 
+// A /MM station is in no country: not a continent "none" of one country in
+// any report, but a line of its own.
+TEST_F(ReportOptions, StationsInNoCountryAreOnNoContinent) {
+    const std::string mm = std::string("'") + LOGS_DIR + "/maritime-mobile.cbr'";
+    struct Case {
+        const char* args;
+        std::vector<std::string> has, hasNot;
+    } cases[] = {
+        {"--report ", {"\nEU               1        3          1\nno country: /MM  3 QSOs, 15 points\n"}, {"\nnone "}},
+        {"--json - ", {"\"continents\":[{\"continent\":\"EU\",\"qsos\":1,\"points\":3,\"countries\":1}],"
+                       "\"noCountry\":{\"qsos\":3,\"points\":15}"}, {"\"continent\":\"\","}},
+        {"--report-html - ", {"<p class=\"no-country\">no country: /MM &#x2014; 3 QSOs, 15 points</p>"}, {"<th>none</th>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Outcome r = Score(c.args + mm);
+        EXPECT_EQ(0, r.status) << r.err;
+        for (const std::string& text : c.has) EXPECT_NE(std::string::npos, r.out.find(text)) << r.out;
+        for (const std::string& text : c.hasNot) EXPECT_EQ(std::string::npos, r.out.find(text)) << text;
+    }
+}
+
 TEST_F(ReportOptions, HelpNamesThem) {
     Outcome r = Score("--help");
     for (const char* option : {"--report ", "--json FILE", "--csv FILE", "--report-html FILE"}) {

@@ -32,6 +32,40 @@ try {
   const line = await page.$eval('svg.score polyline', (p) => p.getBoundingClientRect().width).catch(() => 0);
   check(line > 100, 'the score line is not drawn');
 
+  // Every label of the time charts inside its chart: none cut at an edge
+  // (the last one under the axis's end is a date when the log ends at midnight).
+  const cut = await page.$$eval('svg.chart', (svgs) => svgs.flatMap((svg) => {
+    const box = svg.getBoundingClientRect();
+    return [...svg.querySelectorAll('text')].filter((t) => {
+      const r = t.getBoundingClientRect();
+      return r.left < box.left - 0.5 || r.right > box.right + 0.5;
+    }).map((t) => t.textContent);
+  }));
+  check(cut.length === 0, `chart labels cut at the edge: ${cut.join(' ')}`);
+
+  // The breaks shaded and the best 60 and 10 minutes marked on both time
+  // charts, each where the JSON says, drawn over the plot's full height.
+  const a = doc.analysis;
+  const marks = await page.$$eval('svg.chart', (svgs) => svgs.map((svg) => [...svg.querySelectorAll('rect.break, rect.best-window')].map((r) => ({
+    kind: r.getAttribute('class'),
+    title: r.querySelector('title')?.textContent ?? '',
+    width: r.getBoundingClientRect().width,
+    height: r.getBoundingClientRect().height,
+  }))));
+  const hhmm = (iso) => iso.slice(0, 16).replace('T', ' ');
+  check(marks.length === 2, `${marks.length} time charts, not 2`);
+  for (const [k, chart] of marks.entries()) {
+    const breaks = chart.filter((m) => m.kind === 'break');
+    check(breaks.length === a.operatingTime.breaks.length &&
+      a.operatingTime.breaks.every((b, i) => breaks[i].title.includes(`Break ${hhmm(b.from)} to ${hhmm(b.to)}`) && breaks[i].width > 0),
+    `chart ${k}: the breaks shaded are not the ${a.operatingTime.breaks.length} of the report`);
+    const best = chart.filter((m) => m.kind === 'best-window');
+    check(best.length === 2 && [a.rates.best60, a.rates.best10].every((w, i) =>
+      best[i].title.startsWith(`Best ${w.minutes} minutes from ${hhmm(w.start)} UTC: ${w.qsos} QSOs`) && best[i].width > 0),
+    `chart ${k}: the best 60 and 10 minutes are not marked as the report has them`);
+    check(chart.every((m) => m.height > 50), `chart ${k}: a mark not drawn over the plot`);
+  }
+
   // One wall per district window and band, its worked boxes the band's districts.
   const walls = await page.$$eval('svg.wall', (ws) => ws.map((w) => ({
     band: w.dataset.band,
