@@ -1,0 +1,85 @@
+// okom-robot: the contest's log-submission site. Entrants send their logs
+// through a form; each is read and scored by the same readers and core as
+// okom-score and answered at once with a receipt or its errors.
+#include <signal.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/version.h"
+#include "readers/cty_database.h"
+#include "robot/site.h"
+#include "robot/site_options.h"
+
+namespace {
+constexpr int kStopped = 0;
+constexpr int kCannotRun = 2;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "okom-robot: %s\n", message.c_str());
+    return kCannotRun;
+}
+
+// SIGINT and SIGTERM stop the server: each request in hand is answered
+// first. They are blocked before any thread starts, so only the waiting
+// thread takes them.
+class StopOnSignal {
+public:
+    explicit StopOnSignal(RobotSite& site) {
+        sigemptyset(&m_signals);
+        sigaddset(&m_signals, SIGINT);
+        sigaddset(&m_signals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &m_signals, nullptr);
+        m_waiter = std::thread([this, &site] {
+            int received = 0;
+            sigwait(&m_signals, &received);
+            site.Stop();
+        });
+    }
+    ~StopOnSignal() {
+        // Served to its end some other way: wake the waiter.
+        pthread_kill(m_waiter.native_handle(), SIGTERM);
+        m_waiter.join();
+    }
+
+private:
+    sigset_t m_signals;
+    std::thread m_waiter;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    SiteOptions options;
+    std::string error;
+    if (!ParseSiteOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        return Fail(error + " (okom-robot --help lists the options)");
+    }
+    if (options.help) {
+        std::fputs(options.usage.c_str(), stdout);
+        return kStopped;
+    }
+    if (options.version) {
+        std::printf("okom-robot %s\n", STATS_VERSION_TEXT);
+        return kStopped;
+    }
+    CtyDatabase cty;
+    std::ifstream ctyFile(options.ctyPath, std::ios::binary);
+    if (!ctyFile) {
+        return Fail("cannot read the country file " + options.ctyPath +
+                    " (install Debian's hamradio-files or give --cty FILE)");
+    }
+    if (!cty.Load(ctyFile, error)) return Fail("the country file " + options.ctyPath + " is damaged: " + error);
+
+    RobotSite site(options, cty);
+    if (!site.Open(error)) return Fail(error);
+    if (!site.Listen(error)) return Fail(error);
+    std::printf("okom-robot: serving http://%s:%d/ (data in %s)\n", options.listenHost.c_str(), site.Port(),
+                options.dataDir.c_str());
+    std::fflush(stdout);
+    StopOnSignal stopper(site);
+    if (!site.Serve()) return Fail("the server stopped on an error");
+    return kStopped;
+}

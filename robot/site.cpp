@@ -1,0 +1,216 @@
+#include "robot/site.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "base/text.h"
+#include "reports/json_text.h"
+#include "robot/log_files.h"
+#include "robot/pages.h"
+#include "robot/rate_limiter.h"
+#include "robot/site_database.h"
+#include "robot/upload.h"
+
+namespace {
+// The request around a log: the multipart form's other fields and its
+// framing are small.
+constexpr size_t kMaxRequestBody = kMaxLogUpload + (size_t{64} << 10);
+
+// Nothing from elsewhere, no inline script or style, no framing, forms
+// only to the site itself.
+const char kContentSecurityPolicy[] =
+    "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src 'self'; "
+    "form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
+
+long long NowUtc() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void SendPage(httplib::Response& res, int status, const std::string& page) {
+    res.status = status;
+    res.set_content(page, "text/html; charset=utf-8");
+}
+
+// A form field as sent: a part of a multipart form, or a field of a plain
+// one.
+std::string Field(const httplib::Request& req, const char* name) {
+    if (req.has_file(name)) return req.get_file_value(name).content;
+    return req.get_param_value(name);
+}
+
+Json LogsJson(const std::vector<Submission>& logs) {
+    Json rows = Json::array();
+    for (const Submission& s : logs) {
+        rows.push_back(Json{{"call", JsonText(s.call)},
+                            {"category", JsonText(s.category)},
+                            {"qsos", s.qsos},
+                            {"claimed", s.claimed},
+                            {"received", s.received},
+                            {"late", s.late},
+                            {"status", s.replaced ? "replaced" : "counts"}});
+    }
+    return Json{{"logs", rows}};
+}
+}  // namespace
+
+struct RobotSite::Parts {
+    Parts(const SiteOptions& o, const CtyDatabase& cty)
+        : options(o),
+          checker(cty, o.period),
+          files(std::filesystem::absolute(o.dataDir).string() + "/logs"),
+          uploads(o.rateLimit) {}
+
+    // The sender's address: the proxy's word for it when the request comes
+    // from the trusted proxy, the connection's otherwise.
+    std::string ClientAddress(const httplib::Request& req) const {
+        if (!options.trustedProxy.empty() && req.remote_addr == options.trustedProxy &&
+            req.has_header("X-Forwarded-For")) {
+            // The proxy appends the address it saw: the last entry.
+            std::string chain = req.get_header_value("X-Forwarded-For");
+            std::string last = TrimWhiteSpace(chain.substr(chain.rfind(',') + 1));
+            if (!last.empty()) return last;
+        }
+        return req.remote_addr;
+    }
+
+    void Routes();
+
+    SiteOptions options;
+    LogChecker checker;
+    LogFiles files;
+    SiteDatabase database;
+    RateLimiter uploads;
+    httplib::Server server;
+    int port = -1;
+};
+
+RobotSite::RobotSite(const SiteOptions& options, const CtyDatabase& cty)
+    : m_parts(std::make_unique<Parts>(options, cty)) {}
+RobotSite::~RobotSite() = default;
+
+bool RobotSite::Open(std::string& error) {
+    Parts& p = *m_parts;
+    std::error_code ec;
+    std::filesystem::create_directories(p.options.dataDir, ec);
+    if (ec) {
+        error = "cannot make the folder " + p.options.dataDir + ": " + ec.message();
+        return false;
+    }
+    std::string dir = std::filesystem::absolute(p.options.dataDir).string();
+    if (!p.files.Open(error) || !p.database.Open(dir + "/robot.db", error)) return false;
+    size_t swept = p.files.Sweep(p.database.StoredDigests());
+    if (swept > 0) std::fprintf(stderr, "okom-robot: %zu stored files without a row removed\n", swept);
+    p.Routes();
+    return true;
+}
+
+void RobotSite::Parts::Routes() {
+    server.set_payload_max_length(kMaxRequestBody);
+    // A body too large is refused from its Content-Length, before it is
+    // read; one of no stated length is not taken at all.
+    auto tooLarge = [](const httplib::Request& req) {
+        return req.has_header("Content-Length") &&
+               req.get_header_value<uint64_t>("Content-Length") > kMaxRequestBody;
+    };
+    auto refuseLarge = [](httplib::Response& res) {
+        res.set_header("Connection", "close");
+        SendPage(res, 413, MessagePage("Log too large", "The log is larger than 5 MB: no contest log is."));
+    };
+    server.set_expect_100_continue_handler([=](const httplib::Request& req, httplib::Response& res) {
+        if (!tooLarge(req)) return 100;
+        refuseLarge(res);
+        return 413;
+    });
+    server.set_pre_routing_handler([=](const httplib::Request& req, httplib::Response& res) {
+        if (tooLarge(req)) {
+            refuseLarge(res);
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (req.method == "POST" && !req.has_header("Content-Length")) {
+            res.set_header("Connection", "close");
+            SendPage(res, 411, MessagePage("Length required", "Send the form with its length."));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.has_header("Content-Security-Policy")) res.set_header("Content-Security-Policy", kContentSecurityPolicy);
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_header("Referrer-Policy", "no-referrer");
+        res.set_header("X-Frame-Options", "DENY");
+    });
+    server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        SendPage(res, res.status,
+                 MessagePage(res.status == 404 ? "Not found" : "Request refused",
+                             res.status == 404 ? "There is no such page here." : "The request could not be served."));
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+    server.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+        std::string what = "unknown";
+        try {
+            std::rethrow_exception(ep);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        std::fprintf(stderr, "okom-robot: %s %s failed: %s\n", req.method.c_str(), req.path.c_str(), what.c_str());
+        SendPage(res, 500, MessagePage("Server error", "The site could not answer this request."));
+    });
+
+    server.Get("/", [](const httplib::Request&, httplib::Response& res) { SendPage(res, 200, UploadPage(false)); });
+    server.Get("/site.css", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(SiteStyleSheet(), "text/css; charset=utf-8");
+    });
+    server.Post("/upload", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string address = ClientAddress(req);
+        if (!uploads.Take(address)) {
+            res.set_header("Retry-After", "60");
+            SendPage(res, 429,
+                     MessagePage("Too many uploads", "More than " + std::to_string(options.rateLimit) +
+                                                         " logs a minute came from your address. Wait a minute "
+                                                         "and send the log again."));
+            return;
+        }
+        UploadForm form;
+        form.file = Field(req, "log");
+        form.text = Field(req, "text");
+        form.email = Field(req, "email");
+        form.operators = Field(req, "operator");
+        form.band = Field(req, "band");
+        form.power = Field(req, "power");
+        UploadPlace place{checker, files, database, options.deadlineGiven, options.deadline};
+        Answer answer = HandleUpload(place, form, NowUtc(), address);
+        SendPage(res, answer.status, answer.page);
+    });
+    server.Get("/logs", [this](const httplib::Request& req, httplib::Response& res) {
+        SendPage(res, 200, LogsReceivedPage(database.ReceivedLogs(), req.get_param_value("sort"),
+                                            req.get_param_value("q")));
+    });
+    server.Get("/api/logs", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(DumpJson(LogsJson(database.ReceivedLogs())), "application/json");
+    });
+}
+
+bool RobotSite::Listen(std::string& error) {
+    Parts& p = *m_parts;
+    if (p.options.listenPort == 0) {
+        p.port = p.server.bind_to_any_port(p.options.listenHost);
+    } else if (p.server.bind_to_port(p.options.listenHost, p.options.listenPort)) {
+        p.port = p.options.listenPort;
+    }
+    if (p.port <= 0) {
+        error = "cannot listen on " + p.options.listenHost + ":" + std::to_string(p.options.listenPort);
+        return false;
+    }
+    return true;
+}
+
+int RobotSite::Port() const { return m_parts->port; }
+bool RobotSite::Serve() { return m_parts->server.listen_after_bind(); }
+void RobotSite::Stop() { m_parts->server.stop(); }
