@@ -53,7 +53,7 @@ std::string CabrilloVersion(const LogFile& log, std::vector<std::string>& errors
 }
 }  // namespace
 
-LogCheck LogChecker::Check(std::string_view text, const EntryCategory& adifCategory) {
+LogCheck LogChecker::Check(std::string_view text, const EntryCategory& adifCategory) const {
     LogCheck c;
     LogFile log = ReadLog(text);
     if (!log.unreadable.empty()) {
@@ -107,11 +107,7 @@ LogCheck LogChecker::Check(std::string_view text, const EntryCategory& adifCateg
     wants.verdicts = false;
     wants.walk = false;
     wants.journal = false;
-    ReplayResult replay;
-    {
-        std::lock_guard<std::mutex> turn(m_replayTurn);
-        replay = ReplayLog(station, handed, false, wants);
-    }
+    ReplayResult replay = ReplayLog(station, handed, false, wants);
     if (!replay.error.empty()) {
         c.errors.push_back("the log could not be scored: " + replay.error);
         return c;

@@ -3,7 +3,6 @@
 // over for what would stop the organisers from checking it.
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +42,13 @@ public:
 
     // adifCategory is the category chosen on the form, for an ADIF log,
     // which has no header field for it; a Cabrillo log's own is taken.
-    LogCheck Check(std::string_view text, const EntryCategory& adifCategory);
+    // Checks run side by side on any threads: each replay keeps its
+    // session's files in memory of its own.
+    LogCheck Check(std::string_view text, const EntryCategory& adifCategory) const;
 
 private:
     const CtyDatabase& m_cty;
     ContestPeriod m_period;
-    // The replay changes the process's current folder for the session's
-    // files: one at a time.
-    std::mutex m_replayTurn;
 };
 
 // A call sign as a call: letters, digits and strokes, at least one of each

@@ -31,7 +31,7 @@ constexpr size_t kMaxLogUpload = size_t{5} << 20;
 bool PlainEmailAddress(const std::string& address);
 
 struct UploadPlace {
-    LogChecker& checker;
+    const LogChecker& checker;
     LogFiles& files;
     SiteDatabase& database;
     bool deadlineGiven = false;
