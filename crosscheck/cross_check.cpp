@@ -16,6 +16,11 @@
 
 long long MinuteOf(const COleDateTime& time) { return std::llround(time.Days() * 1440.0); }
 
+COleDateTime CorrectedTime(const COleDateTime& logged, int clockOffset) {
+    if (clockOffset == 0 || logged.Status() != COleDateTime::valid) return logged;
+    return COleDateTime(logged.Days() - clockOffset / 1440.0, COleDateTime::valid);
+}
+
 namespace {
 
 std::string_view Trimmed(std::string_view s) {
@@ -44,11 +49,17 @@ bool SameExchange(const std::string& copiedText, const std::string& sentText) {
 
 namespace {
 
-// The search window for the clock offsets: wide enough for two clocks
-// that run off in opposite directions.
-constexpr int kOffsetWindow = 20;
-// An offset is believed when this many QSOs match and most of them agree.
-constexpr int kOffsetMinSamples = 8;
+// A clock is looked for up to 12 hours and 20 minutes either way: a log in
+// local time of any zone (the half-hour zones too), or an hour off for
+// summer time, plus the minutes a clock drifts.
+constexpr int kMaxOffset = 12 * 60 + 20;
+// Around each whole and half hour, the other log's QSOs this close count.
+constexpr int kOffsetSlack = 20;
+// An offset is believed when at least this many QSOs agree on it and they
+// are most of those compared: a log of two QSOs takes the time its
+// partners' logs give, but a single QSO a few minutes off is its own
+// evidence and stays as logged.
+constexpr int kOffsetMinAgree = 2;
 
 enum : uint8_t { kUnmatched, kExact, kNearConfirmed, kNearBusted };
 
@@ -60,7 +71,8 @@ struct Qso {
     int32_t index;
     int32_t target;  // the log of the copied call, -1 when it sent none (or is the own)
     long long minute;
-    bool inPeriod;
+    bool valid;     // the time could be read
+    bool inPeriod;  // on the corrected time
 };
 
 class Interner {
@@ -104,8 +116,10 @@ public:
         Flatten();
         IndexByTarget();
         m_offset.assign(m_logs.size(), 0);
+        m_offsetAgree.assign(m_logs.size(), 0);
         m_offsetSamples.assign(m_logs.size(), 0);
         if (m_o.findClockOffsets) FindClockOffsets();
+        JudgePeriod();
         MatchExactly();
         MatchNearCalls();
         return Judge();
@@ -127,8 +141,6 @@ private:
             int32_t& owner = m_logOfCall[static_cast<size_t>(m_ownCall[l])];
             if (owner < 0) owner = static_cast<int32_t>(l);
         }
-        long long start = m_o.start.Status() == COleDateTime::null ? LLONG_MIN : MinuteOf(m_o.start);
-        long long end = m_o.end.Status() == COleDateTime::null ? LLONG_MAX : MinuteOf(m_o.end);
         for (size_t l = 0; l < m_logs.size(); ++l) {
             m_begin.push_back(m_q.size());
             if (!m_logs[l].qsos) continue;
@@ -142,7 +154,8 @@ private:
                 q.log = static_cast<int32_t>(l);
                 q.index = static_cast<int32_t>(i);
                 q.minute = MinuteOf(lq.time);
-                q.inPeriod = lq.time.Status() == COleDateTime::valid && q.minute >= start && q.minute < end;
+                q.valid = lq.time.Status() == COleDateTime::valid;
+                q.inPeriod = false;
                 m_q.push_back(q);
             }
         }
@@ -164,7 +177,7 @@ private:
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
             std::vector<int32_t>& list = m_byTarget[l];
             for (size_t g = m_begin[l]; g < m_begin[l + 1]; ++g) {
-                if (m_q[g].target >= 0 && m_q[g].inPeriod) list.push_back(static_cast<int32_t>(g));
+                if (m_q[g].target >= 0 && m_q[g].valid) list.push_back(static_cast<int32_t>(g));
             }
             std::sort(list.begin(), list.end(), [&](int32_t x, int32_t y) {
                 const Qso &a = m_q[static_cast<size_t>(x)], &b = m_q[static_cast<size_t>(y)];
@@ -215,45 +228,107 @@ private:
         });
     }
 
-    // Each log's clock against the others': the differences of its QSOs'
-    // times from their nearest counterparts, taken from the median after the
-    // others' own offsets are allowed for, a few rounds until they settle.
+    // Each log's clock against the others'. A QSO's samples are its time
+    // less those of the other log's QSOs with it on its band and mode,
+    // around each whole and half hour off (every such QSO where there are
+    // few, else the nearest to each). A log's offset is the difference most
+    // of its samples agree on, within a minute, after the partners' own
+    // offsets are allowed for; the logs are settled biggest first, a few
+    // rounds, so a small log takes the time its partners' logs agree on and
+    // two logs that only worked each other cannot chase each other's clock.
     void FindClockOffsets() {
-        std::vector<std::vector<std::pair<int, int32_t>>> samples(m_logs.size());
+        std::vector<std::vector<std::pair<int32_t, int32_t>>> samples(m_logs.size());  // difference, partner log
+        std::vector<int> qsosCompared(m_logs.size(), 0);
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
             ForEachPartnerLog(l, [&](int32_t t, const int32_t* a, const int32_t* aEnd) {
                 auto [b, bEnd] = Range(static_cast<size_t>(t), static_cast<int32_t>(l));
                 for (const int32_t* pa = a; pa != aEnd; ++pa) {
                     const Qso& qa = m_q[static_cast<size_t>(*pa)];
-                    // The nearest in time are the two around qa's minute.
-                    const int32_t* at = FirstAt(b, bEnd, qa.band, qa.mode, qa.minute);
-                    long long best = kOffsetWindow + 1;
-                    for (const int32_t* pb : {at - 1, at}) {
-                        if (pb < b || pb >= bEnd) continue;
-                        const Qso& qb = m_q[static_cast<size_t>(*pb)];
-                        if (qb.band != qa.band || qb.mode != qa.mode) continue;
-                        long long d = qa.minute - qb.minute;
-                        if (std::llabs(d) < std::llabs(best)) best = d;
+                    const int32_t* lo = FirstAt(b, bEnd, qa.band, qa.mode, qa.minute - 2 * kMaxOffset);
+                    const int32_t* hi = FirstAt(lo, bEnd, qa.band, qa.mode, qa.minute + 2 * kMaxOffset + 1);
+                    size_t before = samples[l].size();
+                    auto take = [&](const int32_t* pb) {
+                        long long d = qa.minute - m_q[static_cast<size_t>(*pb)].minute;
+                        samples[l].push_back({static_cast<int32_t>(d), t});
+                    };
+                    if (hi - lo <= 16) {
+                        for (const int32_t* pb = lo; pb != hi; ++pb) take(pb);
+                    } else {
+                        const int32_t* last = nullptr;
+                        for (int halfHours = -2 * kMaxOffset / 30; halfHours <= 2 * kMaxOffset / 30; ++halfHours) {
+                            long long centre = qa.minute - halfHours * 30;
+                            const int32_t* at = FirstAt(lo, hi, qa.band, qa.mode, centre);
+                            for (const int32_t* pb : {at - 1, at}) {
+                                if (pb < lo || pb >= hi || pb <= last) continue;
+                                if (std::llabs(m_q[static_cast<size_t>(*pb)].minute - centre) > kOffsetSlack) continue;
+                                take(pb);
+                                last = pb;
+                            }
+                        }
                     }
-                    if (std::llabs(best) <= kOffsetWindow) samples[l].push_back({static_cast<int>(best), t});
+                    if (samples[l].size() > before) ++qsosCompared[l];
                 }
             });
         });
+        std::vector<size_t> order(m_logs.size());
+        for (size_t l = 0; l < order.size(); ++l) order[l] = l;
+        std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return qsosCompared[x] > qsosCompared[y]; });
+        std::vector<int> votes(2 * kMaxOffset + 1);
+        auto agreeing = [&](int v) {
+            int n = 0;
+            for (int x = std::max(-kMaxOffset, v - 1); x <= std::min(kMaxOffset, v + 1); ++x) n += votes[static_cast<size_t>(x + kMaxOffset)];
+            return n;
+        };
         for (int round = 0; round < 4; ++round) {
-            std::vector<int> next(m_logs.size(), 0);
-            ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
-                const auto& s = samples[l];
-                m_offsetSamples[l] = static_cast<int>(s.size());
-                if (static_cast<int>(s.size()) < kOffsetMinSamples) return;
-                std::vector<int> d;
-                d.reserve(s.size());
-                for (const auto& [diff, t] : s) d.push_back(diff + m_offset[static_cast<size_t>(t)]);
-                std::nth_element(d.begin(), d.begin() + static_cast<long>(d.size() / 2), d.end());
-                int median = d[d.size() / 2];
-                size_t agree = static_cast<size_t>(std::count_if(d.begin(), d.end(), [&](int x) { return std::abs(x - median) <= 1; }));
-                if (agree * 2 > d.size()) next[l] = median;
-            });
-            m_offset.assign(next.begin(), next.end());
+            for (size_t l : order) {
+                m_offsetSamples[l] = qsosCompared[l];
+                if (samples[l].empty()) continue;
+                std::fill(votes.begin(), votes.end(), 0);
+                for (const auto& [d, t] : samples[l]) {
+                    long long x = static_cast<long long>(d) + m_offset[static_cast<size_t>(t)];
+                    if (std::llabs(x) <= kMaxOffset) ++votes[static_cast<size_t>(x + kMaxOffset)];
+                }
+                int best = 0, bestAgree = agreeing(0);
+                for (int v = -kMaxOffset; v <= kMaxOffset; ++v) {
+                    int n = agreeing(v);
+                    if (n > bestAgree || (n == bestAgree && std::abs(v) < std::abs(best))) {
+                        best = v;
+                        bestAgree = n;
+                    }
+                }
+                int zeroAgree = agreeing(0);
+                bool believed = best != 0 && bestAgree > zeroAgree && bestAgree * 2 > qsosCompared[l] &&
+                                bestAgree >= kOffsetMinAgree;
+                if (!believed) {
+                    m_offset[l] = 0;
+                    m_offsetAgree[l] = zeroAgree;
+                    continue;
+                }
+                // The median of the agreeing differences.
+                int seen = 0, median = best;
+                for (int x = best - 1; x <= best + 1; ++x) {
+                    if (std::abs(x) > kMaxOffset) continue;
+                    seen += votes[static_cast<size_t>(x + kMaxOffset)];
+                    if (seen * 2 > bestAgree) {
+                        median = x;
+                        break;
+                    }
+                }
+                m_offset[l] = median;
+                m_offsetAgree[l] = bestAgree;
+            }
+        }
+    }
+
+    // The contest period, on the corrected time: a QSO outside it is no
+    // part of the log, yet it still confirms the other side's QSO, so a
+    // clock a minute behind at the start costs its partners nothing.
+    void JudgePeriod() {
+        long long start = m_o.start.Status() == COleDateTime::null ? LLONG_MIN : MinuteOf(m_o.start);
+        long long end = m_o.end.Status() == COleDateTime::null ? LLONG_MAX : MinuteOf(m_o.end);
+        for (Qso& q : m_q) {
+            long long corrected = Corrected(q);
+            q.inPeriod = q.valid && corrected >= start && corrected < end;
         }
     }
 
@@ -531,7 +606,8 @@ private:
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
             LogJudgement& lj = out[l];
             lj.clockOffset = m_offset[l];
-            lj.matchedForOffset = m_offsetSamples[l];
+            lj.matchedForOffset = m_offsetAgree[l];
+            lj.comparedForOffset = m_offsetSamples[l];
             lj.qsos.resize(m_begin[l + 1] - m_begin[l]);
             for (size_t g = m_begin[l]; g < m_begin[l + 1]; ++g) {
                 const Qso& q = m_q[g];
@@ -576,7 +652,7 @@ private:
     std::vector<int32_t> m_logOfCall;
     std::vector<std::vector<int32_t>> m_byTarget;
     std::vector<std::vector<int32_t>> m_byTargetTime;
-    std::vector<int> m_offset, m_offsetSamples;
+    std::vector<int> m_offset, m_offsetAgree, m_offsetSamples;
     std::vector<int32_t> m_partner;
     std::vector<uint8_t> m_kind;
 };

@@ -2,9 +2,11 @@
 // every QSO. A QSO of A with B is confirmed by a QSO of B with A on the same
 // band and mode within the time tolerance; each QSO is matched at most once,
 // the pairs closest in time first. A log whose clock runs off by a steady
-// amount is found from its matches and its times are corrected before the
-// matching. What is left unmatched is looked for in the logs of calls one or
-// two characters away (a miscopied call) before it is called NIL or unique.
+// amount (minutes, or hours and minutes: local time, summer time) is found
+// from its matches, and its corrected times are used for all that follows:
+// the matching, the contest period, the scores. What is left unmatched is
+// looked for in the logs of calls one or two characters away (a miscopied
+// call) before it is called NIL or unique.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +48,9 @@ struct QsoJudgement {
 };
 
 struct LogJudgement {
-    int clockOffset = 0;       // minutes the log's clock ran ahead (negative: behind)
-    int matchedForOffset = 0;  // how many QSOs the offset was found from
+    int clockOffset = 0;        // minutes the log's clock ran ahead (negative: behind)
+    int matchedForOffset = 0;   // QSOs whose counterparts agree with the offset (with 0 when none was found)
+    int comparedForOffset = 0;  // QSOs that had counterparts to compare with
     std::vector<QsoJudgement> qsos;  // one per QSO, in log order
 };
 
@@ -60,3 +63,7 @@ bool SameExchange(const std::string& copied, const std::string& sent);
 
 // Whole minutes of an automation date, for matching.
 long long MinuteOf(const COleDateTime& time);
+
+// A QSO's time with its log's clock offset (LogJudgement::clockOffset)
+// taken off; a time that could not be read stays as it is.
+COleDateTime CorrectedTime(const COleDateTime& logged, int clockOffset);

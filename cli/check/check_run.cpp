@@ -1,6 +1,7 @@
 #include "cli/check/check_run.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "base/text.h"
@@ -23,6 +24,14 @@ std::string QsoLine(const LoggedQso& q, const std::string& ownCall) {
                       static_cast<unsigned long long>((q.freqHz + 500) / 1000), mode.c_str(),
                       q.time.Format("%Y-%m-%d %H%M").c_str(), (q.ownCall.empty() ? ownCall : q.ownCall).c_str(),
                       q.rstSent.c_str(), q.exchSent.c_str(), q.call.c_str(), q.rstRcvd.c_str(), q.exchRcvd.c_str());
+}
+
+std::string ClockOffsetText(int clockOffset) {
+    if (clockOffset == 0) return std::string();
+    int minutes = std::abs(clockOffset);
+    std::string out = FormatText("%d minute%s %s", minutes, minutes == 1 ? "" : "s", clockOffset > 0 ? "fast" : "slow");
+    if (minutes >= 60) out += FormatText(" (%d h %d min)", minutes / 60, minutes % 60);
+    return out;
 }
 
 std::vector<int> VerdictCounts(const LogJudgement& judged) {

@@ -37,5 +37,9 @@ std::string CategoryOf(const LogFile& log);
 // A QSO as a Cabrillo QSO line, whatever format it came in.
 std::string QsoLine(const LoggedQso& qso, const std::string& ownCall);
 
+// "62 minutes fast (1 h 2 min)" or "7 minutes slow": a clock offset found;
+// "" for none.
+std::string ClockOffsetText(int clockOffset);
+
 // Counts of each verdict in an entrant's log.
 std::vector<int> VerdictCounts(const LogJudgement& judged);

@@ -53,9 +53,18 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
             out.removed[i] = 1;
             continue;
         }
+        // Scored on the time the cross-check corrected the log's clock to.
+        const LoggedQso* q = &qsos[i];
+        LoggedQso shifted;
+        if (judged.clockOffset != 0) {
+            shifted = *q;
+            shifted.time = CorrectedTime(q->time, judged.clockOffset);
+            q = &shifted;
+        }
+        // One offset for the whole log keeps the order of its times.
         if (!earliest || qsos[i].time.Days() < earliest->time.Days()) earliest = &qsos[i];
         if (!latest || !(qsos[i].time.Days() < latest->time.Days())) latest = &qsos[i];
-        QsoInput handed = HostQso(qsos[i], entrant.call, cty);
+        QsoInput handed = HostQso(*q, entrant.call, cty);
         claimedIndex.push_back(i);
         if (rules.Removes(v)) {
             out.removed[i] = 1;
@@ -67,6 +76,7 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
     }
     std::vector<LoggedQso> ends;
     if (earliest) ends = {*earliest, *latest};
+    for (LoggedQso& q : ends) q.time = CorrectedTime(q.time, judged.clockOffset);
     StationSetup station = MakeStationSetup(entrant.call, cty, ends, start, end);
     if (station.ownContinent.empty()) {
         out.problems.push_back("the own call " + entrant.call +

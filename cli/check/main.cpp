@@ -174,8 +174,9 @@ int Check(int argc, char** argv) {
         for (const std::string& n : e.notes) Tell(e.file + ": " + n);
         for (const std::string& p : run.scores[i].problems) Tell(e.file + ": " + p);
         if (run.judged[i].clockOffset != 0) {
-            Tell(FormatText("%s: clock %d minutes %s, allowed for", e.file.c_str(), std::abs(run.judged[i].clockOffset),
-                            run.judged[i].clockOffset > 0 ? "fast" : "slow"));
+            Tell(FormatText("%s: clock %s, allowed for (%d of %d QSOs agree)", e.file.c_str(),
+                            ClockOffsetText(run.judged[i].clockOffset).c_str(), run.judged[i].matchedForOffset,
+                            run.judged[i].comparedForOffset));
         }
     }
     if (!written) {

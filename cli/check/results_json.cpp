@@ -120,6 +120,7 @@ std::string EntrantJson(const CheckRun& run, size_t rank) {
                     {"continent", JsonText(run.continent[i])},
                     {"clock_offset", judged.clockOffset},
                     {"clock_offset_from", judged.matchedForOffset},
+                    {"clock_offset_compared", judged.comparedForOffset},
                     {"notes", Texts(e.notes)},
                     {"problems", Texts(s.problems)},
                     {"claimed", TotalsJson(s.claimed)},

@@ -39,8 +39,11 @@ std::string UbnReport(const CheckRun& run, size_t i) {
                  s.checked.score, s.claimed.qsos, s.checked.qsos);
     out += "Removed from the checked log: " + run.rules.Describe() + "\r\n";
     if (judged.clockOffset != 0) {
-        AppendFormat(out, "Clock: %d minutes %s, allowed for (found from %d QSOs)\r\n", std::abs(judged.clockOffset),
-                     judged.clockOffset > 0 ? "fast" : "slow", judged.matchedForOffset);
+        AppendFormat(out, "Clock: %s, allowed for: %d of the %d QSOs compared with the other logs agree on it; the checked log is judged and scored on the corrected times\r\n",
+                     ClockOffsetText(judged.clockOffset).c_str(), judged.matchedForOffset, judged.comparedForOffset);
+    } else if (judged.comparedForOffset > 0) {
+        AppendFormat(out, "Clock: right (%d of the %d QSOs compared with the other logs agree)\r\n", judged.matchedForOffset,
+                     judged.comparedForOffset);
     }
     for (const std::string& n : e.notes) out += "Note: " + n + "\r\n";
     struct Section {

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -55,6 +56,14 @@ const char kOm3rmAdif[] =
     "<SRX_STRING:3>APB <EOR>\r\n"
     "<CALL:6>OK2XYZ <QSO_DATE:8>20241214 <TIME_ON:4>1205 <FREQ:6>14.200 <MODE:3>SSB <STX_STRING:3>BAB "
     "<SRX_STRING:3>ABC <EOR>\r\n";
+
+// A Cabrillo QSO line on 20 m, 2024-12-14.
+std::string FormatQso(int hour, int minute, const std::string& own, const std::string& sent, const std::string& call,
+                      const std::string& rcvd) {
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d%02d", hour, minute);
+    return "QSO: 14200 PH 2024-12-14 " + std::string(time) + " " + own + " 59 " + sent + " " + call + " 59 " + rcvd + "\r\n";
+}
 
 TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     Write("logs/OK1AA.log", kOk1aa);
@@ -153,6 +162,35 @@ TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
         if (++compared == 5) break;
     }
     EXPECT_EQ(compared, 5);
+}
+
+// A log kept in local time (CET, an hour fast): the check finds the hour,
+// judges the period on the corrected times (the log's 13:05 is in a
+// contest that ends at 12:40) and scores it so; the report says so.
+TEST_F(CheckProgram, ALogInLocalTimeIsCheckedOnTheCorrectedTime) {
+    std::string local = "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\n";
+    const char* calls[] = {"DL1ABC", "DL2ABC", "DL3ABC", "DL4ABC"};
+    for (int i = 0; i < 4; ++i) {
+        local += FormatQso(13, 5 + 10 * i, "OK1AA", "APA", calls[i], std::to_string(i + 1));
+        Write(std::string("logs/") + calls[i] + ".log",
+              "START-OF-LOG: 3.0\r\nCALLSIGN: " + std::string(calls[i]) + "\r\n" +
+                  FormatQso(12, 5 + 10 * i, calls[i], std::to_string(i + 1), "OK1AA", "APA") + "END-OF-LOG:\r\n");
+    }
+    Write("logs/OK1AA.log", local + "END-OF-LOG:\r\n");
+    Outcome r = Check("--start '2024-12-14 12:00' --end '2024-12-14 12:40' logs out");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("OK1AA.log: clock 60 minutes fast (1 h 0 min), allowed for (4 of 4 QSOs agree)"), std::string::npos) << r.err;
+    nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
+    for (const auto& e : json["entrants"]) {
+        EXPECT_EQ(e["clock_offset"], e["call"] == "OK1AA" ? 60 : 0);
+        EXPECT_EQ(e["checked"]["score"], e["claimed"]["score"]) << e["call"];
+        EXPECT_GT(e["checked"]["score"].get<int>(), 0) << e["call"];
+        for (const auto& q : e["qsos"]) EXPECT_EQ(q["verdict"], "confirmed") << e["call"];
+    }
+    std::string ubn = Read("out/ubn/OK1AA.txt");
+    EXPECT_NE(ubn.find("Clock: 60 minutes fast (1 h 0 min), allowed for: 4 of the 4 QSOs compared with the other logs agree"),
+              std::string::npos)
+        << ubn;
 }
 
 // An old logging program writes Windows-1252: the JSON has the texts as

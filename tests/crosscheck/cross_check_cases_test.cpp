@@ -183,38 +183,77 @@ TEST(CrossCheckDensePair, PairsOffInLogOrder) {
     }
 }
 
-// A log whose clock runs 7 minutes fast: beyond the tolerance, yet every
-// QSO is confirmed once the offset is found, and the offset is reported.
-TEST(CrossCheckClock, FindsASteadyOffsetAndAllowsForIt) {
-    Contest c;
-    c.calls = {"DL1XX"};
-    c.qsos.emplace_back();
-    for (int i = 0; i < 10; ++i) {
-        std::string ok = "OK1A" + std::string(1, static_cast<char>('A' + i));
-        c.calls.push_back(ok);
-        c.qsos.push_back({QsoAt(i * 20, "20", "DL1XX", "ABC", "001")});
-        c.qsos[0].push_back(QsoAt(i * 20 + 7, "20", ok, "001", "ABC"));
+// A log whose clock runs off, against stations whose clocks are right: the
+// offset is found whatever its size (minutes, an hour of summer time, a
+// local time of a whole or half-hour zone, a log of a few QSOs), and every
+// QSO on both sides is confirmed once it is allowed for. Without the
+// search the same QSOs are not.
+TEST(CrossCheckClock, FindsTheOffsetAndAllowsForIt) {
+    struct Clock {
+        const char* name;
+        int offset;  // minutes the log runs fast
+        int qsos;
+    };
+    for (Clock clock : {Clock{"seven_minutes_fast", 7, 10}, Clock{"summer_time", 60, 10}, Clock{"est_local_time", -300, 12},
+                        Clock{"half_hour_zone_and_minutes", 332, 10}, Clock{"twelve_hours_slow", -720, 8},
+                        Clock{"five_qsos_seven_minutes_slow", -7, 5}, Clock{"two_qsos_an_hour_fast", 60, 2}}) {
+        SCOPED_TRACE(clock.name);
+        Contest c;
+        c.calls = {"DL1XX"};
+        c.qsos.emplace_back();
+        for (int i = 0; i < clock.qsos; ++i) {
+            std::string ok = "OK1A" + std::string(1, static_cast<char>('A' + i));
+            c.calls.push_back(ok);
+            c.qsos.push_back({QsoAt(60 + i * 20, "20", "DL1XX", "ABC", std::to_string(i + 1))});
+            c.qsos[0].push_back(QsoAt(60 + i * 20 + clock.offset, "20", ok, std::to_string(i + 1), "ABC"));
+        }
+        std::vector<LogJudgement> judged = CrossCheck(c.Entrants(), CrossCheckOptions());
+        EXPECT_EQ(judged[0].clockOffset, clock.offset);
+        EXPECT_EQ(judged[0].matchedForOffset, clock.qsos);
+        EXPECT_EQ(judged[1].clockOffset, 0);
+        for (size_t l = 0; l < judged.size(); ++l) {
+            for (const QsoJudgement& j : judged[l].qsos) EXPECT_EQ(j.verdict, CrossVerdict::Confirmed) << c.calls[l];
+        }
+        CrossCheckOptions fixedClocks;
+        fixedClocks.findClockOffsets = false;
+        judged = CrossCheck(c.Entrants(), fixedClocks);
+        EXPECT_NE(judged[0].qsos[0].verdict, CrossVerdict::Confirmed);
     }
-    std::vector<LogJudgement> judged = CrossCheck(c.Entrants(), CrossCheckOptions());
-    EXPECT_EQ(judged[0].clockOffset, 7);
-    EXPECT_EQ(judged[1].clockOffset, 0);
-    for (size_t l = 0; l < judged.size(); ++l) {
-        for (const QsoJudgement& j : judged[l].qsos) EXPECT_EQ(j.verdict, CrossVerdict::Confirmed) << c.calls[l];
-    }
-    CrossCheckOptions fixedClocks;
-    fixedClocks.findClockOffsets = false;
-    judged = CrossCheck(c.Entrants(), fixedClocks);
+}
+
+// A single QSO six minutes off is its own only evidence: no clock is made
+// of it (the tolerance still decides), and two logs that only worked each
+// other settle on one clock instead of chasing each other's.
+TEST(CrossCheckClock, OneQsoMakesNoClockAndAPairSettles) {
+    Contest lone = Parse({"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1206 20 OK1AA 001 ABC"});
+    std::vector<LogJudgement> judged = CrossCheck(lone.Entrants(), CrossCheckOptions());
+    EXPECT_EQ(judged[0].clockOffset, 0);
     EXPECT_EQ(judged[0].qsos[0].verdict, CrossVerdict::Nil);
+    Contest pair = Parse({"OK1AA: 1200 20 DL1XX ABC 001; 1230 40 DL1XX ABC 002; 1300 80 DL1XX ABC 003",
+                          "DL1XX: 1300 20 OK1AA 001 ABC; 1330 40 OK1AA 002 ABC; 1400 80 OK1AA 003 ABC"});
+    judged = CrossCheck(pair.Entrants(), CrossCheckOptions());
+    EXPECT_EQ(judged[0].clockOffset - judged[1].clockOffset, -60);
+    for (const LogJudgement& l : judged) {
+        for (const QsoJudgement& j : l.qsos) EXPECT_EQ(j.verdict, CrossVerdict::Confirmed);
+    }
 }
 
 // The contest period: the start's minute is in, the end's minute is out,
-// and a QSO outside is neither judged nor a match for another.
+// and a QSO outside is not judged but still confirms the other side's. The
+// period is judged on the corrected time: a log 5 minutes slow keeps its
+// first QSO, logged at 11:56.
 TEST(CrossCheckPeriod, QsosOutsideThePeriodAreLeftOut) {
-    Contest c = Parse({"OK1AA: 1159 20 DL1XX ABC 001; 1200 20 DL1XX ABC 002; 1159 40 DL1XX ABC 003",
-                       "DL1XX: 1159 20 OK1AA 001 ABC; 1200 20 OK1AA 002 ABC"});
-    // The parser puts 1159 on the next day: move the first QSOs to 11:59 of the first.
-    c.qsos[0][0].time = COleDateTime::FromParts(2024, 12, 14, 11, 59, 0);
-    c.qsos[1][0].time = COleDateTime::FromParts(2024, 12, 14, 11, 59, 0);
+    Contest c = Parse({"OK1AA: 1159 20 DL1XX ABC 001; 1200 20 DL1XX ABC 002; 1159 40 DL1XX ABC 003; 1200 80 OM2BB ABC BAA",
+                       "DL1XX: 1159 20 OK1AA 001 ABC; 1200 20 OK1AA 002 ABC",
+                       "OM2BB: 1159 80 OK1AA BAA ABC",
+                       "OK2SL: 1156 20 OM3AA CCC AAA; 1200 40 OM3AB CCC AAA; 1210 80 OM3AC CCC AAA",
+                       "OM3AA: 1201 20 OK2SL AAA CCC", "OM3AB: 1205 40 OK2SL AAA CCC", "OM3AC: 1215 80 OK2SL AAA CCC"});
+    // The parser puts 1159 on the next day: move those to 11:59 of the first.
+    for (auto& log : c.qsos) {
+        for (LoggedQso& q : log) {
+            if (q.time.Days() > COleDateTime::FromParts(2024, 12, 15, 11, 0, 0).Days()) q.time = COleDateTime(q.time.Days() - 1.0, COleDateTime::valid);
+        }
+    }
     CrossCheckOptions options;
     options.start = COleDateTime::FromParts(2024, 12, 14, 12, 0, 0);
     options.end = COleDateTime::FromParts(2024, 12, 15, 11, 59, 0);
@@ -222,7 +261,11 @@ TEST(CrossCheckPeriod, QsosOutsideThePeriodAreLeftOut) {
     EXPECT_EQ(judged[0].qsos[0].verdict, CrossVerdict::OutOfPeriod);
     EXPECT_EQ(judged[0].qsos[1].verdict, CrossVerdict::Confirmed);
     EXPECT_EQ(judged[0].qsos[2].verdict, CrossVerdict::OutOfPeriod);
+    EXPECT_EQ(judged[0].qsos[3].verdict, CrossVerdict::Confirmed) << "OM2BB's 11:59 confirms it";
     EXPECT_EQ(judged[1].qsos[0].verdict, CrossVerdict::OutOfPeriod);
+    EXPECT_EQ(judged[2].qsos[0].verdict, CrossVerdict::OutOfPeriod);
+    EXPECT_EQ(judged[3].clockOffset, -5);
+    for (const QsoJudgement& j : judged[3].qsos) EXPECT_EQ(j.verdict, CrossVerdict::Confirmed);
 }
 
 }  // namespace
