@@ -35,6 +35,12 @@ ScoredLog BuildScoredLog(const std::string& file, const StationSetup& station, c
         q.call = HostText(in.call);
         q.band = BandForFrequency(in.freqHz);
         q.time = in.time;
+        q.freqHz = in.freqHz;
+        q.mode = HostText(in.mode);
+        q.rstSent = in.rstSent;
+        q.rstRcvd = in.rstRcvd;
+        q.exchSent = in.exchSent;
+        q.exchRcvd = in.exchRcvd;
         if (q.outOfPeriod) {
             CallCountry country = cty.Lookup(q.call);
             q.prefix = country.prefix;

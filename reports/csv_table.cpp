@@ -68,10 +68,22 @@ std::string CsvField(std::string_view raw) {
     return out;
 }
 
+std::string FrequencyKhz(uint64_t hz) {
+    if (hz == 0) return std::string();
+    std::string text = std::to_string(hz / 1000);
+    if (uint64_t rest = hz % 1000) {
+        std::string fraction = std::to_string(1000 + rest).substr(1);
+        while (fraction.back() == '0') fraction.pop_back();
+        text += "." + fraction;
+    }
+    return text;
+}
+
 std::string QsoCsv(const ScoredLog& log) {
     std::string out =
-        "QSO,LINE,CALL,BAND,TIME,PREFIX,COUNTRY,CONTINENT,DISTRICT,POINTS,NEW-DXCC,NEW-DISTRICT,VERDICT,DEFECT\r\n";
-    out.reserve(out.size() + log.qsos.size() * 96);
+        "QSO,LINE,CALL,BAND,TIME,PREFIX,COUNTRY,CONTINENT,DISTRICT,POINTS,NEW-DXCC,NEW-DISTRICT,VERDICT,DEFECT,"
+        "FREQ,MODE,RST-SENT,RST-RCVD,EXCH-SENT,EXCH-RCVD\r\n";
+    out.reserve(out.size() + log.qsos.size() * 128);
     size_t number = 0;
     for (const ScoredQso& q : log.qsos) {
         std::string defects;
@@ -91,6 +103,12 @@ std::string QsoCsv(const ScoredLog& log) {
         out += VerdictOf(q);
         out += ',';
         out += defects;
+        out += ',';
+        out += FrequencyKhz(q.freqHz);
+        for (const std::string* field : std::initializer_list<const std::string*>{&q.mode, &q.rstSent, &q.rstRcvd, &q.exchSent, &q.exchRcvd}) {
+            out += ',';
+            AppendField(out, *field);
+        }
         out += "\r\n";
     }
     return out;

@@ -2,6 +2,7 @@
 // per QSO, CR LF after every record, UTF-8 texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,9 @@
 std::string CsvField(std::string_view text);
 
 // QSO, LINE, CALL, BAND, TIME, PREFIX, COUNTRY, CONTINENT, DISTRICT,
-// POINTS, NEW-DXCC, NEW-DISTRICT, VERDICT, DEFECT.
+// POINTS, NEW-DXCC, NEW-DISTRICT, VERDICT, DEFECT, then the rest of the
+// logged QSO: FREQ (kHz), MODE, RST-SENT, RST-RCVD, EXCH-SENT, EXCH-RCVD.
+// A logged frequency in kHz as the logs write it: "14250", "14250.5";
+// "" for none.
+std::string FrequencyKhz(uint64_t hz);
 std::string QsoCsv(const ScoredLog& log);

@@ -18,6 +18,12 @@ struct ScoredQso {
     std::string call;
     std::string band;         // as handed to the core: "20m", or "30m", "3456kHz"
     COleDateTime time;
+    uint64_t freqHz = 0;      // as logged; 0 when the log gives none
+    std::string mode;         // as handed to the core: "SSB" for PH
+    std::string rstSent;      // the reports and exchanges as logged
+    std::string rstRcvd;
+    std::string exchSent;
+    std::string exchRcvd;
     std::string prefix;       // DXCC prefix, empty for /MM and /AM
     std::string countryName;  // the country file's name for the prefix
     std::string continent;

@@ -63,6 +63,11 @@ def report_numbers(report):
     return bands, total
 
 
+# The contest bands' edges: a QSO's FREQ lies in its band.
+EDGES_KHZ = {"160m": (1800, 2000), "80m": (3500, 4000), "40m": (7000, 7300), "20m": (14000, 14350),
+             "15m": (21000, 21450), "10m": (28000, 29700)}
+
+
 def minutes_of(time):
     """Whole minutes since 1970 of "2024-12-14T12:03:00Z"."""
     import datetime
@@ -180,13 +185,15 @@ def main():
     check(raw.endswith("\r\n") and "\n" not in raw.replace("\r\n", ""), "CSV records do not end in CR LF")
     records = list(csv.reader(io.StringIO(raw, newline=""), strict=True))
     check(records[0] == ["QSO", "LINE", "CALL", "BAND", "TIME", "PREFIX", "COUNTRY", "CONTINENT", "DISTRICT",
-                         "POINTS", "NEW-DXCC", "NEW-DISTRICT", "VERDICT", "DEFECT"], f"CSV heading {records[0]}")
+                         "POINTS", "NEW-DXCC", "NEW-DISTRICT", "VERDICT", "DEFECT", "FREQ", "MODE", "RST-SENT", "RST-RCVD",
+                         "EXCH-SENT", "EXCH-RCVD"], f"CSV heading {records[0]}")
     check(len(records) - 1 == len(doc["qsos"]), "CSV and JSON hold different numbers of QSOs")
     # The JSON's rows are made in slices: joined, they are the QSOs in order.
     check([q["number"] for q in doc["qsos"]] == list(range(1, len(doc["qsos"]) + 1)),
           "JSON's QSO rows are not numbered 1 to n in order")
     for rec, q in zip(records[1:], doc["qsos"]):
-        if not check(len(rec) == 14 and rec[0] == str(q["number"]) and rec[1] == str(q["line"]) and rec[2] == q["call"] and rec[6] == q["country"]["name"] and
+        low, high = EDGES_KHZ.get(q["band"], (0, float("inf")))
+        if not check(len(rec) == 20 and low <= float(rec[14] or 0) <= high and rec[15] == "SSB" and rec[0] == str(q["number"]) and rec[1] == str(q["line"]) and rec[2] == q["call"] and rec[6] == q["country"]["name"] and
                      rec[7] == q["country"]["continent"] and int(rec[9]) == q["points"] and rec[12] == q["verdict"],
                      f"CSV record {rec} is not JSON's QSO {q['number']}"):
             break

@@ -48,4 +48,12 @@ TEST(CsvField, NoTextStartsAFormula) {
     }
 }
 
+TEST(CsvField, FrequenciesInKilohertzAsLogsWriteThem) {
+    struct Case {
+        uint64_t hz;
+        const char* khz;
+    } cases[] = {{0, ""}, {14250000, "14250"}, {14250500, "14250.5"}, {3799999, "3799.999"}, {10368100000ull, "10368100"}};
+    for (const Case& c : cases) EXPECT_EQ(c.khz, FrequencyKhz(c.hz)) << c.hz;
+}
+
 }  // namespace

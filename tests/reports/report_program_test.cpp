@@ -40,7 +40,7 @@ TEST_F(ReportOptions, AReportOnStandardOutputCarriesItAlone) {
         std::string ends;
     } cases[] = {
         {"json", "--json - ", "{\"format\":\"okom-score-report\",", "]}\n"},
-        {"csv", "--csv - ", "QSO,LINE,CALL,BAND,TIME,", ",counted,\r\n3,5,OM3ABC,20m,2024-12-14 13:02:00,OM,Slovak Republic,EU,BAA,0,0,0,dupe,DUPE\r\n"},
+        {"csv", "--csv - ", "QSO,LINE,CALL,BAND,TIME,", ",counted,,14250,SSB,59,59,APA,BAA\r\n3,5,OM3ABC,20m,2024-12-14 13:02:00,OM,Slovak Republic,EU,BAA,0,0,0,dupe,DUPE,14250,SSB,59,59,APA,BAA\r\n"},
         {"html", "--report-html - ", "<!DOCTYPE html>", "</html>\n"},
     };
     for (const Case& c : cases) {
