@@ -8,9 +8,6 @@
 #include "base/output_file.h"
 #include "base/text.h"
 
-namespace {
-// A host value may hold any byte; a CR, LF or other control character in it
-// would break the file's one-tag-per-line layout, so it is written as a blank.
 std::string OneLine(std::string value) {
     for (char& c : value) {
         const auto byte = static_cast<unsigned char>(c);
@@ -18,6 +15,8 @@ std::string OneLine(std::string value) {
     }
     return value;
 }
+
+namespace {
 
 // The soapbox in output form carries its own breaks, each CR LF followed by
 // the next "SOAPBOX: " tag; only the text between them is cleaned.
@@ -29,6 +28,16 @@ std::string SoapboxLines(const std::string& soapbox) {
         from = br + 2;
     }
     return out + OneLine(soapbox.substr(from));
+}
+
+// A file name has at most 255 characters, and the file written first has
+// ".tmp" after the target's name. Longer, the system gives reasons that do
+// not say so (Windows "No such file or directory" for an own call of 300
+// characters), so the message names the length itself.
+constexpr size_t kLongestName = 255 - 4;
+size_t NameLength(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path.size() : path.size() - slash - 1;
 }
 
 // NONE is the dialog's "no overlay", not a Cabrillo value: no line then.
@@ -102,8 +111,12 @@ std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::str
     const ReplaceOutcome outcome =
         ReplaceFileWhole(folder.Files(), folder.PathOf(target), CabrilloFileText(header, score, hostVersion));
     if (outcome.replaced) return "File produced: " + target;
-    diagnostics.Report("Cabrillo file " + target + " not written: " + outcome.reason);
-    return "File not produced: " + target + " (" + outcome.reason + ")";
+    const std::string reason =
+        NameLength(target) > kLongestName
+            ? FormatText("the file name has %zu characters, more than the %zu it may have", NameLength(target), kLongestName)
+            : outcome.reason;
+    diagnostics.Report("Cabrillo file " + target + " not written: " + reason);
+    return "File not produced: " + target + " (" + reason + ")";
 }
 
 void ListExportQsos(CabrilloHeader& header, const ContestLog& log, size_t qsoCount) {

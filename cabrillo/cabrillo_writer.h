@@ -11,6 +11,11 @@
 #include "cabrillo/cabrillo_header.h"
 #include "log/contest_log.h"
 
+// A host value may hold any byte; a CR, LF or other control character in it
+// would break the file's one-tag-per-line layout (and the settings file's
+// one-key-per-line), so it is written as a blank.
+std::string OneLine(std::string value);
+
 // "CW" for CW, "PH" for SSB, "??" for anything else (letter case counts).
 std::string CabrilloModeCode(const std::string& mode);
 

@@ -1,6 +1,7 @@
 #include "cabrillo/header_dialog.h"
 
 #include "base/text.h"
+#include "cabrillo/cabrillo_writer.h"
 
 std::string ReplaceAll(const std::string& text, const std::string& oldText, const std::string& newText) {
     if (oldText == newText || oldText.empty()) return text;
@@ -126,7 +127,10 @@ int RunHeaderDialog(CabrilloHeader& header, const std::string& ownCall, Settings
     CopyEditedFields(header, std::move(edited));
 
     const std::string storedSoapbox = ReplaceAll(ReplaceAll(header.m_soapbox, "\r", "<CR>"), "\n", "<LF>");
-    for (const StoredField& f : kStoredFields) WriteSetting(settings, diagnostics, f.key, header.*f.member);
+    // A line break typed into a one-line box would start a line of its own
+    // in the settings file and cut the value there: the field is stored as
+    // the Cabrillo file shows it, breaks as blanks.
+    for (const StoredField& f : kStoredFields) WriteSetting(settings, diagnostics, f.key, OneLine(header.*f.member));
     WriteSetting(settings, diagnostics, "SoapBox", storedSoapbox);
 
     // Output form: every stored line break starts a new "SOAPBOX: " line of

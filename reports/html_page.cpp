@@ -35,13 +35,16 @@ std::string HtmlEscape(std::string_view text) {
 }
 
 std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view extraStyle,
-                         std::string_view script) {
+                         std::string_view script, std::string_view scriptSource) {
     std::string out =
         "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         // Nothing may load from elsewhere: the page works from a USB stick.
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'";
-    if (!script.empty()) out += "; script-src 'unsafe-inline'";
+    if (!script.empty()) {
+        out += "; script-src ";
+        out += scriptSource;
+    }
     out += "\"><title>";
     out += HtmlEscape(title);
     out += "</title><style>";

@@ -1,3 +1,5 @@
+#include <sodium.h>
+
 #include <map>
 
 #include "base/text.h"
@@ -17,20 +19,32 @@ const char kStyle[] =
     "table.results th{cursor:pointer;user-select:none}"
     "td.t,th.t{text-align:left}";
 
-// Click a heading to sort its table by that column; again to reverse.
+// Click a heading to sort its table by that column; again to reverse. The
+// page allows no inline handler, so the script hangs its own on the headings.
 const char kScript[] =
     "function sortBy(th){var t=th.closest('table'),b=t.tBodies[0],i=th.cellIndex,"
     "d=th.dataset.dir==='a'?'d':'a';th.dataset.dir=d;"
     "var rows=Array.from(b.rows);rows.sort(function(x,y){var p=x.cells[i].textContent,q=y.cells[i].textContent,"
     "m=parseFloat(p),n=parseFloat(q),r=(!isNaN(m)&&!isNaN(n))?m-n:p.localeCompare(q);return d==='a'?r:-r;});"
-    "rows.forEach(function(r){b.appendChild(r);});}";
+    "rows.forEach(function(r){b.appendChild(r);});}"
+    "document.addEventListener('DOMContentLoaded',function(){document.querySelectorAll('table.results th')"
+    ".forEach(function(th){th.addEventListener('click',function(){sortBy(th);});});});";
+
+// The page's policy allows its one script by the SHA-256 of its text.
+std::string ScriptSource(std::string_view script) {
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(script.data()), script.size());
+    char base64[sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)];
+    sodium_bin2base64(base64, sizeof base64, digest, sizeof digest, sodium_base64_VARIANT_ORIGINAL);
+    return "'sha256-" + std::string(base64) + "'";
+}
 
 void Table(std::string& out, const CheckRun& run, const std::vector<size_t>& entrants) {
     out += "<div class=\"scroll\"><table class=\"results\"><thead><tr>";
     for (const char* h : {"#", "Call", "Category", "Country", "Claimed", "Checked", "QSOs", "Points", "DXCC", "Districts",
                           "Confirmed", "NIL", "Busted call", "Busted exch.", "Unique", "Not checkable", "Clock"}) {
         bool text = std::string(h) == "Call" || std::string(h) == "Category" || std::string(h) == "Country";
-        out += std::string("<th") + (text ? " class=\"t\"" : "") + " onclick=\"sortBy(this)\">" + h + "</th>";
+        out += std::string("<th") + (text ? " class=\"t\"" : "") + ">" + h + "</th>";
     }
     out += "</tr></thead><tbody>\n";
     int rank = 0;
@@ -88,5 +102,5 @@ std::string ResultsHtml(const CheckRun& run) {
         out += "</ul>\n";
     }
     out += "<p class=\"muted\">okom-check " STATS_VERSION_TEXT "</p>";
-    return HtmlDocument("OK-OM DX Contest SSB: checked results", out, kStyle, kScript);
+    return HtmlDocument("OK-OM DX Contest SSB: checked results", out, kStyle, kScript, ScriptSource(kScript));
 }

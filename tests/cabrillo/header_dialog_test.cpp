@@ -186,6 +186,20 @@ TEST_F(HeaderDialogTest, SoapboxThreeForms) {
     }
 }
 
+// A break typed into a one-line box would split the settings file's line:
+// it is stored as the blank the Cabrillo file shows.
+TEST_F(HeaderDialogTest, OneLineFieldsAreStoredOnOneLine) {
+    AnswerWith(true, [](CabrilloHeader& h) {
+        h.m_name = "Jan\r\nNovak";
+        h.m_club = "OK1\nKHL";
+        h.m_addressCity = "Praha\r";
+    });
+    ASSERT_EQ(Run("OK1ABC"), 1);
+    EXPECT_EQ(settings.values.at("Name"), "Jan  Novak");
+    EXPECT_EQ(settings.values.at("Club"), "OK1 KHL");
+    EXPECT_EQ(settings.values.at("Address_City"), "Praha ");
+}
+
 TEST_F(HeaderDialogTest, FailedSettingsWritesAreReportedAndTheExportGoesOn) {
     settings.failWrites = true;
     AnswerWith(true);

@@ -131,6 +131,10 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     EXPECT_NE(html.find("<li>readme.txt: neither a Cabrillo log"), std::string::npos);
     // Self-contained: nothing fetched from elsewhere.
     for (const char* outside : {"src=", "href=", "http:", "https:", "@import"}) EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    // Its one script is allowed by its hash: no inline script or handler
+    // another text might bring would run.
+    EXPECT_EQ(html.find("script-src 'unsafe-inline'"), std::string::npos);
+    EXPECT_NE(html.find("script-src 'sha256-"), std::string::npos);
 }
 
 // A simulated contest: each log's checked score is the score okom-score
