@@ -1,7 +1,7 @@
 # The front door. Every target installs the Debian packages it needs first.
 #   make          build the native core, tests and tools, and the Win32 DLL and test host
 #   make test     run every test: native GoogleTest, the Windows side under Wine,
-#                 the sanitizer builds, a one-minute fuzzing run, and the release
+#                 the sanitizer builds, two minutes of fuzzing, and the release
 #                 checks (the zip and the package unpacked and run, two builds alike)
 #   make demo     the main job: score the bundled sample log with the DLL under Wine
 #   make dist     dist/Stats-VERSION-win32.zip for Windows users, and dist/SHA256SUMS
@@ -59,20 +59,22 @@ test-sanitize: deps
 	@scripts/build.sh $(BUILD)/tsan -j$(JOBS) --target reliability_tests
 	@cd $(BUILD)/tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -R Concurrency
 
-# libFuzzer over the host script interpreter, seeded with the script cases
-# of the tests. Non-zero when it finds a crash; the input is kept in
-# $(BUILD)/fuzz/findings.
+# libFuzzer over the host script interpreter (seeded with the script cases
+# of the tests), the two log readers, the country-file reader and the
+# cross-check of two logs, FUZZ_SECONDS each, one after the other. Non-zero
+# when one finds a crash; the input is kept in $(BUILD)/fuzz/findings/FUZZER.
 FUZZ_SECONDS ?= 600
 FUZZ_SEED ?= 0
+FUZZERS = host_script_fuzzer log_reader_fuzzer cty_reader_fuzzer cross_check_fuzzer
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_FUZZ=ON >/dev/null
-	@scripts/build.sh $(BUILD)/fuzz -j$(JOBS) --target host_script_fuzzer
-	@scripts/run-fuzzer.sh $(BUILD)/fuzz $(FUZZ_SECONDS) $(FUZZ_SEED)
+	@scripts/build.sh $(BUILD)/fuzz -j$(JOBS) --target $(FUZZERS)
+	@for f in $(FUZZERS); do scripts/run-fuzzer.sh $(BUILD)/fuzz $$f $(FUZZ_SECONDS) $(FUZZ_SEED) || exit 1; done
 
-# The fuzzing run of every test: a minute from a fixed seed, so a finding
-# can be replayed.
+# The fuzzing run of every test: half a minute of each from a fixed seed
+# (two minutes in all), so a finding can be replayed.
 fuzz-smoke:
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60 FUZZ_SEED=1
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30 FUZZ_SEED=1
 
 # The benchmarks of every host call (not tests: nothing here fails on time):
 # stats-bench over the core, then Stats.dll under Wine replaying BENCH_QSOS.

@@ -242,6 +242,7 @@ private:
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
             ForEachPartnerLog(l, [&](int32_t t, const int32_t* a, const int32_t* aEnd) {
                 auto [b, bEnd] = Range(static_cast<size_t>(t), static_cast<int32_t>(l));
+                if (b == bEnd) return;  // none to compare with (b may be null: no "at - 1" then)
                 for (const int32_t* pa = a; pa != aEnd; ++pa) {
                     const Qso& qa = m_q[static_cast<size_t>(*pa)];
                     const int32_t* lo = FirstAt(b, bEnd, qa.band, qa.mode, qa.minute - 2 * kMaxOffset);
