@@ -58,3 +58,10 @@ ReplaceOutcome ReplaceFileWhole(FileSystem& files, const std::string& target, co
     if (outcome.reason.empty()) outcome.reason = "the file could not be replaced";
     return outcome;
 }
+
+bool WriteWholeFile(const std::string& path, const std::string& content, std::string& error) {
+    OutputFile file(path, OutputFile::Mode::Truncate);
+    if (file.Write(content) && file.Close()) return true;
+    error = file.Error();
+    return false;
+}

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/score/command_line.h"
+#include "replay/country_file.h"
 #include "readers/cty_database.h"
 #include "replay/file_io.h"
 #include "readers/log_reader.h"
@@ -50,10 +50,9 @@ std::string GeneratedLogFile(size_t n) {
 namespace {
 
 BenchLog MakeBenchLog(size_t n) {
-    std::ifstream ctyFile(kDefaultCtyPath, std::ios::binary);
     CtyDatabase cty;
     std::string error;
-    if (!ctyFile || !cty.Load(ctyFile, error)) throw std::runtime_error(std::string("cannot read ") + kDefaultCtyPath);
+    if (!LoadCountryFile(kDefaultCtyPath, cty, error)) throw std::runtime_error(error);
     std::string text;
     const std::string file = GeneratedLogFile(n);
     if (!ReadWholeFile(file, text, error)) throw std::runtime_error("cannot read " + file + ": " + error);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/bench_logs.h"
-#include "cli/score/command_line.h"
+#include "replay/country_file.h"
 #include "replay/file_io.h"
 #include "replay/log_replay.h"
 #include "replay/scored_log_builder.h"
@@ -29,10 +29,9 @@ namespace {
 
 // What okom-score's main builds before it writes the reports.
 ScoredLog ScoreFile(const std::string& file) {
-    std::ifstream ctyFile(kDefaultCtyPath, std::ios::binary);
     CtyDatabase cty;
     std::string error, text;
-    if (!ctyFile || !cty.Load(ctyFile, error)) throw std::runtime_error(std::string("cannot read ") + kDefaultCtyPath);
+    if (!LoadCountryFile(kDefaultCtyPath, cty, error)) throw std::runtime_error(error);
     if (!ReadWholeFile(file, text, error)) throw std::runtime_error(error);
     // The biggest generated logs go beyond what a contest log may hold.
     LogFile log = ReadLog(text, SIZE_MAX);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/version.h"
-#include "cli/score/command_line.h"
+#include "replay/country_file.h"
 #include "cli/contestgen/contest_simulator.h"
 #include "replay/file_io.h"
 
@@ -102,9 +102,8 @@ int main(int argc, char** argv) {
     }
     std::string error, scp;
     CtyDatabase cty;
-    std::ifstream ctyFile(ctyPath, std::ios::binary);
-    if (!ctyFile || !cty.Load(ctyFile, error)) {
-        std::fprintf(stderr, "okom-contestgen: cannot read %s %s\n", ctyPath.c_str(), error.c_str());
+    if (!LoadCountryFile(ctyPath, cty, error)) {
+        std::fprintf(stderr, "okom-contestgen: %s\n", error.c_str());
         return 2;
     }
     if (!ReadWholeFile(scpPath, scp, error)) {

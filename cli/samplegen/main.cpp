@@ -14,7 +14,7 @@
 #include "base/ole_date_time.h"
 #include "base/text.h"
 #include "base/version.h"
-#include "cli/score/command_line.h"
+#include "replay/country_file.h"
 #include "readers/cty_database.h"
 #include "replay/file_io.h"
 #include "cli/generators/generated_contest.h"
@@ -154,11 +154,10 @@ int main(int argc, char** argv) {
         std::puts("okom-samplegen (Stats) " STATS_VERSION_TEXT);
         return 0;
     }
-    std::ifstream ctyFile(o.cty, std::ios::binary);
     CtyDatabase cty;
     std::string error;
-    if (!ctyFile || !cty.Load(ctyFile, error)) {
-        std::fprintf(stderr, "okom-samplegen: cannot read %s %s\n", o.cty.c_str(), error.c_str());
+    if (!LoadCountryFile(o.cty, cty, error)) {
+        std::fprintf(stderr, "okom-samplegen: %s\n", error.c_str());
         return 2;
     }
     std::string scp;

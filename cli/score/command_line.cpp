@@ -2,9 +2,8 @@
 
 #include "base/text.h"
 #include "base/version.h"
+#include "cli/options/option_table.h"
 #include "readers/log_fields.h"
-
-const char kDefaultCtyPath[] = "/usr/share/hamradio-files/cty.dat";
 
 COleDateTime ParseContestTime(const std::string& raw) {
     std::string text = TrimWhiteSpace(raw);
@@ -14,94 +13,137 @@ COleDateTime ParseContestTime(const std::string& raw) {
 }
 
 namespace {
-// The options that take no value, and what each sets.
-bool* Flag(CliOptions& o, const std::string& name) {
-    if (name == "help") return &o.help;
-    if (name == "version") return &o.version;
-    if (name == "html") return &o.html;
-    if (name == "qsos") return &o.qsoTable;
-    if (name == "wae") return &o.wae;
-    if (name == "report") return &o.report;
-    return nullptr;
+
+// What the table parses into before it is checked and converted.
+struct RawOptions {
+    std::vector<std::string> logs;
+    std::string ownCall, ownPrefix, ownContinent, start, end;
+    // One per header field, in the order of HeaderFields().
+    std::vector<std::vector<std::string>> headerValues;
+};
+
+// The option name of a header field: its tag in lower case.
+std::string HeaderOption(const HeaderField& field) {
+    std::string option = "--";
+    for (const char* c = field.tag; *c; ++c) option += static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+    return option;
 }
 
-// The options that take a value, other than the header values.
-std::string* Text(CliOptions& o, const std::string& name) {
-    if (name == "cty") return &o.ctyPath;
-    if (name == "journal") return &o.journalPath;
-    if (name == "cabrillo") return &o.cabrilloPath;
-    if (name == "host-script") return &o.hostScriptPath;
-    if (name == "json") return &o.jsonPath;
-    if (name == "csv") return &o.csvPath;
-    if (name == "report-html") return &o.reportHtmlPath;
-    return nullptr;
+// okom-score's options: each once, with what it sets and its usage rows.
+std::string DeclareOptions(CLI::App& app, CliOptions& o, RawOptions& raw) {
+    OptionTable table(app, 22);
+    table.Value("--cty", "FILE", o.ctyPath, ("country file (default " + std::string(kDefaultCtyPath) + ")").c_str());
+    table.Value("--call", "CALL", raw.ownCall,
+                "own call sign (default: the log's CALLSIGN, else the\n"
+                "own call of its first QSO)");
+    table.Value("--own-prefix", "PREFIX", raw.ownPrefix,
+                "own DXCC prefix (default: from the country file,\n"
+                "which must then know the own call)");
+    table.Value("--own-continent", "CC", raw.ownContinent, "own continent (default: from the country file)");
+    table.Flag("--wae", o.wae, "WAE countries apart from their DXCC entity");
+    table.Value("--start", "TIME", raw.start,
+                "contest start, e.g. \"2024-12-14 12:00\" (UTC); QSOs\n"
+                "before it are not scored; default: open, and the\n"
+                "page's heading shows the earliest QSO");
+    table.Value("--end", "TIME", raw.end,
+                "contest end: QSOs at it or later are not scored;\n"
+                "default: open, the heading shows the latest QSO");
+    table.Flag("--html", o.html, "print the HTML page instead of the text page");
+    table.Flag("--qsos", o.qsoTable,
+               "after the text page, a table of every QSO,\n"
+               "TAB-separated, one line per QSO under a heading line:\n"
+               "QSO LINE CALL BAND PREFIX DISTRICT POINTS NEW-DXCC\n"
+               "NEW-DISTRICT DEFECT; NEW-* are 1 for the QSO that\n"
+               "gave its band a new multiplier, else 0; DEFECT is\n"
+               "- or a comma-separated list of WRONG-BAND,\n"
+               "WRONG-MODE, NO-NUMBER, DISTRICT, DUPE, or\n"
+               "OUT-OF-PERIOD for a QSO outside --start/--end");
+    table.Flag("--report", o.report,
+               "after the page, the multiplier report: per band the\n"
+               "QSOs, points, dupes and bad QSOs, the DXCC prefixes\n"
+               "in order of first QSO, the districts worked and\n"
+               "those not worked by region; per continent the QSOs,\n"
+               "points and countries");
+    table.Value("--json", "FILE", o.jsonPath,
+                "the score, bands, multipliers, missing districts and\n"
+                "every QSO as JSON (docs/okom-score-json.md); - for\n"
+                "standard output, which then carries the JSON alone");
+    table.Value("--csv", "FILE", o.csvPath,
+                "every QSO as CSV (RFC 4180), with country name and\n"
+                "continent; - for standard output, alone");
+    table.Value("--report-html", "FILE", o.reportHtmlPath,
+                "one self-contained HTML page: result page, band\n"
+                "table, multiplier report and charts; - as above");
+    table.Value("--journal", "FILE", o.journalPath, "write the bad-QSO journal the plug-in keeps");
+    table.Value("--cabrillo", "FILE", o.cabrilloPath,
+                "write the Cabrillo 3.0 file of the plug-in's export;\n"
+                "header values from the log's header (a 2.0\n"
+                "CATEGORY: line by its words) and the options below,\n"
+                "which win; categories neither gives take the header\n"
+                "dialog's defaults, and a note names them. It differs\n"
+                "from the plug-in's file in CREATED-BY (okom-score and\n"
+                "its version) and in the QSO lines' reports (those of\n"
+                "the log, where the plug-in always writes 59)");
+    table.Value("--host-script", "FILE", o.hostScriptPath,
+                "write a script for stats-host.exe that makes the\n"
+                "same plug-in calls (session start, AddData0 for\n"
+                "each QSO scored, GetResult0)");
+    table.Flag("--version", o.version, "okom-score's version");
+    table.Flag("-h,--help", o.help, "this text");
+
+    // The header values, listed after the options as a block of names.
+    raw.headerValues.assign(HeaderFields().size(), {});
+    std::string block = " ";
+    std::string rows;
+    for (size_t k = 0; k < HeaderFields().size(); ++k) {
+        const std::string option = HeaderOption(HeaderFields()[k]);
+        table.Values(option, "VALUE", raw.headerValues[k]);
+        if (block.size() + option.size() + 1 > 76) {
+            rows += block + "\n";
+            block = " ";
+        }
+        block += " " + option;
+    }
+    rows += block + "\n";
+    app.add_option("LOG", raw.logs);
+    return table.Rows() +
+           "\n"
+           "Cabrillo header values (each takes a value):\n" +
+           rows;
 }
+
+bool ContestTime(const char* option, const std::string& text, COleDateTime& time, std::string& error) {
+    time = ParseContestTime(text);
+    if (time.Status() == COleDateTime::valid) return true;
+    error = std::string(option) + " \"" + text + "\" is not a date and time such as \"2024-12-14 12:00\"";
+    return false;
+}
+
 }  // namespace
 
-bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::string& error) {
-    std::vector<std::string> logs;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        if (arg == "-h") arg = "--help";
-        if (arg == "-" || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            if (!arg.empty() && arg[0] == '-' && arg != "-") {
-                error = "unknown option " + arg;
-                return false;
-            }
-            logs.push_back(arg);
-            continue;
-        }
-        std::string name = arg.substr(2), value;
-        bool inlineValue = false;
-        size_t equals = name.find('=');
-        if (equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.erase(equals);
-            inlineValue = true;
-        }
-        if (bool* flag = Flag(o, name)) {
-            if (inlineValue) {
-                error = "--" + name + " takes no value";
-                return false;
-            }
-            *flag = true;
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) {
-                error = "--" + name + " needs a value";
-                return false;
-            }
-            value = args[++i];
-        }
-        if (std::string* text = Text(o, name)) *text = value;
-        else if (name == "call") o.ownCall = ToUpperAscii(TrimWhiteSpace(value));
-        else if (name == "own-prefix") o.ownPrefix = TrimWhiteSpace(value);
-        else if (name == "own-continent") o.ownContinent = ToUpperAscii(TrimWhiteSpace(value));
-        else if (name == "start" || name == "end") {
-            COleDateTime t = ParseContestTime(value);
-            if (t.Status() != COleDateTime::valid) {
-                error = "--" + name + " \"" + value + "\" is not a date and time such as \"2024-12-14 12:00\"";
-                return false;
-            }
-            (name == "start" ? o.start : o.end) = t;
-        } else if (const HeaderField* field = FindHeaderOption(name)) {
-            o.headerValues.emplace_back(field, value);
-        } else {
-            error = "unknown option --" + name;
-            return false;
-        }
+bool ParseCommandLine(int argc, const char* const* argv, CliOptions& o, std::string& error) {
+    CLI::App app;
+    RawOptions raw;
+    DeclareOptions(app, o, raw);
+    if (!ParseOptions(app, argc, argv, error)) return false;
+    if (app.count("--start") && !ContestTime("--start", raw.start, o.start, error)) return false;
+    if (app.count("--end") && !ContestTime("--end", raw.end, o.end, error)) return false;
+    o.ownCall = ToUpperAscii(TrimWhiteSpace(raw.ownCall));
+    o.ownPrefix = TrimWhiteSpace(raw.ownPrefix);
+    o.ownContinent = ToUpperAscii(TrimWhiteSpace(raw.ownContinent));
+    for (size_t k = 0; k < raw.headerValues.size(); ++k) {
+        for (const std::string& value : raw.headerValues[k]) o.headerValues.emplace_back(&HeaderFields()[k], value);
     }
     if (o.help || o.version) return true;
     if (o.html && o.qsoTable) {
         error = "--html and --qsos exclude each other: the QSO table is plain text (give --qsos without --html)";
         return false;
     }
-    if (logs.size() != 1) {
-        error = logs.empty() ? "no log given" : "more than one log given";
+    if (raw.logs.size() != 1) {
+        error = raw.logs.empty() ? "no log given" : "more than one log given";
         return false;
     }
-    o.logPath = logs[0];
+    o.logPath = raw.logs[0];
     // A report on standard output carries it alone, for the program that reads it.
     int toStdout = (o.jsonPath == "-") + (o.csvPath == "-") + (o.reportHtmlPath == "-");
     if (toStdout > 1 || (toStdout == 1 && (o.report || o.qsoTable))) {
@@ -138,70 +180,12 @@ std::string UsageText() {
         "countries (IT9, TA1, 4U1V, GM/s, JW/b, IG9) count as their DXCC entity\n"
         "(I, TA, OE, GM, JW, I) on their own continent.\n"
         "\n"
-        "Options:\n"
-        "  --cty FILE          country file (default " +
-        std::string(kDefaultCtyPath) +
-        ")\n"
-        "  --call CALL         own call sign (default: the log's CALLSIGN, else the\n"
-        "                      own call of its first QSO)\n"
-        "  --own-prefix PREFIX own DXCC prefix (default: from the country file,\n"
-        "                      which must then know the own call)\n"
-        "  --own-continent CC  own continent (default: from the country file)\n"
-        "  --wae               WAE countries apart from their DXCC entity\n"
-        "  --start TIME        contest start, e.g. \"2024-12-14 12:00\" (UTC); QSOs\n"
-        "                      before it are not scored; default: open, and the\n"
-        "                      page's heading shows the earliest QSO\n"
-        "  --end TIME          contest end: QSOs at it or later are not scored;\n"
-        "                      default: open, the heading shows the latest QSO\n"
-        "  --html              print the HTML page instead of the text page\n"
-        "  --qsos              after the text page, a table of every QSO,\n"
-        "                      TAB-separated, one line per QSO under a heading line:\n"
-        "                      QSO LINE CALL BAND PREFIX DISTRICT POINTS NEW-DXCC\n"
-        "                      NEW-DISTRICT DEFECT; NEW-* are 1 for the QSO that\n"
-        "                      gave its band a new multiplier, else 0; DEFECT is\n"
-        "                      - or a comma-separated list of WRONG-BAND,\n"
-        "                      WRONG-MODE, NO-NUMBER, DISTRICT, DUPE, or\n"
-        "                      OUT-OF-PERIOD for a QSO outside --start/--end\n"
-        "  --report            after the page, the multiplier report: per band the\n"
-        "                      QSOs, points, dupes and bad QSOs, the DXCC prefixes\n"
-        "                      in order of first QSO, the districts worked and\n"
-        "                      those not worked by region; per continent the QSOs,\n"
-        "                      points and countries\n"
-        "  --json FILE         the score, bands, multipliers, missing districts and\n"
-        "                      every QSO as JSON (docs/okom-score-json.md); - for\n"
-        "                      standard output, which then carries the JSON alone\n"
-        "  --csv FILE          every QSO as CSV (RFC 4180), with country name and\n"
-        "                      continent; - for standard output, alone\n"
-        "  --report-html FILE  one self-contained HTML page: result page, band\n"
-        "                      table, multiplier report and charts; - as above\n"
-        "  --journal FILE      write the bad-QSO journal the plug-in keeps\n"
-        "  --cabrillo FILE     write the Cabrillo 3.0 file of the plug-in's export;\n"
-        "                      header values from the log's header (a 2.0\n"
-        "                      CATEGORY: line by its words) and the options below,\n"
-        "                      which win; categories neither gives take the header\n"
-        "                      dialog's defaults, and a note names them. It differs\n"
-        "                      from the plug-in's file in CREATED-BY (okom-score and\n"
-        "                      its version) and in the QSO lines' reports (those of\n"
-        "                      the log, where the plug-in always writes 59)\n"
-        "  --host-script FILE  write a script for stats-host.exe that makes the\n"
-        "                      same plug-in calls (session start, AddData0 for\n"
-        "                      each QSO scored, GetResult0)\n"
-        "  --version           okom-score's version\n"
-        "  -h, --help          this text\n"
-        "\n"
-        "Cabrillo header values (each takes a value):\n";
-    std::string line = " ";
-    for (const HeaderField& f : HeaderFields()) {
-        std::string option = " --";
-        for (const char* c = f.tag; *c; ++c) option += static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
-        if (line.size() + option.size() > 76) {
-            text += line + "\n";
-            line = " ";
-        }
-        line += option;
-    }
-    text += line +
-            "\n"
+        "Options:\n";
+    CliOptions options;
+    RawOptions raw;
+    CLI::App app;
+    text += DeclareOptions(app, options, raw);
+    text +=
             "  (--soapbox: lines separated by \\n become SOAPBOX lines)\n"
             "\n"
             "Output: the page exactly as the plug-in returns it (CR LF line ends).\n"

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "base/ole_date_time.h"
+#include "replay/country_file.h"
 #include "replay/header_values.h"
-
-extern const char kDefaultCtyPath[];
 
 struct CliOptions {
     std::string logPath;  // "-" for standard input
@@ -36,14 +35,16 @@ struct CliOptions {
     std::vector<std::pair<const HeaderField*, std::string>> headerValues;
 };
 
-// False with a reason on an unknown option, a missing value, a date that
-// cannot be read, options that exclude each other or not exactly one log.
-bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& options, std::string& error);
+// The program's arguments (argv[0] is its name). False with a reason on an
+// unknown option, a missing value, a date that cannot be read, options that
+// exclude each other or not exactly one log.
+bool ParseCommandLine(int argc, const char* const* argv, CliOptions& options, std::string& error);
 
 // "2024-12-14 12:00", "2024-12-14T12:00:00", "2024-12-14 1200" or a date alone
 // (midnight). The status is invalid when it cannot be read.
 COleDateTime ParseContestTime(const std::string& text);
 
+// The --help text, with the rows of the option table.
 std::string UsageText();
 // "okom-score " and the project's version.
 std::string VersionText();

@@ -159,14 +159,7 @@ int Run(const CliOptions& options) {
         return Fail("cannot read the log " + logName + ": " + error);
     }
     CtyDatabase cty;
-    {
-        std::ifstream ctyFile(options.ctyPath, std::ios::binary);
-        if (!ctyFile) {
-            return Fail("cannot read the country file " + options.ctyPath +
-                        " (install Debian's hamradio-files or give --cty FILE)");
-        }
-        if (!cty.Load(ctyFile, error)) return Fail("the country file " + options.ctyPath + " is damaged: " + error);
-    }
+    if (!LoadCountryFile(options.ctyPath, cty, error)) return Fail(error);
     cty.KeepWaeCountries(options.wae);
 
     LogFile log = ReadLog(text);
@@ -255,7 +248,7 @@ int Run(const CliOptions& options) {
 int main(int argc, char** argv) {
     CliOptions options;
     std::string error;
-    if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    if (!ParseCommandLine(argc, argv, options, error)) {
         return Fail(error + " (okom-score --help lists the options)");
     }
     if (options.help) {

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/check/command_line.h"
 #include "tests/cli/program_folder.h"
 
 namespace {
@@ -262,12 +263,58 @@ TEST_F(CheckProgram, AFailedWriteLeavesTheEarlierFileWholeAndIsTold) {
 
 TEST_F(CheckProgram, UsageErrorsStopBeforeAnythingIsWritten) {
     for (const char* args : {"logs", "--minutes x logs out", "--remove confirmed logs out", "--start 2024-13-40 logs out",
-                             "nowhere out"}) {
+                             "nowhere out", "logs out extra", "--frob logs out", "--no-clock=1 logs out",
+                             "logs out --minutes"}) {
         SCOPED_TRACE(args);
         Outcome r = Check(args);
         EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("okom-check: "), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists("out/results.html"));
+    }
+}
+
+// What the run is given: the last of an option given twice, --remove and
+// --keep in the order given, a value that is the next argument whatever it
+// looks like.
+TEST(CheckCommandLine, OptionsAsTheyAreGiven) {
+    const struct {
+        std::vector<const char*> args;
+        const char* error;  // part of the usage error; nullptr: none
+        bool removesUnique;
+        int minutes;
+    } cases[] = {
+        {{"logs", "out"}, nullptr, false, 5},
+        {{"--minutes", "3", "--minutes=7", "logs", "out"}, nullptr, false, 7},
+        {{"--remove", "unique", "logs", "out"}, nullptr, true, 5},
+        {{"--remove", "unique", "--keep", "unique", "logs", "out"}, nullptr, false, 5},
+        {{"--keep", "unique", "--remove", "nil,unique", "logs", "out"}, nullptr, true, 5},
+        {{"--cty", "--minutes", "logs", "out"}, nullptr, false, 5},
+        {{"--minutes", "-1", "logs", "out"}, "unknown option or bad value: --minutes -1 (okom-check --help", false, 5},
+        {{"--frob", "logs", "out"}, "unknown option --frob (okom-check --help", false, 5},
+        {{"logs", "out", "--threads"}, "--threads needs a value (okom-check --help", false, 5},
+        {{"--keep", "confirmed", "logs", "out"}, "\"confirmed\" is not a verdict", false, 5},
+        {{"logs"}, "give LOGDIR and OUTDIR", false, 5},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"okom-check"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string traced;
+        for (const char* a : c.args) traced += std::string(a) + " ";
+        SCOPED_TRACE(traced);
+        CheckRun run;
+        CheckCommandLine line;
+        std::string error;
+        const bool parsed = ParseCheckCommandLine(static_cast<int>(argv.size()), argv.data(), run, line, error);
+        EXPECT_EQ(parsed, c.error == nullptr) << error;
+        if (c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(run.rules.Removes(CrossVerdict::Unique), c.removesUnique);
+        EXPECT_EQ(run.options.minutes, c.minutes);
+        EXPECT_EQ(run.logDir, "logs");
+        EXPECT_EQ(line.outDir, "out");
     }
 }
 

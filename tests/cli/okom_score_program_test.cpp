@@ -149,6 +149,51 @@ TEST_F(Program, ExitStatusesAndMessages) {
     }
 }
 
+// The command line as scripts meet it: a value is the next argument
+// whatever it looks like, the last of an option given twice counts, and a
+// usage error says why on standard error alone, exit 2.
+TEST_F(Program, CommandLineAsScriptsMeetIt) {
+    const struct {
+        const char* args;
+        int status;
+        const char* outStart;  // what standard output begins with; nullptr: it stays empty
+        const char* inStderr;
+        const char* written;   // the one output file that exists afterwards
+    } cases[] = {
+        {"--json - good.cbr", 0, "{", "", nullptr},
+        {"--json=- good.cbr", 0, "{", "", nullptr},
+        {"- <good.cbr", 0, "  OK OM SSB DX Contest", "", nullptr},
+        {"--json a.json - <good.cbr", 0, "  OK OM SSB DX Contest", "", "a.json"},
+        {"--journal a.txt --journal b.txt good.cbr", 0, "  OK OM SSB DX Contest", "", "b.txt"},
+        {"--wae --wae good.cbr", 0, "  OK OM SSB DX Contest", "", nullptr},
+        {"--name Jan good.cbr", 0, "  OK OM SSB DX Contest", "", nullptr},
+        {"--journal --html good.cbr", 0, "  OK OM SSB DX Contest", "", "--html"},
+        {"--frobnicate good.cbr", 2, nullptr, "okom-score: unknown option --frobnicate (okom-score --help", nullptr},
+        {"--frobnicate=3 good.cbr", 2, nullptr, "okom-score: unknown option --frobnicate (", nullptr},
+        {"-x good.cbr", 2, nullptr, "okom-score: unknown option -x (", nullptr},
+        {"good.cbr --json", 2, nullptr, "okom-score: --json needs a value (", nullptr},
+        {"--wae=1 good.cbr", 2, nullptr, "okom-score: --wae takes no value (", nullptr},
+        {"--start 2024-12-14 --start x good.cbr", 2, nullptr, "okom-score: --start \"x\" is not a date", nullptr},
+        {"", 2, nullptr, "okom-score: no log given (", nullptr},
+        {"--json - --csv - good.cbr", 2, nullptr, "only one of --json -, --csv - and --report-html -", nullptr},
+        {"-h", 0, "usage: okom-score [options] LOG\n", "", nullptr},
+        {"--version good.cbr", 0, "okom-score ", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        for (const char* file : {"a.json", "a.txt", "b.txt", "--html"}) std::filesystem::remove(file);
+        Outcome r = Score(c.args);
+        EXPECT_EQ(c.status, r.status) << r.err;
+        if (c.outStart) EXPECT_EQ(0u, r.out.find(c.outStart)) << r.out.substr(0, 200);
+        else EXPECT_EQ("", r.out);
+        if (*c.inStderr) EXPECT_NE(std::string::npos, r.err.find(c.inStderr)) << r.err;
+        else EXPECT_EQ("", r.err);
+        for (const char* file : {"a.json", "a.txt", "b.txt", "--html"}) {
+            EXPECT_EQ(std::filesystem::exists(file), c.written && std::string(c.written) == file) << file;
+        }
+    }
+}
+
 // A log the user may not read (root reads every file, so there it is skipped).
 TEST_F(Program, UnreadableLog) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
