@@ -138,6 +138,10 @@ std::string LogsReceivedPage(std::vector<Submission> logs, const std::string& so
     return Document("Logs received", body);
 }
 
+std::string OrganisersDocument(const std::string& title, const std::string& body, const std::string& head) {
+    return Document(title, body, head);
+}
+
 std::string MessagePage(const std::string& title, const std::string& message) {
     return Document(title, "<p class=\"error\">" + HtmlEscape(message) + "</p>\n");
 }
@@ -150,6 +154,6 @@ const std::string& SiteStyleSheet() {
         "td.n{text-align:right}tr.replaced{color:#777}\n"
         ".ok{color:#064}.error{color:#a00}.late{color:#a60}\n"
         "textarea{width:100%;font-family:monospace}fieldset{margin:1rem 0}\n"
-        "progress{width:20rem}\n";
+        "progress{width:20rem}form.inline{display:inline}pre.report{white-space:pre-wrap}\n";
     return kStyle;
 }

@@ -24,6 +24,9 @@ std::string RejectedPage(const Submission& s, const LogCheck& check);
 // holding the search text.
 std::string LogsReceivedPage(std::vector<Submission> logs, const std::string& sort, const std::string& search);
 
+// A page of the organisers' part, in the site's frame.
+std::string OrganisersDocument(const std::string& title, const std::string& body, const std::string& head = {});
+
 // A short page saying what went wrong, for an answer other than 200.
 std::string MessagePage(const std::string& title, const std::string& message);
 

@@ -9,10 +9,9 @@
 
 #include "base/text.h"
 #include "reports/json_text.h"
-#include "robot/log_files.h"
+#include "robot/page_policy.h"
 #include "robot/pages.h"
-#include "robot/rate_limiter.h"
-#include "robot/site_database.h"
+#include "robot/site_parts.h"
 #include "robot/upload.h"
 
 namespace {
@@ -20,28 +19,13 @@ namespace {
 // framing are small.
 constexpr size_t kMaxRequestBody = kMaxLogUpload + (size_t{64} << 10);
 
-// Nothing from elsewhere, no inline script or style, no framing, forms
-// only to the site itself.
-const char kContentSecurityPolicy[] =
-    "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src 'self'; "
-    "form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
 
 long long NowUtc() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-void SendPage(httplib::Response& res, int status, const std::string& page) {
-    res.status = status;
-    res.set_content(page, "text/html; charset=utf-8");
-}
 
-// A form field as sent: a part of a multipart form, or a field of a plain
-// one.
-std::string Field(const httplib::Request& req, const char* name) {
-    if (req.has_file(name)) return req.get_file_value(name).content;
-    return req.get_param_value(name);
-}
 
 Json LogsJson(const std::vector<Submission>& logs) {
     Json rows = Json::array();
@@ -58,35 +42,29 @@ Json LogsJson(const std::vector<Submission>& logs) {
 }
 }  // namespace
 
-struct RobotSite::Parts {
-    Parts(const SiteOptions& o, const CtyDatabase& cty)
-        : options(o),
-          checker(cty, o.period),
-          files(std::filesystem::absolute(o.dataDir).string() + "/logs"),
-          uploads(o.rateLimit) {}
+std::string FormField(const httplib::Request& req, const char* name) {
+    if (req.has_file(name)) return req.get_file_value(name).content;
+    return req.get_param_value(name);
+}
 
-    // The sender's address: the proxy's word for it when the request comes
-    // from the trusted proxy, the connection's otherwise.
-    std::string ClientAddress(const httplib::Request& req) const {
-        if (!options.trustedProxy.empty() && req.remote_addr == options.trustedProxy &&
-            req.has_header("X-Forwarded-For")) {
-            // The proxy appends the address it saw: the last entry.
-            std::string chain = req.get_header_value("X-Forwarded-For");
-            std::string last = TrimWhiteSpace(chain.substr(chain.rfind(',') + 1));
-            if (!last.empty()) return last;
-        }
-        return req.remote_addr;
+void SendPage(httplib::Response& res, int status, const std::string& page) {
+    res.status = status;
+    res.set_content(page, "text/html; charset=utf-8");
+}
+
+std::string SiteParts::ClientAddress(const httplib::Request& req) const {
+    if (!options.trustedProxy.empty() && req.remote_addr == options.trustedProxy && req.has_header("X-Forwarded-For")) {
+        // The proxy appends the address it saw: the last entry.
+        std::string chain = req.get_header_value("X-Forwarded-For");
+        std::string last = TrimWhiteSpace(chain.substr(chain.rfind(',') + 1));
+        if (!last.empty()) return last;
     }
+    return req.remote_addr;
+}
 
+struct RobotSite::Parts : SiteParts {
+    using SiteParts::SiteParts;
     void Routes();
-
-    SiteOptions options;
-    LogChecker checker;
-    LogFiles files;
-    SiteDatabase database;
-    RateLimiter uploads;
-    httplib::Server server;
-    int port = -1;
 };
 
 RobotSite::RobotSite(const SiteOptions& options, const CtyDatabase& cty)
@@ -101,8 +79,7 @@ bool RobotSite::Open(std::string& error) {
         error = "cannot make the folder " + p.options.dataDir + ": " + ec.message();
         return false;
     }
-    std::string dir = std::filesystem::absolute(p.options.dataDir).string();
-    if (!p.files.Open(error) || !p.database.Open(dir + "/robot.db", error)) return false;
+    if (!p.files.Open(error) || !p.database.Open(p.dataDir + "/robot.db", error)) return false;
     size_t swept = p.files.Sweep(p.database.StoredDigests());
     if (swept > 0) std::fprintf(stderr, "okom-robot: %zu stored files without a row removed\n", swept);
     p.Routes();
@@ -139,7 +116,7 @@ void RobotSite::Parts::Routes() {
         return httplib::Server::HandlerResponse::Unhandled;
     });
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.has_header("Content-Security-Policy")) res.set_header("Content-Security-Policy", kContentSecurityPolicy);
+        if (!res.has_header("Content-Security-Policy")) res.set_header("Content-Security-Policy", kSitePolicy);
         res.set_header("X-Content-Type-Options", "nosniff");
         res.set_header("Referrer-Policy", "no-referrer");
         res.set_header("X-Frame-Options", "DENY");
@@ -178,12 +155,12 @@ void RobotSite::Parts::Routes() {
             return;
         }
         UploadForm form;
-        form.file = Field(req, "log");
-        form.text = Field(req, "text");
-        form.email = Field(req, "email");
-        form.operators = Field(req, "operator");
-        form.band = Field(req, "band");
-        form.power = Field(req, "power");
+        form.file = FormField(req, "log");
+        form.text = FormField(req, "text");
+        form.email = FormField(req, "email");
+        form.operators = FormField(req, "operator");
+        form.band = FormField(req, "band");
+        form.power = FormField(req, "power");
         UploadPlace place{checker, files, database, options.deadlineGiven, options.deadline};
         Answer answer = HandleUpload(place, form, NowUtc(), address);
         SendPage(res, answer.status, answer.page);
@@ -195,6 +172,8 @@ void RobotSite::Parts::Routes() {
     server.Get("/api/logs", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(DumpJson(LogsJson(database.ReceivedLogs())), "application/json");
     });
+    AddOrganiserRoutes(*this);
+    AddResultsRoutes(*this);
 }
 
 bool RobotSite::Listen(std::string& error) {

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -27,11 +28,22 @@ const char* const kMigrations[] = {
     "  report TEXT NOT NULL,"
     "  address TEXT NOT NULL);"
     "CREATE INDEX submissions_by_call ON submissions (call, status, id);",
+    // 1 -> 2: the organisers' password and their marks on a call's entry.
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "CREATE TABLE marks ("
+    "  call TEXT PRIMARY KEY,"
+    "  checklog INTEGER NOT NULL DEFAULT 0,"
+    "  disqualified INTEGER NOT NULL DEFAULT 0,"
+    "  accepted_late INTEGER NOT NULL DEFAULT 0);",
+    // 2 -> 3: the receipt e-mail: 'none' (no sendmail), 'unsent', 'sent'.
+    "ALTER TABLE submissions ADD COLUMN mail TEXT NOT NULL DEFAULT 'none';"
+    "ALTER TABLE submissions ADD COLUMN mail_tries INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE submissions ADD COLUMN mail_error TEXT NOT NULL DEFAULT '';",
 };
 
 const char kColumns[] =
     "id, receipt, received, call, category, format, email, sha256, bytes, qsos, claimed, status, late, report, "
-    "address";
+    "address, mail, mail_tries, mail_error";
 
 StoreFault FaultOf(const SQLite::Exception& e) {
     StoreFault f;
@@ -57,6 +69,9 @@ Submission Read(SQLite::Statement& q) {
     s.late = q.getColumn(12).getInt() != 0;
     s.report = q.getColumn(13).getString();
     s.address = q.getColumn(14).getString();
+    s.mail = q.getColumn(15).getString();
+    s.mailTries = q.getColumn(16).getInt();
+    s.mailError = q.getColumn(17).getString();
     return s;
 }
 }  // namespace
@@ -108,7 +123,7 @@ bool SiteDatabase::Add(Submission& s, StoreFault& fault) {
     try {
         SQLite::Statement q(*m_db,
                             "INSERT INTO submissions (receipt, received, call, category, format, email, sha256, bytes, "
-                            "qsos, claimed, status, late, report, address) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                            "qsos, claimed, status, late, report, address, mail) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
         q.bind(1, s.receipt);
         q.bind(2, s.received);
         q.bind(3, s.call);
@@ -123,6 +138,7 @@ bool SiteDatabase::Add(Submission& s, StoreFault& fault) {
         q.bind(12, s.late ? 1 : 0);
         q.bind(13, s.report);
         q.bind(14, s.address);
+        q.bind(15, s.mail);
         q.exec();
         s.id = m_db->getLastInsertRowid();
     } catch (const SQLite::Exception& e) {
@@ -175,4 +191,90 @@ std::string SiteDatabase::IntegrityCheck() {
     SQLite::Statement q(*m_db, "PRAGMA integrity_check");
     while (q.executeStep()) result += (result.empty() ? "" : "\n") + q.getColumn(0).getString();
     return result;
+}
+
+std::vector<Submission> SiteDatabase::CurrentLogs() {
+    std::vector<Submission> rows = ReceivedLogs();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Submission& s) { return s.replaced; }), rows.end());
+    return rows;
+}
+
+std::vector<Submission> SiteDatabase::SubmissionsOf(const std::string& call) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    SQLite::Statement q(*m_db, std::string("SELECT ") + kColumns + " FROM submissions WHERE call = ? ORDER BY id DESC");
+    q.bind(1, call);
+    std::vector<Submission> rows;
+    while (q.executeStep()) rows.push_back(Read(q));
+    return rows;
+}
+
+std::vector<Submission> SiteDatabase::UnsentReceipts() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return Select("WHERE mail = 'unsent'");
+}
+
+bool SiteDatabase::SetMailOutcome(int64_t id, bool sent, const std::string& error, StoreFault& fault) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    try {
+        SQLite::Statement q(*m_db, "UPDATE submissions SET mail = ?, mail_tries = mail_tries + 1, mail_error = ? WHERE id = ?");
+        q.bind(1, sent ? "sent" : "unsent");
+        q.bind(2, error);
+        q.bind(3, id);
+        q.exec();
+    } catch (const SQLite::Exception& e) {
+        fault = FaultOf(e);
+        return false;
+    }
+    return true;
+}
+
+std::string SiteDatabase::Setting(const std::string& key) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    SQLite::Statement q(*m_db, "SELECT value FROM settings WHERE key = ?");
+    q.bind(1, key);
+    return q.executeStep() ? q.getColumn(0).getString() : std::string();
+}
+
+bool SiteDatabase::SetSetting(const std::string& key, const std::string& value, StoreFault& fault) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    try {
+        SQLite::Statement q(*m_db, "INSERT INTO settings (key, value) VALUES (?, ?) "
+                                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        q.bind(1, key);
+        q.bind(2, value);
+        q.exec();
+    } catch (const SQLite::Exception& e) {
+        fault = FaultOf(e);
+        return false;
+    }
+    return true;
+}
+
+std::map<std::string, EntryMarks> SiteDatabase::AllMarks() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::map<std::string, EntryMarks> marks;
+    SQLite::Statement q(*m_db, "SELECT call, checklog, disqualified, accepted_late FROM marks");
+    while (q.executeStep()) {
+        marks[q.getColumn(0).getString()] =
+            EntryMarks{q.getColumn(1).getInt() != 0, q.getColumn(2).getInt() != 0, q.getColumn(3).getInt() != 0};
+    }
+    return marks;
+}
+
+bool SiteDatabase::SetMarks(const std::string& call, const EntryMarks& m, StoreFault& fault) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    try {
+        SQLite::Statement q(*m_db, "INSERT INTO marks (call, checklog, disqualified, accepted_late) VALUES (?,?,?,?) "
+                                   "ON CONFLICT (call) DO UPDATE SET checklog = excluded.checklog, "
+                                   "disqualified = excluded.disqualified, accepted_late = excluded.accepted_late");
+        q.bind(1, call);
+        q.bind(2, m.checkLog ? 1 : 0);
+        q.bind(3, m.disqualified ? 1 : 0);
+        q.bind(4, m.acceptedLate ? 1 : 0);
+        q.exec();
+    } catch (const SQLite::Exception& e) {
+        fault = FaultOf(e);
+        return false;
+    }
+    return true;
 }

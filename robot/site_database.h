@@ -5,6 +5,7 @@
 // transaction at a time anyway, and a commit costs one sync.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -40,7 +41,23 @@ public:
     std::vector<Submission> ReceivedLogs();
     // Every submission, accepted or not, latest first.
     std::vector<Submission> AllSubmissions();
+    // The accepted logs that count: the latest of each call.
+    std::vector<Submission> CurrentLogs();
+    // Every submission of a call, latest first: its history.
+    std::vector<Submission> SubmissionsOf(const std::string& call);
     bool FindReceipt(const std::string& receipt, Submission& s);
+
+    // The receipts whose e-mail is still to be sent, and what a try gave.
+    std::vector<Submission> UnsentReceipts();
+    bool SetMailOutcome(int64_t id, bool sent, const std::string& error, StoreFault& fault);
+
+    // The site's settings (the organisers' password hash); "" when unset.
+    std::string Setting(const std::string& key);
+    bool SetSetting(const std::string& key, const std::string& value, StoreFault& fault);
+
+    // The organisers' marks, by call.
+    std::map<std::string, EntryMarks> AllMarks();
+    bool SetMarks(const std::string& call, const EntryMarks& marks, StoreFault& fault);
     // The digests every row names: the files the store must keep.
     std::set<std::string> StoredDigests();
     // "ok", or what PRAGMA integrity_check found.

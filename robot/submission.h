@@ -22,7 +22,17 @@ struct Submission {
     bool late = false;       // received after the deadline
     std::string report;      // the check's errors and notes, one a line
     std::string address;     // the sender's address
+    std::string mail = "none";  // the receipt e-mail: "none" (no sendmail), "unsent", "sent"
+    int mailTries = 0;
+    std::string mailError;   // why the last try failed
     // Worked out when listed: a later accepted log of the same call counts
     // instead of this one.
     bool replaced = false;
+};
+
+// What the organisers decided about a call's entry; the check is told.
+struct EntryMarks {
+    bool checkLog = false;      // scored for the others, not ranked
+    bool disqualified = false;
+    bool acceptedLate = false;  // a late log that is ranked all the same
 };

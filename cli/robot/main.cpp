@@ -4,14 +4,18 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/version.h"
 #include "readers/cty_database.h"
+#include "robot/password.h"
 #include "robot/site.h"
+#include "robot/site_database.h"
 #include "robot/site_options.h"
 
 namespace {
@@ -49,6 +53,25 @@ private:
     sigset_t m_signals;
     std::thread m_waiter;
 };
+
+// The organisers' password: the first line of standard input, stored as
+// its Argon2id hash, never itself.
+int SetPassword(const SiteOptions& options) {
+    std::string password;
+    if (!std::getline(std::cin, password)) return Fail("--set-password reads the password from standard input: none came");
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    if (password.size() < 8) return Fail("the password is shorter than 8 characters: not set");
+    std::string hash, error;
+    if (!HashPassword(password, hash)) return Fail("the password could not be hashed (out of memory?)");
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    SiteDatabase database;
+    if (!database.Open(options.dataDir + "/robot.db", error)) return Fail(error);
+    StoreFault fault;
+    if (!database.SetSetting("organiser-password", hash, fault)) return Fail("the password was not stored: " + fault.message);
+    std::printf("okom-robot: the organisers' password is set\n");
+    return kStopped;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +88,7 @@ int main(int argc, char** argv) {
         std::printf("okom-robot %s\n", STATS_VERSION_TEXT);
         return kStopped;
     }
+    if (options.setPassword) return SetPassword(options);
     CtyDatabase cty;
     std::ifstream ctyFile(options.ctyPath, std::ios::binary);
     if (!ctyFile) {

@@ -1,0 +1,55 @@
+#include "robot/page_policy.h"
+
+#include <sodium.h>
+
+#include <regex>
+#include <set>
+
+const char kSitePolicy[] =
+    "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src 'self'; "
+    "form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
+
+namespace {
+std::string HashSource(const std::string& code) {
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(code.data()), code.size());
+    char text[sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)];
+    sodium_bin2base64(text, sizeof text, digest, sizeof digest, sodium_base64_VARIANT_ORIGINAL);
+    return std::string("'sha256-") + text + "'";
+}
+
+// An attribute's value as the browser hashes it: its entities decoded.
+std::string Unescaped(std::string v) {
+    static const std::pair<const char*, const char*> kEntities[] = {
+        {"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (const auto& [entity, sign] : kEntities) {
+        for (size_t at = v.find(entity); at != std::string::npos; at = v.find(entity, at + 1)) {
+            v.replace(at, std::char_traits<char>::length(entity), sign);
+        }
+    }
+    return v;
+}
+
+std::string Sources(const std::string& html, const std::regex& element, const std::regex& attribute) {
+    std::set<std::string> hashes;
+    bool attributes = false;
+    for (std::sregex_iterator it(html.begin(), html.end(), element), end; it != end; ++it) {
+        hashes.insert(HashSource((*it)[1].str()));
+    }
+    for (std::sregex_iterator it(html.begin(), html.end(), attribute), end; it != end; ++it) {
+        hashes.insert(HashSource(Unescaped((*it)[1].str())));
+        attributes = true;
+    }
+    std::string out = attributes ? " 'unsafe-hashes'" : "";
+    for (const std::string& h : hashes) out += " " + h;
+    return out;
+}
+}  // namespace
+
+std::string PolicyWithHashesOf(const std::string& html) {
+    static const std::regex script("<script>([\\s\\S]*?)</script>"), style("<style>([\\s\\S]*?)</style>");
+    static const std::regex handler("\\son[a-z]+=\"([^\"]*)\""), styleAttribute("\\sstyle=\"([^\"]*)\"");
+    return "default-src 'none'; script-src 'self'" + Sources(html, script, handler) + "; style-src 'self'" +
+           Sources(html, style, styleAttribute) +
+           "; img-src 'self' data:; connect-src 'self'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
+}
