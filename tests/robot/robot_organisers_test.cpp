@@ -257,7 +257,7 @@ TEST_F(Organisers, CheckAndPublishRunsTheCrossCheckAndServesItsResults) {
     auto page = client.Get("/results/results.html");
     ASSERT_EQ(200, page->status);
     std::string csp = page->get_header_value("Content-Security-Policy");
-    EXPECT_NE(std::string::npos, csp.find("script-src 'self' 'unsafe-hashes' 'sha256-"));
+    EXPECT_NE(std::string::npos, csp.find("script-src 'self' 'sha256-"));
     EXPECT_EQ(std::string::npos, csp.find("unsafe-inline"));
     EXPECT_EQ("nosniff", page->get_header_value("X-Content-Type-Options"));
     auto json = nlohmann::json::parse(client.Get("/results/results.json")->body);
