@@ -61,7 +61,10 @@ constexpr int kOffsetSlack = 20;
 // evidence and stays as logged.
 constexpr int kOffsetMinAgree = 2;
 
-enum : uint8_t { kUnmatched, kExact, kNearConfirmed, kNearBusted };
+// A log's QSOs this close around a QSO tell the band it was on.
+constexpr int kAroundMinutes = 30;
+
+enum : uint8_t { kUnmatched, kExact, kNearConfirmed, kNearBusted, kBandPair };
 
 struct Qso {
     int32_t call;  // interned copied call
@@ -96,9 +99,11 @@ private:
 
 struct Edge {
     long long distance;
-    int tie;  // the edit distance of a near match
+    int tie;  // how unlike a near match is
     long long minuteA;
     int32_t a, b;
+    bool bBusted = false;        // b miscopied a's call too
+    bool exchangeWrong = false;  // a miscopied b's exchange too
     bool operator<(const Edge& o) const {
         if (distance != o.distance) return distance < o.distance;
         if (tie != o.tie) return tie < o.tie;
@@ -121,6 +126,8 @@ public:
         if (m_o.findClockOffsets) FindClockOffsets();
         JudgePeriod();
         MatchExactly();
+        MatchAcrossBands();
+        CountNaming();
         MatchNearCalls();
         return Judge();
     }
@@ -167,6 +174,7 @@ private:
         }
         m_partner.assign(m_q.size(), -1);
         m_kind.assign(m_q.size(), kUnmatched);
+        m_exchangeToo.assign(m_q.size(), 0);
     }
 
     // Per log, its QSOs with stations that sent a log, by that log, band,
@@ -340,16 +348,6 @@ private:
         m_partner[static_cast<size_t>(b)] = a;
     }
 
-    // Greedy over edges closest first: each QSO takes the first edge it is
-    // free for.
-    void TakeEdges(std::vector<Edge>& edges, uint8_t kindA, uint8_t kindB) {
-        std::sort(edges.begin(), edges.end());
-        for (const Edge& e : edges) {
-            if (m_kind[static_cast<size_t>(e.a)] != kUnmatched || m_kind[static_cast<size_t>(e.b)] != kUnmatched) continue;
-            Pair(e.a, e.b, kindA, kindB);
-        }
-    }
-
     // The closest-first greedy between A's QSOs with B and B's with A on one
     // band and mode, without looking at every pair. The QSOs of one minute
     // pair off first, in log order; what is left of a minute is of one side
@@ -359,7 +357,7 @@ private:
     // wait in a heap, and the work and memory are those of sorting the
     // QSOs, however many of them share one minute. Ties go as they always
     // have: the earlier QSO of A first, then the earlier of B.
-    void MatchOnLine(const int32_t* a, const int32_t* aEnd, const int32_t* b, const int32_t* bEnd) {
+    void MatchOnLine(const int32_t* a, const int32_t* aEnd, const int32_t* b, const int32_t* bEnd, uint8_t kind) {
         struct Point {
             long long minute;
             int32_t g;
@@ -387,7 +385,7 @@ private:
             size_t firstB = i;
             while (firstB < j && !line[firstB].sideB) ++firstB;
             size_t pairs = std::min(firstB - i, j - firstB);
-            for (size_t k = 0; k < pairs; ++k) Pair(line[i + k].g, line[firstB + k].g, kExact, kExact);
+            for (size_t k = 0; k < pairs; ++k) Pair(line[i + k].g, line[firstB + k].g, kind, kind);
             if (firstB - i > pairs) minutes.push_back({line[i].minute, i + pairs, firstB, false, 0, 0});
             else if (j - firstB > pairs) minutes.push_back({line[i].minute, firstB + pairs, j, true, 0, 0});
             i = j;
@@ -427,7 +425,7 @@ private:
                 offer(c.left, c.right);  // another pair took one of them: the next in line
                 continue;
             }
-            Pair(c.edge.a, c.edge.b, kExact, kExact);
+            Pair(c.edge.a, c.edge.b, kind, kind);
             ++ma.next;
             ++mb.next;
             for (int32_t m : {c.left, c.right}) {
@@ -464,19 +462,103 @@ private:
                            m_q[static_cast<size_t>(*to)].mode == first.mode) {
                         ++to;
                     }
-                    if (from != to) MatchOnLine(a, groupEnd, from, to);
+                    if (from != to) MatchOnLine(a, groupEnd, from, to, kExact);
                     a = groupEnd;
                 }
             });
         });
     }
 
+    // What is left after the exact matching on one band, between two logs
+    // that each have the other: a QSO of A with B and one of B with A
+    // within the tolerance but on two bands. One side logged the band
+    // wrong; Judge decides which.
+    void MatchAcrossBands() {
+        ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
+            std::vector<int32_t> a, b;
+            ForEachPartnerLog(l, [&](int32_t t, const int32_t* from, const int32_t* to) {
+                if (static_cast<size_t>(t) < l) return;
+                auto [bFrom, bTo] = Range(static_cast<size_t>(t), static_cast<int32_t>(l));
+                auto open = [&](const int32_t* p, const int32_t* end, std::vector<int32_t>& out) {
+                    out.clear();
+                    for (; p != end; ++p) {
+                        if (m_kind[static_cast<size_t>(*p)] == kUnmatched) out.push_back(*p);
+                    }
+                    std::sort(out.begin(), out.end(), [&](int32_t x, int32_t y) {
+                        const Qso &qx = m_q[static_cast<size_t>(x)], &qy = m_q[static_cast<size_t>(y)];
+                        return std::tie(qx.mode, qx.minute, x) < std::tie(qy.mode, qy.minute, y);
+                    });
+                };
+                open(from, to, a);
+                open(bFrom, bTo, b);
+                if (a.empty() || b.empty()) return;
+                for (size_t i = 0; i < a.size();) {
+                    int32_t mode = m_q[static_cast<size_t>(a[i])].mode;
+                    size_t j = i;
+                    while (j < a.size() && m_q[static_cast<size_t>(a[j])].mode == mode) ++j;
+                    auto lo = std::partition_point(b.begin(), b.end(), [&](int32_t g) { return m_q[static_cast<size_t>(g)].mode < mode; });
+                    auto hi = std::partition_point(lo, b.end(), [&](int32_t g) { return m_q[static_cast<size_t>(g)].mode <= mode; });
+                    // Same-band pairs within the tolerance were all taken: what
+                    // meets here is on two bands.
+                    if (lo != hi) MatchOnLine(a.data() + i, a.data() + j, &*lo, &*lo + (hi - lo), kBandPair);
+                    i = j;
+                }
+            });
+        });
+    }
+
+    // How much a log's own QSOs around QSO g say it was on `band` rather
+    // than on the band it logged: those on `band` less those on its own,
+    // of up to 3 QSOs either side within kAroundMinutes.
+    int AroundOnBand(size_t g, int32_t band) const {
+        const Qso& q = m_q[g];
+        size_t first = m_begin[static_cast<size_t>(q.log)], last = m_begin[static_cast<size_t>(q.log) + 1];
+        int evidence = 0;
+        auto look = [&](size_t k) {
+            const Qso& n = m_q[k];
+            if (!n.valid || std::llabs(n.minute - q.minute) > kAroundMinutes) return false;
+            if (n.band == band) ++evidence;
+            else if (n.band == q.band) --evidence;
+            return true;
+        };
+        for (size_t k = g, seen = 0; k > first && seen < 3; ++seen) {
+            if (!look(--k)) break;
+        }
+        for (size_t k = g + 1, seen = 0; k < last && seen < 3; ++k, ++seen) {
+            if (!look(k)) break;
+        }
+        return evidence;
+    }
+
+    // How many logs name each call in the period: a call in another log
+    // than the one being judged can be checked against nothing, but it is
+    // no unique; and a call others worked too is a real station.
+    void CountNaming() {
+        std::vector<std::vector<int32_t>> named(m_logs.size());
+        ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
+            for (size_t g = m_begin[l]; g < m_begin[l + 1]; ++g) {
+                if (m_q[g].inPeriod) named[l].push_back(m_q[g].call);
+            }
+            std::sort(named[l].begin(), named[l].end());
+            named[l].erase(std::unique(named[l].begin(), named[l].end()), named[l].end());
+        });
+        m_logsNaming.assign(m_calls.size(), 0);
+        for (const auto& n : named) {
+            for (int32_t c : n) ++m_logsNaming[static_cast<size_t>(c)];
+        }
+    }
+
     // What is left: a QSO of A with C that no log confirms, where the log of
-    // X, one or two characters from C, has an unmatched QSO with A at that
-    // time, and X sent the exchange A copied: A miscopied X as C. Each QSO
-    // of A is offered the few QSOs of each near log closest to it in time,
-    // so a log that holds thousands of QSOs in one minute costs no more
-    // than that many.
+    // X, one or two characters from C, has an unmatched QSO with A (or with
+    // a call one or two characters from A: both miscopied) at that time: A
+    // miscopied X as C. The candidates rank by time, then an exchange
+    // copied right before one copied wrong, then how alike the calls
+    // sound. A near call whose exchange differs too is taken only when the
+    // exchange is one character off and the call copied is in no other
+    // log: two real stations a character apart, one of them sending no
+    // log, are never taken for one. Each QSO of A is offered the few QSOs
+    // of each near log closest to it in time, so a log that holds thousands
+    // of QSOs in one minute costs no more than that many.
     static constexpr int kNearCandidates = 8;
     void MatchNearCalls() {
         // The open QSOs that name each call, by the log they are in, then
@@ -490,28 +572,73 @@ private:
             return std::make_tuple(q.call, q.log, q.band, q.mode, q.minute, g);
         };
         std::sort(byCall.begin(), byCall.end(), [&](int32_t x, int32_t y) { return key(x) < key(y); });
+        // The calls of those QSOs by their texts less one character: two
+        // calls one change apart share one of them.
+        std::unordered_map<std::string, std::vector<int32_t>> byVariant;
+        for (size_t i = 0; i < byCall.size(); ++i) {
+            int32_t c = m_q[static_cast<size_t>(byCall[i])].call;
+            if (i > 0 && m_q[static_cast<size_t>(byCall[i - 1])].call == c) continue;
+            const std::string& text = m_calls.Text(c);
+            if (text.size() > 16) continue;
+            for (size_t k = 0; k <= text.size(); ++k) {
+                std::string variant = k == text.size() ? text : text.substr(0, k) + '\x01' + text.substr(k + 1);
+                std::vector<int32_t>& list = byVariant[variant];
+                if (list.empty() || list.back() != c) list.push_back(c);
+            }
+        }
+        auto callRange = [&](int32_t call) {
+            auto first = std::lower_bound(byCall.begin(), byCall.end(), call,
+                                          [&](int32_t g, int32_t c) { return m_q[static_cast<size_t>(g)].call < c; });
+            auto last = first;
+            while (last != byCall.end() && m_q[static_cast<size_t>(*last)].call == call) ++last;
+            return std::make_pair(first, last);
+        };
         std::vector<std::vector<Edge>> perLog(m_logs.size());
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
             int32_t own = m_ownCall[l];
             if (m_logOfCall[static_cast<size_t>(own)] != static_cast<int32_t>(l)) return;
-            auto first = std::lower_bound(byCall.begin(), byCall.end(), own,
-                                          [&](int32_t g, int32_t call) { return m_q[static_cast<size_t>(g)].call < call; });
-            auto last = first;
-            while (last != byCall.end() && m_q[static_cast<size_t>(*last)].call == own) ++last;
-            if (first == last) return;
-            // The near logs: each log's open QSOs with A, one range each.
+            // The near logs: each log's open QSOs with A, one range each;
+            // then those with calls near A's.
             struct NearLog {
                 int32_t log;
                 const int32_t *from, *to;
+                bool bustedToo;  // that log miscopied A's call
             };
             std::vector<NearLog> nearLogs;
-            for (auto it = first; it != last;) {
-                int32_t x = m_q[static_cast<size_t>(*it)].log;
-                auto end = it;
-                while (end != last && m_q[static_cast<size_t>(*end)].log == x) ++end;
-                if (x != static_cast<int32_t>(l)) nearLogs.push_back({x, &*it, &*it + (end - it)});
-                it = end;
+            auto addLogs = [&](int32_t call, bool bustedToo) {
+                auto [first, last] = callRange(call);
+                for (auto it = first; it != last;) {
+                    int32_t x = m_q[static_cast<size_t>(*it)].log;
+                    auto end = it;
+                    while (end != last && m_q[static_cast<size_t>(*end)].log == x) ++end;
+                    if (x != static_cast<int32_t>(l)) nearLogs.push_back({x, &*it, &*it + (end - it), bustedToo});
+                    it = end;
+                }
+            };
+            addLogs(own, false);
+            const std::string& ownText = m_calls.Text(own);
+            std::vector<int32_t> nearOwn;
+            for (size_t k = 0; k <= ownText.size() && ownText.size() <= 16; ++k) {
+                std::string variant = k == ownText.size() ? ownText : ownText.substr(0, k) + '\x01' + ownText.substr(k + 1);
+                auto it = byVariant.find(variant);
+                if (it == byVariant.end()) continue;
+                for (int32_t c : it->second) {
+                    if (c != own && CallDistance(ownText, m_calls.Text(c), 1) == 1) nearOwn.push_back(c);
+                }
+                // Deletions: a call one character shorter than A's.
+                if (k < ownText.size()) {
+                    auto shorter = byVariant.find(ownText.substr(0, k) + ownText.substr(k + 1));
+                    if (shorter != byVariant.end()) {
+                        for (int32_t c : shorter->second) {
+                            if (m_calls.Text(c).size() + 1 == ownText.size()) nearOwn.push_back(c);
+                        }
+                    }
+                }
             }
+            std::sort(nearOwn.begin(), nearOwn.end());
+            nearOwn.erase(std::unique(nearOwn.begin(), nearOwn.end()), nearOwn.end());
+            for (int32_t c : nearOwn) addLogs(c, true);
+            if (nearLogs.empty()) return;
             // A's open QSOs by the call copied.
             std::vector<int32_t> mine;
             for (size_t g = m_begin[l]; g < m_begin[l + 1]; ++g) {
@@ -526,21 +653,36 @@ private:
                 for (const NearLog& near : nearLogs) {
                     int32_t xCall = m_ownCall[static_cast<size_t>(near.log)];
                     if (xCall == copiedId) continue;
-                    int distance = CallDistance(copied, m_calls.Text(xCall), 2);
+                    const std::string& xText = m_calls.Text(xCall);
+                    int distance = CallDistance(copied, xText, 2);
                     if (distance < 1 || distance > 2) continue;
-                    for (size_t k = i; k < j; ++k) OfferNear(mine[k], near.from, near.to, distance, perLog[l]);
+                    NearCall call{distance, CallSoundCost(copied, xText, 8), near.bustedToo,
+                                  m_logsNaming[static_cast<size_t>(copiedId)] <= 1};
+                    for (size_t k = i; k < j; ++k) OfferNear(mine[k], near.from, near.to, call, perLog[l]);
                 }
                 i = j;
             }
         });
         std::vector<Edge> edges;
         for (auto& e : perLog) edges.insert(edges.end(), e.begin(), e.end());
-        TakeEdges(edges, kNearBusted, kNearConfirmed);
+        std::sort(edges.begin(), edges.end());
+        for (const Edge& e : edges) {
+            if (m_kind[static_cast<size_t>(e.a)] != kUnmatched || m_kind[static_cast<size_t>(e.b)] != kUnmatched) continue;
+            Pair(e.a, e.b, kNearBusted, e.bBusted ? kNearBusted : kNearConfirmed);
+            m_exchangeToo[static_cast<size_t>(e.a)] = e.exchangeWrong;
+        }
     }
 
+    struct NearCall {
+        int distance;    // characters apart
+        int soundCost;   // CallSoundCost
+        bool bustedToo;  // the near log's QSO names a call near A's, not A's
+        bool alone;      // the call copied is in no other log
+    };
+
     // The closest few of a near log's QSOs with A to A's QSO g, outward from
-    // its time on its band and mode, that sent the exchange A copied.
-    void OfferNear(int32_t g, const int32_t* from, const int32_t* to, int distance, std::vector<Edge>& edges) const {
+    // its time on its band and mode.
+    void OfferNear(int32_t g, const int32_t* from, const int32_t* to, const NearCall& call, std::vector<Edge>& edges) const {
         const Qso& qa = m_q[static_cast<size_t>(g)];
         const int32_t* lo = FirstAt(from, to, qa.band, qa.mode, LLONG_MIN);
         const int32_t* hi = FirstAt(from, to, qa.band, qa.mode, LLONG_MAX);
@@ -554,10 +696,19 @@ private:
             long long d = std::min(dl, dr);
             if (d > m_o.minutes) break;
             int32_t x = dl <= dr ? *--left : *right++;
-            // Two calls two letters apart are common; the exchange tells
-            // the station heard from a neighbour of its call.
-            if (!SameExchange(Logged(qa).exchRcvd, Logged(m_q[static_cast<size_t>(x)]).exchSent)) continue;
-            edges.push_back({d, distance, Corrected(qa), g, x});
+            const std::string& copied = Logged(qa).exchRcvd;
+            const std::string& sent = Logged(m_q[static_cast<size_t>(x)]).exchSent;
+            bool exchangeWrong = !SameExchange(copied, sent);
+            // Two calls two letters apart are common; an exchange far from
+            // the one sent, or a call others worked too, tells of another
+            // station.
+            if (exchangeWrong && (!call.alone || CallDistance(ToUpperAscii(TrimWhiteSpace(copied)), ToUpperAscii(TrimWhiteSpace(sent)), 1) > 1)) {
+                continue;
+            }
+            Edge e{d, (exchangeWrong ? 1000 : 0) + (call.bustedToo ? 100 : 0) + call.soundCost, Corrected(qa), g, x};
+            e.bBusted = call.bustedToo;
+            e.exchangeWrong = exchangeWrong;
+            edges.push_back(e);
         }
     }
 
@@ -588,21 +739,27 @@ private:
         }
     }
 
-    std::vector<LogJudgement> Judge() {
-        // How many logs name each call: a call in another log than the one
-        // being judged can be checked against nothing, but it is no unique.
-        std::vector<std::vector<int32_t>> named(m_logs.size());
-        ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
-            for (size_t g = m_begin[l]; g < m_begin[l + 1]; ++g) {
-                if (m_q[g].inPeriod) named[l].push_back(m_q[g].call);
-            }
-            std::sort(named[l].begin(), named[l].end());
-            named[l].erase(std::unique(named[l].begin(), named[l].end()), named[l].end());
-        });
-        std::vector<int32_t> logsNaming(m_calls.size(), 0);
-        for (const auto& n : named) {
-            for (int32_t c : n) ++logsNaming[static_cast<size_t>(c)];
+    // An open QSO of A with B where another QSO of A with B on that band
+    // and mode was matched: the same QSO entered twice.
+    // Its index, -1 when there is none.
+    int32_t LoggedTwice(size_t g) const {
+        const Qso& q = m_q[g];
+        if (q.target < 0) return -1;
+        const std::vector<int32_t>& list = m_byTarget[static_cast<size_t>(q.log)];
+        auto key = [&](int32_t x) {
+            const Qso& o = m_q[static_cast<size_t>(x)];
+            return std::make_tuple(o.target, o.band, o.mode);
+        };
+        auto want = std::make_tuple(q.target, q.band, q.mode);
+        auto it = std::lower_bound(list.begin(), list.end(), want, [&](int32_t x, const auto& k) { return key(x) < k; });
+        for (; it != list.end() && key(*it) == want; ++it) {
+            uint8_t kind = m_kind[static_cast<size_t>(*it)];
+            if (static_cast<size_t>(*it) != g && kind != kUnmatched && kind != kBandPair) return *it;
         }
+        return -1;
+    }
+
+    std::vector<LogJudgement> Judge() {
         std::vector<LogJudgement> out(m_logs.size());
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
             LogJudgement& lj = out[l];
@@ -618,18 +775,40 @@ private:
                     continue;
                 }
                 if (m_kind[g] != kUnmatched) {
-                    const Qso& p = m_q[static_cast<size_t>(m_partner[g])];
+                    size_t partner = static_cast<size_t>(m_partner[g]);
+                    const Qso& p = m_q[partner];
                     j.otherLog = p.log;
                     j.otherQso = p.index;
-                    j.nearMatch = m_kind[g] != kExact;
+                    j.nearMatch = m_kind[g] == kNearBusted || m_kind[g] == kNearConfirmed;
                     j.minutesApart = static_cast<int>(Corrected(q) - Corrected(p));
                     if (m_kind[g] == kNearBusted) {
                         j.verdict = CrossVerdict::BustedCall;
+                        j.exchangeToo = m_exchangeToo[g] != 0;
                         continue;
                     }
-                    const LoggedQso& mine = (*m_logs[l].qsos)[static_cast<size_t>(q.index)];
-                    const LoggedQso& theirs = (*m_logs[static_cast<size_t>(p.log)].qsos)[static_cast<size_t>(p.index)];
-                    j.verdict = SameExchange(mine.exchRcvd, theirs.exchSent) ? CrossVerdict::Confirmed : CrossVerdict::BustedExchange;
+                    if (m_kind[g] == kBandPair) {
+                        // The side whose neighbours point away from its band
+                        // more than the other's do logged it wrong: a log
+                        // whose QSOs around are all on its band decides
+                        // even when the other's has none.
+                        int mine = AroundOnBand(g, p.band), theirs = AroundOnBand(partner, q.band);
+                        if (mine == theirs) {
+                            j.verdict = CrossVerdict::BandUnclear;
+                            continue;
+                        }
+                        if (mine > theirs) {
+                            j.verdict = CrossVerdict::WrongBand;
+                            continue;
+                        }
+                    }
+                    j.verdict = SameExchange(Logged(q).exchRcvd, Logged(p).exchSent) ? CrossVerdict::Confirmed
+                                                                                     : CrossVerdict::BustedExchange;
+                    continue;
+                }
+                if (int32_t twin = LoggedTwice(g); twin >= 0) {
+                    j.verdict = CrossVerdict::Dupe;
+                    j.otherLog = q.log;
+                    j.otherQso = m_q[static_cast<size_t>(twin)].index;
                     continue;
                 }
                 int32_t target = m_logOfCall[static_cast<size_t>(q.call)];
@@ -637,7 +816,7 @@ private:
                     j.verdict = CrossVerdict::Nil;
                     ShowClosest(q, target, j);
                 }
-                else if (logsNaming[static_cast<size_t>(q.call)] > 1) j.verdict = CrossVerdict::NotCheckable;
+                else if (m_logsNaming[static_cast<size_t>(q.call)] > 1) j.verdict = CrossVerdict::NotCheckable;
                 else j.verdict = CrossVerdict::Unique;
             }
         });
@@ -656,6 +835,8 @@ private:
     std::vector<int> m_offset, m_offsetAgree, m_offsetSamples;
     std::vector<int32_t> m_partner;
     std::vector<uint8_t> m_kind;
+    std::vector<char> m_exchangeToo;  // a busted call whose exchange was miscopied too
+    std::vector<int32_t> m_logsNaming;
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ struct EntrantQsos {
 // Kept small: a contest has millions of them.
 struct QsoJudgement {
     CrossVerdict verdict = CrossVerdict::Unique;
-    bool nearMatch = false;  // matched though one side miscopied the other's call
+    bool nearMatch = false;    // matched though one side miscopied the other's call
+    bool exchangeToo = false;  // a busted call whose exchange was miscopied too
     // The other log's QSO that confirms this one or, for a busted call,
     // shows it (the right call is that log's own); for a NIL, the QSO with
     // us in the copied station's log closest in time, which did not match

@@ -6,6 +6,8 @@ RemovalRules::RemovalRules() {
     m_remove[static_cast<int>(CrossVerdict::BustedCall)] = true;
     m_remove[static_cast<int>(CrossVerdict::BustedExchange)] = true;
     m_remove[static_cast<int>(CrossVerdict::OutOfPeriod)] = true;
+    m_remove[static_cast<int>(CrossVerdict::WrongBand)] = true;
+    m_remove[static_cast<int>(CrossVerdict::BandUnclear)] = true;
 }
 
 bool RemovalRules::Removes(CrossVerdict verdict) const { return m_remove[static_cast<int>(verdict)]; }
@@ -23,7 +25,8 @@ bool RemovalRules::Set(std::string_view names, bool remove, std::string& error) 
         std::optional<CrossVerdict> v = VerdictFromName(name);
         if (!v || *v == CrossVerdict::Confirmed || *v == CrossVerdict::OutOfPeriod) {
             error = "\"" + std::string(name) +
-                    "\" is not a verdict that can be removed or kept (nil, busted-call, busted-exchange, unique, not-checkable)";
+                    "\" is not a verdict that can be removed or kept (nil, busted-call, busted-exchange, unique, not-checkable, "
+                    "dupe, wrong-band, band-unclear)";
             return false;
         }
         m_remove[static_cast<int>(*v)] = remove;
@@ -33,8 +36,8 @@ bool RemovalRules::Set(std::string_view names, bool remove, std::string& error) 
 
 std::string RemovalRules::Describe() const {
     std::string out;
-    for (CrossVerdict v : {CrossVerdict::Nil, CrossVerdict::BustedCall, CrossVerdict::BustedExchange,
-                           CrossVerdict::Unique, CrossVerdict::NotCheckable}) {
+    for (CrossVerdict v : {CrossVerdict::Nil, CrossVerdict::BustedCall, CrossVerdict::BustedExchange, CrossVerdict::WrongBand,
+                           CrossVerdict::BandUnclear, CrossVerdict::Unique, CrossVerdict::NotCheckable, CrossVerdict::Dupe}) {
         if (!Removes(v)) continue;
         if (!out.empty()) out += ", ";
         out += VerdictName(v);

@@ -1,8 +1,10 @@
 // Which cross-check verdicts take a QSO out of the checked log: the one
 // place the rule lives. By default a QSO the other log does not confirm (NIL),
-// one with a miscopied call and one with a miscopied exchange are removed;
-// confirmed QSOs, and QSOs with stations that sent no log (unique, not
-// checkable), are kept. QSOs outside the contest period are never in the
+// one with a miscopied call, one with a miscopied exchange, one on the wrong
+// band and one of a pair on two bands neither log decides are removed;
+// confirmed QSOs, QSOs with stations that sent no log (unique, not
+// checkable) and QSOs logged twice (the checked replay scores the second as
+// the dupe it is) are kept. QSOs outside the contest period are never in the
 // contest log, whatever the rules say. The single-log verdicts (dupe, band,
 // mode, number, district) are not rules of this set: the checked log is
 // replayed through the scoring core, which judges them again.

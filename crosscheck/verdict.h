@@ -16,11 +16,15 @@ enum class CrossVerdict : uint8_t {
     Unique,          // the station sent no log and is in no other log
     NotCheckable,    // the station sent no log but is in other logs
     OutOfPeriod,     // outside the contest period given: never part of the contest log
+    Dupe,            // the same QSO entered twice: the other log has it once, matched to the first
+    WrongBand,       // the other log has it on another band, and this log's QSOs around it are on that band
+    BandUnclear,     // the two logs have it on two bands and neither log's QSOs around it decide which
 };
-constexpr int kCrossVerdictCount = 7;
+constexpr int kCrossVerdictCount = 10;
 
 // "confirmed", "busted-call", "nil", "busted-exchange", "unique",
-// "not-checkable", "out-of-period": the names of the options and the JSON.
+// "not-checkable", "out-of-period", "dupe", "wrong-band", "band-unclear":
+// the names of the options and the JSON.
 std::string_view VerdictName(CrossVerdict verdict);
 // "CONFIRMED", "BUSTED-CALL", "NIL", ...: the reports' column.
 std::string_view VerdictLabel(CrossVerdict verdict);

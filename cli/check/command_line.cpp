@@ -32,9 +32,10 @@ std::string DeclareOptions(CLI::App& app, CheckCommandLine& line, RawOptions& ra
         table.Values("--remove", "LIST", raw.remove, "also remove these verdicts from the checked logs");
     raw.keepOption = table.Values("--keep", "LIST", raw.keep,
                                   "keep these verdicts in the checked logs\n"
-                                  "verdicts: nil, busted-call, busted-exchange, unique,\n"
-                                  "not-checkable (default: remove nil, busted-call and\n"
-                                  "busted-exchange; keep unique and not-checkable)");
+                                  "verdicts: nil, busted-call, busted-exchange,\n"
+                                  "wrong-band, band-unclear, unique, not-checkable, dupe\n"
+                                  "(default: remove nil, busted-call, busted-exchange,\n"
+                                  "wrong-band and band-unclear; keep the others)");
     table.Value("--threads", "N", raw.threads, "threads to use (default: every core)");
     table.Flag("--timings", line.timings, "tell on stderr how long each step took");
     table.Value("--cty", "FILE", line.ctyPath, ("the country file (default " + std::string(kDefaultCtyPath) + ")").c_str());

@@ -9,7 +9,7 @@ std::string ResultsCsv(const CheckRun& run) {
     std::string out =
         "rank,call,file,category,country,continent,claimed_score,checked_score,claimed_qsos,checked_qsos,"
         "checked_points,checked_dxcc,checked_districts,confirmed,busted_call,nil,busted_exchange,unique,"
-        "not_checkable,out_of_period,clock_offset\r\n";
+        "not_checkable,out_of_period,clock_offset,dupe,wrong_band,band_unclear\r\n";
     int rank = 0;
     for (size_t i : run.ranking) {
         const EntrantLog& e = run.folder.entrants[i];
@@ -20,8 +20,14 @@ std::string ResultsCsv(const CheckRun& run) {
                std::to_string(s.checked.score) + "," + std::to_string(s.claimed.qsos) + "," +
                std::to_string(s.checked.qsos) + "," + std::to_string(s.checked.points) + "," +
                std::to_string(s.checked.dxcc) + "," + std::to_string(s.checked.districts);
-        for (int c : counts) out += "," + std::to_string(c);
-        out += "," + std::to_string(run.judged[i].clockOffset) + "\r\n";
+        // The verdicts that came later follow the clock, so the earlier
+        // columns keep their places.
+        for (int v = 0; v <= static_cast<int>(CrossVerdict::OutOfPeriod); ++v) out += "," + std::to_string(counts[static_cast<size_t>(v)]);
+        out += "," + std::to_string(run.judged[i].clockOffset);
+        for (int v = static_cast<int>(CrossVerdict::OutOfPeriod) + 1; v < kCrossVerdictCount; ++v) {
+            out += "," + std::to_string(counts[static_cast<size_t>(v)]);
+        }
+        out += "\r\n";
     }
     return out;
 }

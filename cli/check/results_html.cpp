@@ -42,7 +42,8 @@ std::string ScriptSource(std::string_view script) {
 void Table(std::string& out, const CheckRun& run, const std::vector<size_t>& entrants) {
     out += "<div class=\"scroll\"><table class=\"results\"><thead><tr>";
     for (const char* h : {"#", "Call", "Category", "Country", "Claimed", "Checked", "QSOs", "Points", "DXCC", "Districts",
-                          "Confirmed", "NIL", "Busted call", "Busted exch.", "Unique", "Not checkable", "Clock"}) {
+                          "Confirmed", "NIL", "Busted call", "Busted exch.", "Wrong band", "Logged twice", "Unique",
+                          "Not checkable", "Clock"}) {
         bool text = std::string(h) == "Call" || std::string(h) == "Category" || std::string(h) == "Country";
         out += std::string("<th") + (text ? " class=\"t\"" : "") + ">" + h + "</th>";
     }
@@ -57,7 +58,8 @@ void Table(std::string& out, const CheckRun& run, const std::vector<size_t>& ent
         for (int v : {s.claimed.score, s.checked.score, s.checked.qsos, s.checked.points, s.checked.dxcc, s.checked.districts,
                       c[static_cast<int>(CrossVerdict::Confirmed)], c[static_cast<int>(CrossVerdict::Nil)],
                       c[static_cast<int>(CrossVerdict::BustedCall)], c[static_cast<int>(CrossVerdict::BustedExchange)],
-                      c[static_cast<int>(CrossVerdict::Unique)], c[static_cast<int>(CrossVerdict::NotCheckable)],
+                      c[static_cast<int>(CrossVerdict::WrongBand)] + c[static_cast<int>(CrossVerdict::BandUnclear)],
+                      c[static_cast<int>(CrossVerdict::Dupe)], c[static_cast<int>(CrossVerdict::Unique)], c[static_cast<int>(CrossVerdict::NotCheckable)],
                       run.judged[i].clockOffset}) {
             out += "<td>" + std::to_string(v) + "</td>";
         }

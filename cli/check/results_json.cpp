@@ -63,7 +63,7 @@ Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, uin
          {QsoDefect::WrongBand, QsoDefect::WrongMode, QsoDefect::NoNumber, QsoDefect::District, QsoDefect::Dupe}) {
         if (HasDefect(defects, d)) defectList.push_back(DefectName(d));
     }
-    JsonFields row(13);
+    JsonFields row(14);
     row.Add("line", q.line)
         .Add("time", TimeText(q.time))
         .Add("freq_khz", (q.freqHz + 500) / 1000)
@@ -76,7 +76,10 @@ Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, uin
         .Add("removed", removed);
     if (j.otherLog >= 0) {
         const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
-        if (j.verdict == CrossVerdict::BustedCall) row.Add("correct_call", JsonText(other.call));
+        if (j.verdict == CrossVerdict::BustedCall) {
+            row.Add("correct_call", JsonText(other.call));
+            if (j.exchangeToo) row.Add("exchange_too", true);
+        }
         JsonFields match(4);
         match.Add("file", JsonText(other.file))
             .Add("line", other.log.qsos[static_cast<size_t>(j.otherQso)].line)

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/version.h"
+#include "readers/band_plan.h"
 #include "reports/text_encoding.h"
 
 std::string UbnFileName(const EntrantLog& e) {
@@ -53,6 +54,8 @@ std::string UbnReport(const CheckRun& run, size_t i) {
     const Section sections[] = {{"Unique", {CrossVerdict::Unique}},
                                 {"Busted", {CrossVerdict::BustedCall, CrossVerdict::BustedExchange}},
                                 {"Not in log", {CrossVerdict::Nil}},
+                                {"Wrong band", {CrossVerdict::WrongBand, CrossVerdict::BandUnclear}},
+                                {"Logged twice", {CrossVerdict::Dupe}},
                                 {"Not checkable", {CrossVerdict::NotCheckable}},
                                 {"Outside the contest period", {CrossVerdict::OutOfPeriod}}};
     for (const Section& section : sections) {
@@ -65,7 +68,23 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             const LoggedQso& q = e.log.qsos[k];
             body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "\r\n";
             if (j.verdict == CrossVerdict::BustedCall) {
-                body += "    busted call: " + q.call + " should be " + run.folder.entrants[static_cast<size_t>(j.otherLog)].call +", whose log has the QSO:\r\n";
+                const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
+                const LoggedQso& o = other.log.qsos[static_cast<size_t>(j.otherQso)];
+                body += "    busted call: " + q.call + " should be " + other.call;
+                if (j.exchangeToo) body += ", and busted exchange: copied " + q.exchRcvd + ", " + other.call + " logged " + o.exchSent + " as sent";
+                body += "; " + other.call + "'s log has the QSO:\r\n";
+            } else if (j.verdict == CrossVerdict::WrongBand || j.verdict == CrossVerdict::BandUnclear) {
+                const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
+                const LoggedQso& o = other.log.qsos[static_cast<size_t>(j.otherQso)];
+                body += "    " + other.call + "'s log has it on " + BandForFrequency(o.freqHz) + ", this log on " +
+                        BandForFrequency(q.freqHz) +
+                        (j.verdict == CrossVerdict::WrongBand ? ", and this log's QSOs around it are on " + BandForFrequency(o.freqHz)
+                                                             : "; neither log's QSOs around it show which band is right") +
+                        ":\r\n";
+            } else if (j.verdict == CrossVerdict::Dupe) {
+                body += "    logged twice: the QSO of line " + std::to_string(e.log.qsos[static_cast<size_t>(j.otherQso)].line) +
+                        " again; " + q.call + "'s log has it once\r\n";
+                continue;
             } else if (j.verdict == CrossVerdict::Nil && j.otherLog >= 0) {
                 const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
                 body += "    " + other.call + "'s log has no such QSO; its closest QSO with " + e.call + ":\r\n";

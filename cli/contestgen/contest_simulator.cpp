@@ -349,8 +349,10 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             mine.band = band;
             const PhoneSegment& bd = kPhoneSegments[band];
             mine.khz = bd.lowKhz + static_cast<unsigned>(random.Below(bd.highKhz - bd.lowKhz + 1));
-            addTruth(side[k], index[k], other.call, "wrong-band", "NIL", kPhoneSegments[band].name);
-            addTruth(side[1 - k], index[1 - k], own.call, "wrong-band", "NIL", std::string("the other side logged ") + kPhoneSegments[band].name);
+            // The station stays on a band for its half hour: its QSOs
+            // around this one show the band it was really on.
+            addTruth(side[k], index[k], other.call, "wrong-band", "WRONG-BAND", kPhoneSegments[band].name);
+            addTruth(side[1 - k], index[1 - k], own.call, "wrong-band", "CONFIRMED", std::string("the other side logged ") + kPhoneSegments[band].name);
         }
     }
 

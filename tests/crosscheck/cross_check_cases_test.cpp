@@ -67,6 +67,7 @@ std::string Describe(const Contest& c, const std::vector<LogJudgement>& judged, 
     const QsoJudgement& j = judged[log].qsos[qso];
     std::string out = c.calls[log] + " " + std::to_string(qso + 1) + " " + std::string(VerdictLabel(j.verdict));
     if (j.verdict == CrossVerdict::BustedCall) out += " " + c.calls[static_cast<size_t>(j.otherLog)];
+    if (j.exchangeToo) out += " +EXCHANGE";
     return out;
 }
 
@@ -86,20 +87,21 @@ const Case kCases[] = {
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
     {"one_minute_past_the_edge", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1206 20 OK1AA 001 ABC"},
      {"OK1AA 1 NIL", "DL1XX 1 NIL"}},
-    {"another_band_is_no_match", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 40 OK1AA 001 ABC"},
-     {"OK1AA 1 NIL", "DL1XX 1 NIL"}},
+    {"another_band_neither_log_decides", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 40 OK1AA 001 ABC"},
+     {"OK1AA 1 BAND-UNCLEAR", "DL1XX 1 BAND-UNCLEAR"}},
     {"over_midnight", {"OK1AA: 2358 80 DL1XX ABC 001", "DL1XX: 0002 80 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
-    {"closest_in_time_first", {"OK1AA: 1200 20 DL1XX ABC 001; 1204 20 DL1XX ABC 001", "DL1XX: 1203 20 OK1AA 001 ABC"},
-     {"OK1AA 1 NIL", "OK1AA 2 CONFIRMED", "DL1XX 1 CONFIRMED"}},
+    {"closest_in_time_first_the_other_logged_twice",
+     {"OK1AA: 1200 20 DL1XX ABC 001; 1204 20 DL1XX ABC 001", "DL1XX: 1203 20 OK1AA 001 ABC"},
+     {"OK1AA 1 DUPE", "OK1AA 2 CONFIRMED", "DL1XX 1 CONFIRMED"}},
     {"two_candidates_equally_far_the_earlier_wins",
      {"OK1AA: 1200 20 DL1XX ABC 001; 1206 20 DL1XX ABC 001", "DL1XX: 1203 20 OK1AA 001 ABC"},
-     {"OK1AA 1 CONFIRMED", "OK1AA 2 NIL", "DL1XX 1 CONFIRMED"}},
+     {"OK1AA 1 CONFIRMED", "OK1AA 2 DUPE", "DL1XX 1 CONFIRMED"}},
     {"a_dupe_on_both_sides_matches_twice",
      {"OK1AA: 1200 20 DL1XX ABC 001; 1230 20 DL1XX ABC 002", "DL1XX: 1201 20 OK1AA 001 ABC; 1231 20 OK1AA 002 ABC"},
      {"OK1AA 1 CONFIRMED", "OK1AA 2 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 CONFIRMED"}},
     {"a_qso_is_matched_once", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC; 1202 20 OK1AA 001 ABC"},
-     {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 NIL"}},
+     {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 DUPE"}},
     {"nil_when_the_other_log_lacks_it", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1300 20 OM2BB 001 BAA"},
      {"OK1AA 1 NIL", "DL1XX 1 UNIQUE"}},
     {"busted_call_of_a_station_without_log",
@@ -131,6 +133,26 @@ const Case kCases[] = {
      {"OK1AA 1 BUSTED-EXCHANGE", "OM2BB 1 CONFIRMED"}},
     {"district_letter_case_is_no_error", {"OK1AA: 1200 20 OM2BB ABC baa", "OM2BB: 1201 20 OK1AA BAA abc"},
      {"OK1AA 1 CONFIRMED", "OM2BB 1 CONFIRMED"}},
+    // Which side is at fault.
+    {"wrong_band_on_the_side_whose_qsos_around_are_on_the_other",
+     {"OK1AA: 1205 40 DL1AA ABC 001; 1210 20 DL1XX ABC 002; 1215 40 DL1BB ABC 003", "DL1XX: 1210 40 OK1AA 001 ABC"},
+     {"OK1AA 1 UNIQUE", "OK1AA 2 WRONG-BAND", "OK1AA 3 UNIQUE", "DL1XX 1 CONFIRMED"}},
+    {"wrong_band_decided_by_the_log_whose_qsos_around_are_on_its_band",
+     {"OK1AA: 1210 20 DL1XX ABC 002", "DL1XX: 1205 40 DL1AA 001 ABC; 1210 40 OK1AA 002 ABC; 1215 40 DL1BB 003 ABC"},
+     {"OK1AA 1 WRONG-BAND", "DL1XX 1 UNIQUE", "DL1XX 2 CONFIRMED", "DL1XX 3 UNIQUE"}},
+    {"call_and_exchange_both_miscopied", {"OK1AA: 1200 20 OK1BD ABC APB", "OK1BB: 1200 20 OK1AA APA ABC"},
+     {"OK1AA 1 BUSTED-CALL OK1BB +EXCHANGE", "OK1BB 1 CONFIRMED"}},
+    {"a_real_call_a_character_away_others_worked_is_no_bust",
+     {"OK1AA: 1200 20 OK1BD ABC APD", "OK1BB: 1201 20 OK1AA APA ABC", "OK2CC: 1230 20 OK1BD ACC APD"},
+     {"OK1AA 1 NOT-CHECKABLE", "OK1BB 1 NIL", "OK2CC 1 NOT-CHECKABLE"}},
+    {"the_call_that_sounds_alike_wins",
+     {"OK1AA: 1200 20 OK1BD ABC APA", "OK1BK: 1200 20 OK1AA APA ABC", "OK1BB: 1200 20 OK1AA APA ABC"},
+     {"OK1AA 1 BUSTED-CALL OK1BB", "OK1BK 1 NIL", "OK1BB 1 CONFIRMED"}},
+    {"mutual_busts_are_two_busted_calls", {"OK1AA: 1200 20 DL1XY ABC 001", "DL1XX: 1200 20 OK1AB 001 ABC"},
+     {"OK1AA 1 BUSTED-CALL DL1XX", "DL1XX 1 BUSTED-CALL OK1AA"}},
+    {"a_qso_entered_twice_is_a_dupe",
+     {"OK1AA: 1200 20 DL1XX ABC 001; 1201 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC"},
+     {"OK1AA 1 CONFIRMED", "OK1AA 2 DUPE", "DL1XX 1 CONFIRMED"}},
     {"unique_and_not_checkable",
      {"OK1AA: 1200 20 DL1QQ ABC 001; 1210 20 G3ZZZ ABC 002", "OK2CC: 1215 40 G3ZZZ ACC 005"},
      {"OK1AA 1 UNIQUE", "OK1AA 2 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
@@ -155,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, CrossCheckCase, ::testing::ValuesIn(kCases),
 // Two logs that log each other hundreds of times in one minute and band
 // (the shape that once took every pair of them as an edge): the QSOs pair
 // off in log order, so every serial copied is the one sent, and what one
-// log holds more is NIL. Minutes apart, and on two bands, the same.
+// log holds more is logged twice. Minutes apart, and on two bands, the same.
 TEST(CrossCheckDensePair, PairsOffInLogOrder) {
     struct Shape {
         int bMinute;      // the minute of B's QSOs, A's are at 0
@@ -178,8 +200,8 @@ TEST(CrossCheckDensePair, PairsOffInLogOrder) {
         for (const QsoJudgement& j : judged[1].qsos) ++b[std::string(VerdictLabel(j.verdict))];
         SCOPED_TRACE("B at minute " + std::to_string(shape.bMinute) + (shape.secondBand ? ", two bands" : ""));
         EXPECT_EQ(a, (std::map<std::string, int>{{"CONFIRMED", kQsos}}));
-        EXPECT_EQ(b, (std::map<std::string, int>{{"CONFIRMED", kQsos}, {"NIL", kExtra}}));
-        EXPECT_EQ(judged[1].qsos.back().verdict, CrossVerdict::Nil);
+        EXPECT_EQ(b, (std::map<std::string, int>{{"CONFIRMED", kQsos}, {"DUPE", kExtra}}));
+        EXPECT_EQ(judged[1].qsos.back().verdict, CrossVerdict::Dupe);
     }
 }
 

@@ -5,7 +5,8 @@
 
 TEST(RemovalRules, DefaultsRemoveWhatTheOtherLogContradicts) {
     RemovalRules rules;
-    EXPECT_EQ(rules.Describe(), "nil, busted-call, busted-exchange");
+    EXPECT_EQ(rules.Describe(), "nil, busted-call, busted-exchange, wrong-band, band-unclear");
+    EXPECT_FALSE(rules.Removes(CrossVerdict::Dupe));
     EXPECT_FALSE(rules.Removes(CrossVerdict::Confirmed));
     EXPECT_FALSE(rules.Removes(CrossVerdict::Unique));
     EXPECT_FALSE(rules.Removes(CrossVerdict::NotCheckable));
@@ -17,11 +18,11 @@ TEST(RemovalRules, OptionsChangeTheListAndRefuseWhatCannotChange) {
     std::string error;
     ASSERT_TRUE(rules.Remove("unique,not-checkable", error)) << error;
     ASSERT_TRUE(rules.Keep("busted-exchange", error)) << error;
-    EXPECT_EQ(rules.Describe(), "nil, busted-call, unique, not-checkable");
+    EXPECT_EQ(rules.Describe(), "nil, busted-call, wrong-band, band-unclear, unique, not-checkable");
     for (const char* bad : {"confirmed", "out-of-period", "nill", ""}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(rules.Keep(bad, error));
         EXPECT_FALSE(error.empty());
     }
-    EXPECT_EQ(rules.Describe(), "nil, busted-call, unique, not-checkable");
+    EXPECT_EQ(rules.Describe(), "nil, busted-call, wrong-band, band-unclear, unique, not-checkable");
 }

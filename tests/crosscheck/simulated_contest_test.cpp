@@ -36,7 +36,8 @@ bool Simulate(const ContestSimOptions& o, Loaded& out, std::string& error) {
 }
 
 bool Faulty(CrossVerdict v) {
-    return v == CrossVerdict::Nil || v == CrossVerdict::BustedCall || v == CrossVerdict::BustedExchange;
+    return v == CrossVerdict::Nil || v == CrossVerdict::BustedCall || v == CrossVerdict::BustedExchange ||
+           v == CrossVerdict::WrongBand || v == CrossVerdict::BandUnclear || v == CrossVerdict::Dupe;
 }
 
 struct ContestCase {
@@ -106,7 +107,7 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
                                       (it != expected.end() ? " truth " + it->second : std::string()));
         }
     }
-    for (const char* kind : {"NIL", "BUSTED-CALL", "BUSTED-EXCHANGE"}) {
+    for (const char* kind : {"NIL", "BUSTED-CALL", "BUSTED-EXCHANGE", "WRONG-BAND"}) {
         auto [hit, planted] = found[kind];
         SCOPED_TRACE(kind);
         ASSERT_GT(planted, 0);
