@@ -206,6 +206,12 @@ void AddOrganiserRoutes(SiteParts& p) {
         p.publisher.Start(std::move(files));  // a run under way goes on
         SeeOther(res, "/organisers/publish");
     });
+    server.Post("/organisers/resend", [&p](const Request& req, Response& res) {
+        std::string csrf;
+        if (!OrganiserForm(p, req, res, csrf)) return;
+        p.mailer.RetryUnsent();
+        SeeOther(res, "/organisers");
+    });
     server.Get("/organisers/publish", [&p](const Request& req, Response& res) {
         std::string csrf;
         if (!Organiser(p, req, res, csrf)) return;

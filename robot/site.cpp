@@ -82,6 +82,7 @@ bool RobotSite::Open(std::string& error) {
     if (!p.files.Open(error) || !p.database.Open(p.dataDir + "/robot.db", error)) return false;
     size_t swept = p.files.Sweep(p.database.StoredDigests());
     if (swept > 0) std::fprintf(stderr, "okom-robot: %zu stored files without a row removed\n", swept);
+    p.mailer.Start();
     p.Routes();
     return true;
 }
@@ -161,7 +162,7 @@ void RobotSite::Parts::Routes() {
         form.operators = FormField(req, "operator");
         form.band = FormField(req, "band");
         form.power = FormField(req, "power");
-        UploadPlace place{checker, files, database, options.deadlineGiven, options.deadline};
+        UploadPlace place{checker, files, database, mailer, options.deadlineGiven, options.deadline};
         Answer answer = HandleUpload(place, form, NowUtc(), address);
         SendPage(res, answer.status, answer.page);
     });

@@ -13,6 +13,7 @@
 #include "robot/organiser_sessions.h"
 #include "robot/publisher.h"
 #include "robot/rate_limiter.h"
+#include "robot/receipt_mail.h"
 #include "robot/site_database.h"
 #include "robot/site_options.h"
 
@@ -24,6 +25,7 @@ struct SiteParts {
           files(dataDir + "/logs"),
           uploads(o.rateLimit),
           failedLogins(5),
+          mailer(database, o.sendmail, o.publicUrl),
           publisher(dataDir, cty, o.period) {}
 
     // The sender's address: the proxy's word for it when the request comes
@@ -38,6 +40,7 @@ struct SiteParts {
     RateLimiter uploads;
     RateLimiter failedLogins;  // a minute per address
     OrganiserSessions sessions;
+    ReceiptMailer mailer;
     Publisher publisher;
     httplib::Server server;
     int port = -1;

@@ -58,6 +58,7 @@ Answer HandleUpload(UploadPlace& place, const UploadForm& form, long long receiv
     s.late = place.deadlineGiven && received > place.deadline;
     s.report = Joined(check.errors) + Joined(check.notes);
     s.address = address;
+    s.mail = place.mailer.Enabled() && check.Scorable() ? "unsent" : "none";
 
     // The file first, synced; the row only then: a row always has its file.
     int errnum = 0;
@@ -81,5 +82,6 @@ Answer HandleUpload(UploadPlace& place, const UploadForm& form, long long receiv
                        "The site could not store your log: no receipt is given. Please send it again later.");
     }
     if (!check.Scorable()) return Answer{422, RejectedPage(s, check)};
+    place.mailer.Send(s.receipt);  // in the background: the receipt page does not wait
     return Answer{200, ReceiptPage(s, check)};
 }

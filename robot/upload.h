@@ -7,6 +7,7 @@
 
 #include "robot/log_check.h"
 #include "robot/log_files.h"
+#include "robot/receipt_mail.h"
 #include "robot/site_database.h"
 
 // The upload form's fields as sent; any bytes at all.
@@ -34,6 +35,7 @@ struct UploadPlace {
     const LogChecker& checker;
     LogFiles& files;
     SiteDatabase& database;
+    ReceiptMailer& mailer;
     bool deadlineGiven = false;
     long long deadline = 0;
 };

@@ -3,6 +3,7 @@
 // okom-score and answered at once with a receipt or its errors.
 #include <signal.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     }
     if (!cty.Load(ctyFile, error)) return Fail("the country file " + options.ctyPath + " is damaged: " + error);
 
+    // A sendmail that closes its input early must not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
     RobotSite site(options, cty);
     if (!site.Open(error)) return Fail(error);
     if (!site.Listen(error)) return Fail(error);

@@ -26,39 +26,17 @@ std::string CabrilloOf(const std::string& call, const std::string& worked, const
            "QSO: 14250 PH 2024-12-14 " + time + " " + call + " 59 001 " + worked + " 59 001\nEND-OF-LOG:\n";
 }
 
-std::string Match(const std::string& text, const std::string& pattern) {
-    std::smatch m;
-    return std::regex_search(text, m, std::regex(pattern)) ? m[1].str() : "";
-}
-
 class Organisers : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> args = {}, bool password = true) {
         ASSERT_FALSE(folder.path.empty());
         site = folder.path + "/site";
-        if (password) {
-            std::string command = "echo '" + std::string(kPassword) + "' | " + OKOM_ROBOT + " --data " + site +
-                                  " --set-password >/dev/null";
-            ASSERT_EQ(0, std::system(command.c_str()));
-        }
+        if (password) ASSERT_TRUE(SetPassword(site, kPassword));
         ASSERT_TRUE(server.Start(site, args));
     }
 
-    // The login form's token and its cookie, then the password.
-    httplib::Result LogIn(httplib::Client& client, const std::string& password) {
-        auto form = client.Get("/organisers/login");
-        std::string cookie = Match(form->get_header_value("Set-Cookie"), "(okom_login=[^;]*)");
-        httplib::Headers headers = {{"Cookie", cookie}};
-        httplib::Params params = {{"csrf", Match(form->body, "name=\"csrf\" value=\"([^\"]*)\"")}, {"password", password}};
-        return client.Post("/organisers/login", headers, params);
-    }
-    // Logged in: the session's cookie sent with every request, and the
-    // CSRF token of its pages.
     void LogInAs(httplib::Client& client) {
-        auto res = LogIn(client, kPassword);
-        ASSERT_EQ(303, res->status);
-        client.set_default_headers({{"Cookie", Match(res->get_header_value("Set-Cookie"), "(okom_session=[^;]*)")}});
-        csrf = Match(client.Get("/organisers")->body, "name=\"csrf\" value=\"([^\"]*)\"");
+        csrf = ::LogInAs(client, kPassword);
         ASSERT_FALSE(csrf.empty());
     }
 
@@ -140,7 +118,7 @@ TEST_F(Organisers, EverySubmissionIsListedWithItsCheckAndItsCallsHistory) {
     EXPECT_NE(std::string::npos, page.find(">rejected<"));
     EXPECT_NE(std::string::npos, page.find(">counts<"));
 
-    std::string receipt = Match(rejected->body, "id=\"receipt\">([0-9A-Z]+)<");
+    std::string receipt = FirstMatch(rejected->body, "id=\"receipt\">([0-9A-Z]+)<");
     auto detail = client.Get("/organisers/submission?receipt=" + receipt);
     ASSERT_EQ(200, detail->status);
     EXPECT_NE(std::string::npos, detail->body.find("START-OF-LOG: &quot;9.9&quot; is no Cabrillo version"));

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -118,4 +119,33 @@ inline httplib::Result Upload(httplib::Client& client, const std::string& log, c
     items.push_back({"email", email, "", ""});
     for (auto& [name, value] : more) items.push_back({name, value, "", ""});
     return client.Post("/upload", items);
+}
+
+inline std::string FirstMatch(const std::string& text, const std::string& pattern) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex(pattern)) ? m[1].str() : "";
+}
+
+// okom-robot --set-password with the password on standard input.
+inline bool SetPassword(const std::string& dataDir, const std::string& password) {
+    std::string command = "echo '" + password + "' | " + OKOM_ROBOT + " --data " + dataDir + " --set-password >/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// The login form's token and its cookie, then the password.
+inline httplib::Result LogIn(httplib::Client& client, const std::string& password) {
+    auto form = client.Get("/organisers/login");
+    if (!form) return form;
+    httplib::Headers headers = {{"Cookie", FirstMatch(form->get_header_value("Set-Cookie"), "(okom_login=[^;]*)")}};
+    httplib::Params params = {{"csrf", FirstMatch(form->body, "name=\"csrf\" value=\"([^\"]*)\"")}, {"password", password}};
+    return client.Post("/organisers/login", headers, params);
+}
+
+// Logged in: the session's cookie sent with every request from now on;
+// returns the CSRF token of its pages ("" when the login failed).
+inline std::string LogInAs(httplib::Client& client, const std::string& password) {
+    auto res = LogIn(client, password);
+    if (!res || res->status != 303) return "";
+    client.set_default_headers({{"Cookie", FirstMatch(res->get_header_value("Set-Cookie"), "(okom_session=[^;]*)")}});
+    return FirstMatch(client.Get("/organisers")->body, "name=\"csrf\" value=\"([^\"]*)\"");
 }
