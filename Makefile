@@ -4,6 +4,7 @@
 #                 the sanitizer builds, two minutes of fuzzing, and the release
 #                 checks (the zip and the package unpacked and run, two builds alike)
 #   make demo     the main job: score the bundled sample log with the DLL under Wine
+#   make web      build/web: okom-score as a static page, compiled to WebAssembly
 #   make dist     dist/Stats-VERSION-win32.zip for Windows users, and dist/SHA256SUMS
 #   make deb      dist/okom-tools_VERSION_amd64.deb, the Linux tools as a Debian package
 #   make install  the same files without a package, under PREFIX (default /usr/local)
@@ -12,12 +13,14 @@
 BUILD ?= build
 NATIVE := $(BUILD)/native
 WIN32 := $(BUILD)/win32
+WEB_BUILD := $(BUILD)/web-build
+WEB := $(BUILD)/web
 JOBS ?= $(shell nproc)
 export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 # No "Entering directory" lines from the builds below: they tell nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps native win32 test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check demo clean \
+.PHONY: all deps native win32 web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check demo clean \
 	dist deb install test-package test-reproducible test-deb-install test-cycles
 
 all: native win32
@@ -33,6 +36,11 @@ win32: deps
 	@cmake -S . -B $(WIN32) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchain-mingw-i686.cmake >/dev/null
 	@scripts/build.sh $(WIN32) -j$(JOBS)
+
+# The page: okom-score compiled with Debian's emscripten (one thread, no
+# tests or tools in that tree), the site written to build/web.
+web: deps
+	@web/build-site.sh $(CURDIR) $(WEB_BUILD) $(abspath $(WEB)) $(JOBS)
 
 test: test-native test-win32 test-sanitize fuzz-smoke test-package test-reproducible
 

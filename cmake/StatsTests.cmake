@@ -1,14 +1,14 @@
 # Test helpers shared by every folder.
 enable_testing()
 
-if(NOT WIN32)
+if(NOT WIN32 AND NOT EMSCRIPTEN)
   find_package(GTest REQUIRED)
   include(GoogleTest)
 endif()
 
 # stats_add_gtest(NAME source...): a native GoogleTest binary over the core.
 function(stats_add_gtest name)
-  if(WIN32)
+  if(WIN32 OR EMSCRIPTEN)
     return()
   endif()
   add_executable(${name} ${ARGN})

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/task_launch.h"
 #include "base/version.h"
 #include "log/contest_rules.h"
 #include "reports/json_text.h"
@@ -109,7 +110,7 @@ std::vector<std::string> QsoRowSlices(const ScoredLog& log) {
             continue;
         }
         try {
-            made.push_back(std::async(std::launch::async, render));
+            made.push_back(std::async(kAsideLaunch, render));
         } catch (const std::system_error&) {
             made.push_back(std::async(std::launch::deferred, render));
         }

@@ -4,6 +4,7 @@
 #include <future>
 #include <system_error>
 
+#include "base/task_launch.h"
 #include "replay/file_io.h"
 #include "reports/analysis_text.h"
 #include "reports/csv_table.h"
@@ -45,7 +46,7 @@ bool WriteReports(const CliOptions& o, const ScoredLog& log) {
     // all are written in the same order whatever finishes first.
     auto aside = [](auto render) {
         try {
-            return std::async(std::launch::async, render);
+            return std::async(kAsideLaunch, render);
         } catch (const std::system_error&) {  // no thread to be had: here, then
             return std::async(std::launch::deferred, render);
         }
