@@ -11,6 +11,7 @@
 
 #include "base/text.h"
 #include "crosscheck/call_distance.h"
+#include "crosscheck/consensus.h"
 #include "crosscheck/parallel_for.h"
 #include "readers/band_plan.h"
 
@@ -842,5 +843,7 @@ private:
 }  // namespace
 
 std::vector<LogJudgement> CrossCheck(const std::vector<EntrantQsos>& logs, const CrossCheckOptions& options) {
-    return Checker(logs, options).Run();
+    std::vector<LogJudgement> judged = Checker(logs, options).Run();
+    JudgeByConsensus(logs, options, judged);
+    return judged;
 }

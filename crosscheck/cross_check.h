@@ -25,6 +25,11 @@ struct CrossCheckOptions {
     COleDateTime start{0.0, COleDateTime::null};
     COleDateTime end{0.0, COleDateTime::null};
     unsigned threads = 1;
+    // Stations that sent no log: a call or district is judged by what at
+    // least this many other logs worked (0: not at all), within this many
+    // minutes on the band.
+    int consensusLogs = 3;
+    int consensusMinutes = 60;
 };
 
 // One entrant's log: its own call (unique among the logs) and its QSOs.
@@ -48,11 +53,21 @@ struct QsoJudgement {
     int32_t minutesApart = 0;  // after the clock corrections
 };
 
+// A busted call or exchange of a QSO with a station that sent no log,
+// judged by what the other logs agree on.
+struct ConsensusNote {
+    int32_t qso;           // the QSO's index in the log
+    std::string call;      // busted call: the call the others worked
+    std::string exchange;  // busted exchange: the district most others copied
+    int32_t logs;          // how many other logs agree
+};
+
 struct LogJudgement {
     int clockOffset = 0;        // minutes the log's clock ran ahead (negative: behind)
     int matchedForOffset = 0;   // QSOs whose counterparts agree with the offset (with 0 when none was found)
     int comparedForOffset = 0;  // QSOs that had counterparts to compare with
     std::vector<QsoJudgement> qsos;  // one per QSO, in log order
+    std::vector<ConsensusNote> consensus;  // by QSO index
 };
 
 std::vector<LogJudgement> CrossCheck(const std::vector<EntrantQsos>& logs, const CrossCheckOptions& options);

@@ -12,7 +12,7 @@ namespace {
 
 // What the table parses into before it is checked and converted.
 struct RawOptions {
-    std::string minutes, threads, start, end;
+    std::string minutes, threads, start, end, consensus, consensusMinutes;
     std::vector<std::string> remove, keep, folders;
     bool noClock = false;
     CLI::Option* removeOption = nullptr;
@@ -36,6 +36,12 @@ std::string DeclareOptions(CLI::App& app, CheckCommandLine& line, RawOptions& ra
                                   "wrong-band, band-unclear, unique, not-checkable, dupe\n"
                                   "(default: remove nil, busted-call, busted-exchange,\n"
                                   "wrong-band and band-unclear; keep the others)");
+    table.Value("--consensus", "N", raw.consensus,
+                "stations that sent no log: a call in one log only, a\n"
+                "character or two from a call N other logs worked on the\n"
+                "band around then, is a busted call; a district N logs and\n"
+                "most agree on decides a busted exchange (default 3, 0: off)");
+    table.Value("--consensus-minutes", "M", raw.consensusMinutes, "what \"around then\" is, either way (default 60)");
     table.Value("--threads", "N", raw.threads, "threads to use (default: every core)");
     table.Flag("--timings", line.timings, "tell on stderr how long each step took");
     table.Value("--cty", "FILE", line.ctyPath, ("the country file (default " + std::string(kDefaultCtyPath) + ")").c_str());
@@ -75,6 +81,14 @@ bool ParseCheckCommandLine(int argc, const char* const* argv, CheckRun& run, Che
     if (app.count("--minutes")) {
         if (!Count(raw.minutes, 0, n)) return badValue("--minutes", raw.minutes);
         run.options.minutes = n;
+    }
+    if (app.count("--consensus")) {
+        if (!Count(raw.consensus, 0, n)) return badValue("--consensus", raw.consensus);
+        run.options.consensusLogs = n;
+    }
+    if (app.count("--consensus-minutes")) {
+        if (!Count(raw.consensusMinutes, 0, n)) return badValue("--consensus-minutes", raw.consensusMinutes);
+        run.options.consensusMinutes = n;
     }
     run.options.threads = std::max(1u, std::thread::hardware_concurrency());
     if (app.count("--threads")) {

@@ -3,6 +3,7 @@
 
 #include "base/version.h"
 #include "cli/check/reports.h"
+#include "crosscheck/consensus.h"
 #include "crosscheck/parallel_for.h"
 #include "reports/json_text.h"
 
@@ -57,13 +58,14 @@ private:
 
 // One QSO row: the log's texts through ToUtf8, as every report of the tools
 // has them.
-Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, uint8_t defects, bool removed) {
+Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, const ConsensusNote* note, uint8_t defects,
+             bool removed) {
     Json defectList = Json::array();
     for (QsoDefect d :
          {QsoDefect::WrongBand, QsoDefect::WrongMode, QsoDefect::NoNumber, QsoDefect::District, QsoDefect::Dupe}) {
         if (HasDefect(defects, d)) defectList.push_back(DefectName(d));
     }
-    JsonFields row(14);
+    JsonFields row(16);
     row.Add("line", q.line)
         .Add("time", TimeText(q.time))
         .Add("freq_khz", (q.freqHz + 500) / 1000)
@@ -74,6 +76,11 @@ Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, uin
         .Add("verdict", std::string(VerdictName(j.verdict)))
         .Add("defects", std::move(defectList))
         .Add("removed", removed);
+    if (note) {
+        if (!note->call.empty()) row.Add("correct_call", JsonText(note->call));
+        else row.Add("correct_exchange", JsonText(note->exchange));
+        row.Add("agreeing_logs", note->logs);
+    }
     if (j.otherLog >= 0) {
         const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
         if (j.verdict == CrossVerdict::BustedCall) {
@@ -99,7 +106,7 @@ void AppendQsos(std::string& out, const CheckRun& run, size_t i) {
     out += "\"qsos\":[";
     for (size_t k = 0; k < e.log.qsos.size(); ++k) {
         out += k ? ",\n" : "\n";
-        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], s.defects[k], s.removed[k] != 0));
+        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], FindConsensus(judged, k), s.defects[k], s.removed[k] != 0));
     }
     out += "]";
 }

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/version.h"
+#include "crosscheck/consensus.h"
 #include "readers/band_plan.h"
 #include "reports/text_encoding.h"
 
@@ -67,6 +68,14 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             ++count;
             const LoggedQso& q = e.log.qsos[k];
             body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "\r\n";
+            if (const ConsensusNote* note = FindConsensus(judged, k)) {
+                body += note->call.empty()
+                            ? FormatText("    busted exchange: copied %s; %d other logs copied %s from %s, who sent no log\r\n",
+                                         q.exchRcvd.c_str(), note->logs, note->exchange.c_str(), q.call.c_str())
+                            : FormatText("    busted call: %s is in no other log; probably %s, worked by %d others on %s around then\r\n",
+                                         q.call.c_str(), note->call.c_str(), note->logs, BandForFrequency(q.freqHz).c_str());
+                continue;
+            }
             if (j.verdict == CrossVerdict::BustedCall) {
                 const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
                 const LoggedQso& o = other.log.qsos[static_cast<size_t>(j.otherQso)];

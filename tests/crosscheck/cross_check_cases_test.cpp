@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "crosscheck/consensus.h"
 #include "crosscheck/cross_check.h"
 
 namespace {
@@ -66,7 +67,9 @@ Contest Parse(const std::vector<const char*>& logs) {
 std::string Describe(const Contest& c, const std::vector<LogJudgement>& judged, size_t log, size_t qso) {
     const QsoJudgement& j = judged[log].qsos[qso];
     std::string out = c.calls[log] + " " + std::to_string(qso + 1) + " " + std::string(VerdictLabel(j.verdict));
-    if (j.verdict == CrossVerdict::BustedCall) out += " " + c.calls[static_cast<size_t>(j.otherLog)];
+    const ConsensusNote* note = FindConsensus(judged[log], qso);
+    if (j.verdict == CrossVerdict::BustedCall) out += " " + (note ? note->call : c.calls[static_cast<size_t>(j.otherLog)]);
+    if (note && j.verdict == CrossVerdict::BustedExchange) out += " " + note->exchange;
     if (j.exchangeToo) out += " +EXCHANGE";
     return out;
 }
@@ -153,6 +156,25 @@ const Case kCases[] = {
     {"a_qso_entered_twice_is_a_dupe",
      {"OK1AA: 1200 20 DL1XX ABC 001; 1201 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "OK1AA 2 DUPE", "DL1XX 1 CONFIRMED"}},
+    // Stations that sent no log, by what the other logs agree on.
+    {"a_call_near_one_three_others_worked_is_busted",
+     {"OK1AA: 1200 20 OK1GCC ABC APA", "OK2AA: 1210 20 OK1GCG ABB APA", "OK2BB: 1220 20 OK1GCG ABB APA",
+      "OK2CC: 1230 20 OK1GCG ABB APA"},
+     {"OK1AA 1 BUSTED-CALL OK1GCG", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
+    {"two_others_are_too_few", {"OK1AA: 1200 20 OK1GCC ABC APA", "OK2AA: 1210 20 OK1GCG ABB APA", "OK2BB: 1220 20 OK1GCG ABB APA"},
+     {"OK1AA 1 UNIQUE", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE"}},
+    {"worked_on_another_band_is_no_consensus",
+     {"OK1AA: 1200 40 OK1GCC ABC APA", "OK2AA: 1210 20 OK1GCG ABB APA", "OK2BB: 1220 20 OK1GCG ABB APA",
+      "OK2CC: 1230 20 OK1GCG ABB APA"},
+     {"OK1AA 1 UNIQUE", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
+    {"a_district_most_others_copied_otherwise_is_busted",
+     {"OK1AA: 1200 20 OK1GCG ABC APB", "OK2AA: 1210 20 OK1GCG ABB APA", "OK2BB: 1220 20 OK1GCG ABB APA",
+      "OK2CC: 1230 20 OK1GCG ABB APA"},
+     {"OK1AA 1 BUSTED-EXCHANGE APA", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
+    {"serials_of_a_dx_station_are_never_agreed_on",
+     {"OK1AA: 1200 20 DL1QQ ABC 005", "OK2AA: 1210 20 DL1QQ ABB 007", "OK2BB: 1220 20 DL1QQ ABB 007",
+      "OK2CC: 1230 20 DL1QQ ABB 007"},
+     {"OK1AA 1 NOT-CHECKABLE", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
     {"unique_and_not_checkable",
      {"OK1AA: 1200 20 DL1QQ ABC 001; 1210 20 G3ZZZ ABC 002", "OK2CC: 1215 40 G3ZZZ ACC 005"},
      {"OK1AA 1 UNIQUE", "OK1AA 2 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
