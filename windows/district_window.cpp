@@ -5,8 +5,8 @@
 #include "windows/live_windows_module.h"
 
 namespace {
-const PositionKeys kOkOlKeys{"ok_ol_x", "ok_ol_y", 420, 10};
-const PositionKeys kOmKeys{"om_x", "om_y", 420, 360};
+const PositionKeys kOkOlKeys{"ok_ol_x", "ok_ol_y", LiveWindow::OkOl};
+const PositionKeys kOmKeys{"om_x", "om_y", LiveWindow::Om};
 // The captions sit on a slightly deeper shade than the window.
 constexpr COLORREF kCaptionBackground = RGB(255, 240, 198);
 }  // namespace
@@ -19,8 +19,9 @@ OK_OL::OK_OL() : DistrictWindow(IDD_OK_OL, kOkOlKeys, OkOlWall()) {}
 OM::OM() : DistrictWindow(IDD_OM, kOmKeys, OmWall()) {}
 
 bool DistrictWindow::OnInitDialog() {
-    MoveToStoredPosition();
-    if (LiveModule().ui.windowsOnTop) MakeTopmost();
+    const bool onTop = LiveModule().ui.windowsOnTop != 0;
+    MoveToStoredPosition(onTop);
+    if (onTop) MakeTopmost();
     SetLargeIcon();
     // The close box stays: a district window may be closed by itself.
     return kNoFocusAtOpening;

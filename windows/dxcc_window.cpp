@@ -10,7 +10,7 @@
 #include "windows/mem_dc.h"
 
 namespace {
-const PositionKeys kDxccKeys{"dxcc_x", "dxcc_y", 10, 130};
+const PositionKeys kDxccKeys{"dxcc_x", "dxcc_y", LiveWindow::Dxcc};
 
 DxccPicture TakePicture() {
     const UiThreadState& ui = LiveModule().ui;
@@ -46,8 +46,9 @@ void CCqWwInfoButton::DrawItem(const DRAWITEMSTRUCT& item) {
 Multiplier::Multiplier() : LiveDialog(IDD_DXCC, kDxccKeys) {}
 
 bool Multiplier::OnInitDialog() {
-    MoveToStoredPosition();
-    if (LiveModule().ui.windowsOnTop) MakeTopmost();
+    const bool onTop = LiveModule().ui.windowsOnTop != 0;
+    MoveToStoredPosition(onTop);
+    if (onTop) MakeTopmost();
     SetLargeIcon();
     DisableCloseItem();
     return kNoFocusAtOpening;

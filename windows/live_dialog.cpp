@@ -1,82 +1,35 @@
 #include "windows/live_dialog.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "plugin/module_session.h"
 #include "plugin/win32/module_handle.h"
 #include "resources/resource_ids.h"
 #include "windows/live_windows_module.h"
+#include "windows/window_placement_win32.h"
 
 LiveDialog::LiveDialog(int templateId, const PositionKeys& keys)
     : DialogBase(ModuleHandle(), templateId, Texts::Unicode), m_keys(keys), m_background(CreateSolidBrush(kCream)) {}
 
-namespace {
-// A window is on a screen while this much of its title bar's width, over
-// the bar's whole height, lies inside a monitor's work area: enough to
-// drag it and to reach its system menu.
-constexpr int kReachableTitleWidth = 40;
-
-BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM context) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (GetMonitorInfoW(monitor, &info)) reinterpret_cast<std::vector<RECT>*>(context)->push_back(info.rcWork);
-    return TRUE;
-}
-
-bool TitleBarReachable(const RECT& titleBar) {
-    std::vector<RECT> workAreas;
-    EnumDisplayMonitors(nullptr, nullptr, &CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
-    for (const RECT& work : workAreas) {
-        RECT inside{};
-        if (IntersectRect(&inside, &titleBar, &work) && inside.right - inside.left >= kReachableTitleWidth &&
-            inside.top == titleBar.top && inside.bottom == titleBar.bottom) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Where the window opens when asked to open at `at`: there while its title
-// bar is reachable; otherwise moved onto the nearest monitor's work area,
-// whole where it fits (a position saved on a monitor that is gone, or
-// written by hand).
-POINT PlaceOnScreen(HWND window, POINT at) {
-    RECT now{};
-    POINT client{0, 0};
-    if (!GetWindowRect(window, &now) || !ClientToScreen(window, &client)) return at;
-    const int width = now.right - now.left;
-    const int height = now.bottom - now.top;
-    const int captionBottom = client.y - now.top;  // the bar ends where the client area begins
-    const RECT titleBar{at.x, at.y + captionBottom - GetSystemMetrics(SM_CYCAPTION), at.x + width,
-                        at.y + captionBottom};
-    if (TitleBarReachable(titleBar)) return at;
-    const RECT there{at.x, at.y, at.x + width, at.y + height};
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromRect(&there, MONITOR_DEFAULTTONEAREST), &info)) return at;
-    const RECT& work = info.rcWork;
-    POINT placed = at;
-    placed.x = std::max<LONG>(work.left, std::min<LONG>(at.x, work.right - width));
-    placed.y = std::max<LONG>(work.top, std::min<LONG>(at.y, work.bottom - height));
-    return placed;
-}
-}  // namespace
-
-void LiveDialog::MoveToStoredPosition() {
+void LiveDialog::MoveToStoredPosition(bool topmost) {
     SettingsStore& settings = ModuleSession().GetPlatform().settings;
     ScreenPoint& last = LiveModule().ui.lastWindowPos;
-    last.x = settings.ReadInt(m_keys.xKey);
-    last.y = settings.ReadInt(m_keys.yKey);
+    const int savedX = settings.ReadInt(m_keys.xKey);
+    const int savedY = settings.ReadInt(m_keys.yKey);
     // A window at the screen's very left or top edge is not restored there:
-    // 0 is also what a missing key reads as.
-    if (last.x == 0) last.x = m_keys.defaultX;
-    if (last.y == 0) last.y = m_keys.defaultY;
-    // The remembered pair keeps the stored position, so the first time the
+    // 0 is also what a missing key reads as, and means the first-time place.
+    const RECT frame = PlaceLiveWindow(Hwnd(), m_keys.kind, savedX, savedY, topmost);
+    // The remembered pair keeps a stored position, so the first time the
     // mouse is over a window that had to be moved its new place is saved.
-    const POINT at = PlaceOnScreen(Hwnd(), POINT{last.x, last.y});
-    SetWindowPos(Hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    last.x = savedX != 0 ? savedX : frame.left;
+    last.y = savedY != 0 ? savedY : frame.top;
+    RECT now{};
+    GetWindowRect(Hwnd(), &now);
+    // Only a first-time place may be narrower than the template (the DXCC
+    // window's sizing frame, to the room left beside the district windows).
+    const bool sized = frame.right - frame.left != now.right - now.left;
+    SetWindowPos(Hwnd(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 (sized ? 0 : SWP_NOSIZE) | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void LiveDialog::MakeTopmost() {

@@ -7,14 +7,14 @@
 
 #include <string>
 
+#include "live/window_places.h"
 #include "windows/dialog_base.h"
 #include "windows/unique_handle.h"
 
 struct PositionKeys {
     const char* xKey;
     const char* yKey;
-    int defaultX;  // a stored 0 or a missing key means the default
-    int defaultY;
+    LiveWindow kind;  // whose first-time place a stored 0 or a missing key means
 };
 
 class LiveDialog : public DialogBase {
@@ -27,8 +27,9 @@ protected:
     LiveDialog(int templateId, const PositionKeys& keys);
 
     // Loads the stored position into the shared pair and moves the window
-    // there, keeping its size and z-order.
-    void MoveToStoredPosition();
+    // where it opens (window_placement_win32.h), keeping its z-order.
+    // `topmost`: the window is about to be made a topmost one.
+    void MoveToStoredPosition(bool topmost);
     // Topmost without moving, sizing or activating.
     void MakeTopmost();
     void SetLargeIcon();

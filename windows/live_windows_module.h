@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "live/window_places.h"
 #include "windows/host_link_win32.h"
 #include "windows/live_messages.h"
 #include "windows/unique_handle.h"
@@ -41,6 +43,10 @@ struct UiThreadState {
     bool talkingToHost = false;     // a call to the host is under way
     HostLink host;                  // per UI thread
     bool hostErrorShown = false;    // per UI thread: a failing host is shown once
+    // The four windows' sizes at the process's DPI, measured from their
+    // templates the first time a window is placed.
+    std::array<WindowShape, kLiveWindowCount> windowShapes{};
+    bool windowShapesMeasured = false;
 
     UiThreadState();
     ~UiThreadState();

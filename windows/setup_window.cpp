@@ -17,7 +17,7 @@ namespace {
 constexpr UINT_PTR kBandWatchTimer = 1;
 constexpr UINT kBandWatchMs = 250;
 
-const PositionKeys kSetupKeys{"setup_cq_ww_x", "setup_cq_ww_y", 10, 10};
+const PositionKeys kSetupKeys{"setup_cq_ww_x", "setup_cq_ww_y", LiveWindow::Setup};
 
 DataWindow WindowOfBox(int boxId) {
     switch (boxId) {
@@ -36,9 +36,10 @@ bool Setup_CQ_WW::OnInitDialog() {
     module.setupHandle.store(Hwnd());
     SettingsStore& settings = ModuleSession().GetPlatform().settings;
 
-    MoveToStoredPosition();
     OnTop = settings.ReadInt("setup_window_on_top");
     ui.windowsOnTop = OnTop;
+    // Always topmost (below): placed as one.
+    MoveToStoredPosition(true);
     ViewDxcc = settings.ReadInt(ViewKey(DataWindow::Dxcc));
     ViewOkDistricts = settings.ReadInt(ViewKey(DataWindow::OkOl));
     ViewOmDistricts = settings.ReadInt(ViewKey(DataWindow::Om));

@@ -15,6 +15,7 @@ using UniqueHandle = UniqueAny<HANDLE, &CloseHandle>;  // events, threads: null 
 using UniqueHfile = UniqueAny<HANDLE, &CloseHandle, -1>;  // CreateFile: INVALID_HANDLE_VALUE means none
 using UniqueFindHandle = UniqueAny<HANDLE, &FindClose, -1>;
 using UniqueHhook = UniqueAny<HHOOK, &UnhookWindowsHookEx>;
+using UniqueHwnd = UniqueAny<HWND, &DestroyWindow>;  // a window of this thread
 using UniqueBstr = UniqueAny<BSTR, &SysFreeString>;
 
 // A VARIANT that is cleared on every way out.

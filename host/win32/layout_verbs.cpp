@@ -126,8 +126,16 @@ RECT TitleBarOf(HWND window) {
     return RECT{outer.left, client.y - GetSystemMetrics(SM_CYCAPTION), outer.right, client.y};
 }
 
+// Is `front` in front of `window` on the screen (higher in the z-order)?
+bool InFront(HWND front, HWND window) {
+    for (HWND h = GetWindow(window, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV)) {
+        if (h == front) return true;
+    }
+    return false;
+}
+
 // titles: every open live window's title bar lies whole inside a monitor's
-// work area, and no other live window covers any of it.
+// work area, and no other live window in front of it covers any of it.
 void Titles(VerbCall& call) {
     call.ExpectArgs(0);
     const PluginWindows found = FindPluginWindows();
@@ -148,10 +156,41 @@ void Titles(VerbCall& call) {
         for (int j = 0; j < kPluginWindowKinds; ++j) {
             RECT other{};
             if (j == i || !found.byKind[j] || !GetWindowRect(found.byKind[j], &other)) continue;
-            if (Overlap(bar, other)) faults.push_back({"covered", kPluginWindowNames[i], kPluginWindowNames[j]});
+            if (InFront(found.byKind[j], found.byKind[i]) && Overlap(bar, other)) {
+                faults.push_back({"covered", kPluginWindowNames[i], kPluginWindowNames[j]});
+            }
         }
     }
     call.Print({"titles", std::to_string(count), std::to_string(faults.size())});
+    for (const auto& fault : faults) call.Print(fault);
+}
+
+// boxes-clear: no live window in front of another covers any of its boxes
+// (its visible controls: check boxes, labels, the DXCC table).
+void BoxesClear(VerbCall& call) {
+    call.ExpectArgs(0);
+    const PluginWindows found = FindPluginWindows();
+    std::vector<std::vector<std::string>> faults;
+    int count = 0;
+    for (int i = 0; i < kPluginWindowKinds; ++i) {
+        if (!found.byKind[i]) continue;
+        ++count;
+        const std::vector<Control> boxes = VisibleChildren(found.byKind[i]);
+        for (int j = 0; j < kPluginWindowKinds; ++j) {
+            RECT other{};
+            if (j == i || !found.byKind[j] || !InFront(found.byKind[j], found.byKind[i]) ||
+                !GetWindowRect(found.byKind[j], &other)) {
+                continue;
+            }
+            MapWindowPoints(nullptr, found.byKind[i], reinterpret_cast<POINT*>(&other), 2);
+            for (const Control& box : boxes) {
+                if (!Overlap(box.rect, other)) continue;
+                faults.push_back({"box-covered", kPluginWindowNames[i], kPluginWindowNames[j]});
+                break;
+            }
+        }
+    }
+    call.Print({"boxes-clear", std::to_string(count), std::to_string(faults.size())});
     for (const auto& fault : faults) call.Print(fault);
 }
 
@@ -194,8 +233,11 @@ void RegisterLayoutVerbs(ScriptInterpreter& in) {
                     "                          or overlap TEXT OTHER for each fault");
     in.RegisterVerb("titles", Titles,
                     "titles                  every open live window's title bar whole on a screen and covered by\n"
-                    "                          no other live window -> titles WINDOWS FAULTS, then off-screen\n"
-                    "                          WINDOW or covered WINDOW OTHER for each fault");
+                    "                          no other live window in front of it -> titles WINDOWS FAULTS, then\n"
+                    "                          off-screen WINDOW or covered WINDOW OTHER for each fault");
+    in.RegisterVerb("boxes-clear", BoxesClear,
+                    "boxes-clear             no live window covers a box (control) of one behind it -> boxes-clear\n"
+                    "                          WINDOWS FAULTS, then box-covered WINDOW OTHER for each fault");
     in.RegisterVerb("dialog-looks", DialogLooks,
                     "dialog-looks            the next header dialog prints its looks as it opens: looks labels\n"
                     "                          N FAULTS (faults as for captions), looks soapbox-selection S-E of\n"

@@ -19,6 +19,7 @@
 #include "host/win32/file_version.h"
 #include "host/win32/file_verbs.h"
 #include "host/win32/layout_verbs.h"
+#include "host/win32/screen_verbs.h"
 #include "host/win32/title_verbs.h"
 #include "host/win32/focus_verbs.h"
 #include "host/win32/await_verbs.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     RegisterStressVerbs(interpreter);
     RegisterFileVerbs(interpreter);
     RegisterLayoutVerbs(interpreter);
+    RegisterScreenVerbs(interpreter);
     RegisterDebugOutputVerbs(interpreter);
     RegisterTitleVerbs(interpreter);
     RegisterFocusVerbs(interpreter);

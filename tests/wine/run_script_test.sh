@@ -1,8 +1,12 @@
 #!/bin/bash
 # Runs one script case through the test host under Wine and checks it.
-#   run_script_test.sh HOST_EXE CASE      (CASE: the case's path without .script)
+#   run_script_test.sh HOST_EXE CASE [VARIANTS]
+#                   (CASE: the case's path without .script)
 # The case's files beside CASE.script:
-#   CASE.expected   stdout, byte for byte
+#   CASE.expected   stdout, byte for byte; instead, CASE.VARIANT.expected of
+#                   the first of the blank-separated VARIANTS that has one (a
+#                   screen of that size, or without room for the windows
+#                   apart, say)
 #   CASE.setup/     copied into the fresh work folder before the run
 #   CASE.files/     every file in it must equal the work folder's file of the
 #                   same relative path, byte for byte (journal, settings file)
@@ -24,6 +28,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 host="$1"
 case="$2"
 name="$(basename "$case")"
+expected="$case.expected"
+for variant in ${3:-}; do
+  if [ -f "$case.$variant.expected" ]; then
+    expected="$case.$variant.expected"
+    break
+  fi
+done
 
 # Without a display the plug-in's dialogs cannot open, and a regenerated
 # expectation would record that.
@@ -72,7 +83,7 @@ expected_status=0
 [ -f "$case.status" ] && expected_status="$(tr -d ' \r\n' <"$case.status")"
 
 if [ -n "${STATS_REGENERATE:-}" ]; then
-  cp "$tmp/stdout" "$case.expected"
+  cp "$tmp/stdout" "$expected"
   if [ "$status" -ne 0 ]; then echo "$status" >"$case.status"; else rm -f "$case.status"; fi
   if [ -d "$case.files" ]; then
     (cd "$case.files" && find . -type f) | while read -r rel; do
@@ -92,9 +103,9 @@ show_diff() { diff -u --label "expected $3" --label "actual $3" <(cat -A "$1") <
 if [ "$status" != "$expected_status" ]; then
   fail "exit status $status, expected $expected_status"
 fi
-if ! cmp -s "$case.expected" "$tmp/stdout"; then
+if ! cmp -s "$expected" "$tmp/stdout"; then
   fail "stdout differs"
-  show_diff "$case.expected" "$tmp/stdout" stdout
+  show_diff "$expected" "$tmp/stdout" stdout
 fi
 if [ -f "$case.stderr" ] && ! cmp -s "$case.stderr" "$tmp/stderr"; then
   fail "stderr differs"

@@ -1,0 +1,151 @@
+#include "windows/window_placement_win32.h"
+
+#include <array>
+#include <vector>
+
+#include "plugin/win32/module_handle.h"
+#include "resources/resource_ids.h"
+#include "windows/district_window.h"
+#include "windows/dxcc_window.h"
+#include "windows/live_windows_module.h"
+#include "windows/setup_window.h"
+#include "windows/unique_handle.h"
+
+namespace {
+
+// A window is on a screen while this much of its title bar's width, over
+// the bar's whole height, lies inside a monitor's work area: enough to
+// drag it and to reach its system menu.
+constexpr int kReachableTitleWidth = 40;
+
+PlaceRect ToPlace(const RECT& r) { return PlaceRect{r.left, r.top, r.right, r.bottom}; }
+RECT ToRect(const PlaceRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+// The window's frame, title bar and boxes (its controls shown with it, the
+// whole client area when it has none) as the system lays them out at this
+// DPI. Works on a hidden window too.
+WindowShape ShapeOf(HWND window) {
+    RECT frame{};
+    POINT client{0, 0};
+    GetWindowRect(window, &frame);
+    ClientToScreen(window, &client);
+    WindowShape shape;
+    shape.width = frame.right - frame.left;
+    shape.height = frame.bottom - frame.top;
+    shape.titleBottom = client.y - frame.top;
+    RECT boxes{};
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT c{};
+        if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) && GetWindowRect(child, &c)) UnionRect(&boxes, &boxes, &c);
+    }
+    if (IsRectEmpty(&boxes)) {
+        GetClientRect(window, &boxes);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&boxes), 2);
+    }
+    shape.boxes = PlaceRect{boxes.left - frame.left, boxes.top - frame.top, boxes.right - frame.left,
+                            boxes.bottom - frame.top};
+    // A sizing frame: the window may open narrower, to two thirds.
+    shape.minWidth = (GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) ? shape.width * 2 / 3 : shape.width;
+    return shape;
+}
+
+INT_PTR CALLBACK MeasuringDialog(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;  // WM_INITDIALOG included: no control takes the focus
+}
+
+// A window that is not open is measured from its template, made hidden and
+// destroyed again.
+WindowShape ShapeOfTemplate(int templateId) {
+    UniqueHwnd dialog(CreateDialogParamW(ModuleHandle(), MAKEINTRESOURCEW(templateId), nullptr, &MeasuringDialog, 0));
+    return dialog ? ShapeOf(dialog.Get()) : WindowShape{};
+}
+
+// The system DPI of the process does not change while it runs: the four
+// templates are measured once.
+const std::array<WindowShape, kLiveWindowCount>& TemplateShapes() {
+    UiThreadState& ui = LiveModule().ui;
+    if (!ui.windowShapesMeasured) {
+        const int templates[kLiveWindowCount] = {IDD_SETUP, IDD_DXCC, IDD_OK_OL, IDD_OM};
+        for (int i = 0; i < kLiveWindowCount; ++i) ui.windowShapes[i] = ShapeOfTemplate(templates[i]);
+        ui.windowShapesMeasured = true;
+    }
+    return ui.windowShapes;
+}
+
+// The other live windows that exist (opened, shown or about to be shown by
+// the refresh that opened them), and whether each is in front of the window
+// being placed: a topmost one when that is not topmost; any other is behind,
+// as the new window goes in front of its band.
+std::vector<ShownWindow> OtherLiveWindows(HWND placing, bool placingTopmost) {
+    UiThreadState& ui = LiveModule().ui;
+    const HWND all[] = {ui.setupWindow ? ui.setupWindow->Hwnd() : nullptr, ui.dxccWindow ? ui.dxccWindow->Hwnd() : nullptr,
+                        ui.okOlWindow ? ui.okOlWindow->Hwnd() : nullptr, ui.omWindow ? ui.omWindow->Hwnd() : nullptr};
+    std::vector<ShownWindow> others;
+    for (HWND window : all) {
+        RECT frame{};
+        if (!window || window == placing || !GetWindowRect(window, &frame)) continue;
+        const bool topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        others.push_back(ShownWindow{ToPlace(frame), ShapeOf(window), topmost && !placingTopmost});
+    }
+    return others;
+}
+
+PlaceRect WorkAreaOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+    return ToPlace(info.rcWork);
+}
+
+int SystemDpi() {
+    ScopedReleaseDC screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+    return dpi > 0 ? dpi : 96;
+}
+
+BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM context) {
+    reinterpret_cast<std::vector<PlaceRect>*>(context)->push_back(WorkAreaOf(monitor));
+    return TRUE;
+}
+
+bool TitleBarReachable(const RECT& titleBar) {
+    std::vector<PlaceRect> workAreas;
+    EnumDisplayMonitors(nullptr, nullptr, &CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
+    for (const PlaceRect& work : workAreas) {
+        RECT inside{};
+        const RECT area = ToRect(work);
+        if (IntersectRect(&inside, &titleBar, &area) && inside.right - inside.left >= kReachableTitleWidth &&
+            inside.top == titleBar.top && inside.bottom == titleBar.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+RECT PlaceLiveWindow(HWND window, LiveWindow kind, int savedX, int savedY, bool topmost) {
+    std::array<WindowShape, kLiveWindowCount> shapes = TemplateShapes();
+    const WindowShape shape = ShapeOf(window);
+    shapes[static_cast<int>(kind)] = shape;
+    const int dpi = SystemDpi();
+    const std::vector<ShownWindow> others = OtherLiveWindows(window, topmost);
+
+    // The first-time places on the monitor the window opens on (the
+    // primary one, as a new window opens at the screen's corner).
+    const PlaceRect work = WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
+    const FirstPlaces plan = PlanFirstPlaces(work, shapes, dpi, LiveModule().ui.windowsOnTop != 0);
+    const PlaceRect planned = plan.frames[static_cast<int>(kind)];
+    if (savedX != 0 || savedY != 0) {
+        // The operator's own place stays exactly where it is while its
+        // title bar can be reached.
+        const int x = savedX != 0 ? savedX : planned.left;
+        const int y = savedY != 0 ? savedY : planned.top;
+        const RECT titleBar{x, y, x + shape.width, y + shape.titleBottom};
+        if (TitleBarReachable(titleBar)) return RECT{x, y, x + shape.width, y + shape.height};
+    }
+    // No place saved, or one on a monitor that is gone or written by hand:
+    // the first-time place, the one that leaves the others' places free,
+    // kept clear of the windows open now.
+    return ToRect(PlaceAmong(work, planned, shape, others, dpi, plan.cascade));
+}
