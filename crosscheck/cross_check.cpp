@@ -13,6 +13,7 @@
 #include "crosscheck/call_distance.h"
 #include "crosscheck/consensus.h"
 #include "crosscheck/parallel_for.h"
+#include "log/contest_period.h"
 #include "readers/band_plan.h"
 
 long long MinuteOf(const COleDateTime& time) { return std::llround(time.Days() * 1440.0); }
@@ -334,11 +335,10 @@ private:
     // part of the log, yet it still confirms the other side's QSO, so a
     // clock a minute behind at the start costs its partners nothing.
     void JudgePeriod() {
-        long long start = m_o.start.Status() == COleDateTime::null ? LLONG_MIN : MinuteOf(m_o.start);
-        long long end = m_o.end.Status() == COleDateTime::null ? LLONG_MAX : MinuteOf(m_o.end);
+        const ContestPeriod period{m_o.start, m_o.end};
         for (Qso& q : m_q) {
-            long long corrected = Corrected(q);
-            q.inPeriod = q.valid && corrected >= start && corrected < end;
+            const COleDateTime& logged = (*m_logs[static_cast<size_t>(q.log)].qsos)[static_cast<size_t>(q.index)].time;
+            q.inPeriod = InContestPeriod(CorrectedTime(logged, static_cast<int>(m_offset[static_cast<size_t>(q.log)])), period);
         }
     }
 

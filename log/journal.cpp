@@ -39,15 +39,12 @@ void AppendJournalLine(std::string& line, const CInfo& r, QsoDefect defect) {
         line += kSep;
         line += *field;
     }
-    switch (defect) {
-        case QsoDefect::WrongBand: line += "   WRONG BAND !!!"; break;
-        case QsoDefect::WrongMode: line += "   WRONG MODE !!!"; break;
-        case QsoDefect::NoNumber: line += "   NO NUMBER !!!"; break;
-        case QsoDefect::District:
-            line += kSep;
-            line += NormalizeDistrictCode(r.m_exchRcvd);
-            line += "  OK/OM Districts Code not acceptable !!!";
-            break;
-        case QsoDefect::Dupe: line += "   DUPE !!!"; break;
+    if (defect == QsoDefect::District) {
+        line += kSep;
+        line += NormalizeDistrictCode(r.m_exchRcvd);
+        line += kSep;
+    } else {
+        line += "   ";
     }
+    line += SpellingOf(defect).journal;
 }

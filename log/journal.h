@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "log/qso_defect.h"
 #include "log/qso_record.h"
 
 extern const char kJournalHeader[];  // "OK OM SSB DX Contest UBN file "
 
-enum class QsoDefect { WrongBand, WrongMode, NoNumber, District, Dupe };
 
 // The defects of a record in the order the intake finds them, from its flags
 // and fields as the intake set them.

@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
-const char* DefectCode(QsoDefect defect) {
-    switch (defect) {
-        case QsoDefect::WrongBand: return "WRONG-BAND";
-        case QsoDefect::WrongMode: return "WRONG-MODE";
-        case QsoDefect::NoNumber: return "NO-NUMBER";
-        case QsoDefect::District: return "DISTRICT";
-        case QsoDefect::Dupe: return "DUPE";
-    }
-    return "?";
-}
+#include "log/contest_period.h"
 
 const char* VerdictOf(const ScoredQso& qso) {
-    if (qso.outOfPeriod) return "out-of-period";
+    if (qso.outOfPeriod) return kOutOfPeriodName;
     if (qso.Counted()) return "counted";
     // The intake looks for a duplicate only when every other check passed.
     bool onlyDupe = std::all_of(qso.defects.begin(), qso.defects.end(), [](QsoDefect d) { return d == QsoDefect::Dupe; });
@@ -23,7 +14,7 @@ const char* VerdictOf(const ScoredQso& qso) {
 
 std::vector<const char*> DefectCodesOf(const ScoredQso& qso) {
     std::vector<const char*> codes;
-    if (qso.outOfPeriod) codes.push_back("OUT-OF-PERIOD");
-    for (QsoDefect d : qso.defects) codes.push_back(DefectCode(d));
+    if (qso.outOfPeriod) codes.push_back(kOutOfPeriodCode);
+    for (QsoDefect d : qso.defects) codes.push_back(SpellingOf(d).code);
     return codes;
 }

@@ -52,9 +52,6 @@ struct ScoredLog {
     std::vector<ScoredQso> qsos;  // in log order
 };
 
-// "WRONG-BAND", "WRONG-MODE", "NO-NUMBER", "DISTRICT", "DUPE".
-const char* DefectCode(QsoDefect defect);
-
 // "counted", "dupe", "bad" or "out-of-period": what became of the QSO.
 const char* VerdictOf(const ScoredQso& qso);
 

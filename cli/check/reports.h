@@ -10,6 +10,8 @@
 
 std::string ResultsCsv(const CheckRun& run);
 std::string ResultsHtml(const CheckRun& run);
+// results.json's formatVersion: a change that can break a reader raises it.
+constexpr int kResultsJsonVersion = 1;
 // Hands the JSON text to `write` a piece at a time (one entrant each);
 // false as soon as a write fails.
 bool WriteResultsJson(const CheckRun& run, const std::function<bool(const std::string&)>& write);

@@ -13,24 +13,9 @@ namespace {
 // library would have to replace is a fault to hear of.
 std::string DumpCompact(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::strict); }
 
-const char* DefectName(QsoDefect d) {
-    switch (d) {
-        case QsoDefect::WrongBand: return "band";
-        case QsoDefect::WrongMode: return "mode";
-        case QsoDefect::NoNumber: return "number";
-        case QsoDefect::District: return "district";
-        case QsoDefect::Dupe: return "dupe";
-    }
-    return "unknown";
-}
-
 Json TotalsJson(const ScoreTotals& t) {
     return Json{{"score", t.score}, {"qsos", t.qsos}, {"points", t.points}, {"dxcc", t.dxcc},
                 {"districts", t.districts}, {"dupes", t.dupes}, {"bad", t.bad}};
-}
-
-std::string TimeText(const COleDateTime& t) {
-    return t.Status() == COleDateTime::null ? std::string() : t.Format("%Y-%m-%d %H:%M");
 }
 
 Json Texts(const std::vector<std::string>& texts) {
@@ -61,13 +46,12 @@ private:
 Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, const ConsensusNote* note, uint8_t defects,
              bool removed) {
     Json defectList = Json::array();
-    for (QsoDefect d :
-         {QsoDefect::WrongBand, QsoDefect::WrongMode, QsoDefect::NoNumber, QsoDefect::District, QsoDefect::Dupe}) {
-        if (HasDefect(defects, d)) defectList.push_back(DefectName(d));
+    for (const QsoDefectSpelling& d : kQsoDefects) {
+        if (HasDefect(defects, d.defect)) defectList.push_back(d.name);
     }
     JsonFields row(16);
     row.Add("line", q.line)
-        .Add("time", TimeText(q.time))
+        .Add("time", JsonTime(q.time))
         .Add("freq_khz", (q.freqHz + 500) / 1000)
         .Add("mode", JsonText(q.mode))
         .Add("call", JsonText(q.call))
@@ -148,6 +132,7 @@ std::string EntrantJson(const CheckRun& run, size_t rank) {
 bool WriteResultsJson(const CheckRun& run, const std::function<bool(const std::string&)>& write) {
     Json root;
     root["tool"] = "okom-check";
+    root["formatVersion"] = kResultsJsonVersion;
     root["version"] = STATS_VERSION_TEXT;
     Json removed = Json::array();
     for (int v = 0; v < kCrossVerdictCount; ++v) {
@@ -155,8 +140,8 @@ bool WriteResultsJson(const CheckRun& run, const std::function<bool(const std::s
     }
     root["options"] = {{"minutes", run.options.minutes},
                        {"clock_offsets", run.options.findClockOffsets},
-                       {"start", TimeText(run.options.start)},
-                       {"end", TimeText(run.options.end)},
+                       {"start", JsonTime(run.options.start)},
+                       {"end", JsonTime(run.options.end)},
                        {"removed", removed}};
     Json skipped = Json::array();
     for (const SkippedFile& f : run.folder.skipped) skipped.push_back({{"file", JsonText(f.file)}, {"reason", JsonText(f.reason)}});

@@ -114,10 +114,10 @@ std::string UbnReport(const CheckRun& run, size_t i) {
         if (s.defects[k] == 0) continue;
         ++count;
         std::string why;
-        for (auto [d, name] : {std::pair{QsoDefect::Dupe, "dupe"}, {QsoDefect::WrongBand, "band"},
-                               {QsoDefect::WrongMode, "mode"}, {QsoDefect::NoNumber, "number"},
-                               {QsoDefect::District, "district"}}) {
-            if (HasDefect(s.defects[k], d)) why += (why.empty() ? "" : ", ") + std::string(name);
+        // The dupes first, as the report has always listed them.
+        for (QsoDefect d : {QsoDefect::Dupe, QsoDefect::WrongBand, QsoDefect::WrongMode, QsoDefect::NoNumber,
+                            QsoDefect::District}) {
+            if (HasDefect(s.defects[k], d)) why += (why.empty() ? "" : ", ") + std::string(SpellingOf(d).name);
         }
         const LoggedQso& q = e.log.qsos[k];
         body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "  (" + why + ")\r\n";

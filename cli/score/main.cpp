@@ -11,6 +11,7 @@
 
 #include "base/version.h"
 #include "cli/score/command_line.h"
+#include "log/contest_period.h"
 #include "replay/file_io.h"
 #include "replay/header_values.h"
 #include "replay/host_script.h"
@@ -78,14 +79,6 @@ bool SortByTime(std::vector<LoggedQso>& qsos) {
     auto earlier = [](const LoggedQso& a, const LoggedQso& b) { return a.time.Days() < b.time.Days(); };
     if (std::is_sorted(qsos.begin(), qsos.end(), earlier)) return false;
     std::stable_sort(qsos.begin(), qsos.end(), earlier);
-    return true;
-}
-
-// Inside the contest period: from its start (inclusive) to its end
-// (exclusive); a side not given is open.
-bool InPeriod(const CliOptions& options, const COleDateTime& time) {
-    if (options.start.Status() == COleDateTime::valid && time.Days() < options.start.Days()) return false;
-    if (options.end.Status() == COleDateTime::valid && time.Days() >= options.end.Days()) return false;
     return true;
 }
 
@@ -192,7 +185,7 @@ int Run(const CliOptions& options) {
     scored.reserve(log.qsos.size());
     for (size_t i = 0; i < log.qsos.size(); ++i) {
         const LoggedQso& q = log.qsos[i];
-        if (InPeriod(options, q.time)) {
+        if (InContestPeriod(q.time, ContestPeriod{options.start, options.end})) {
             scored.push_back(i);
         } else {
             std::fprintf(stderr, "%s:%d: note: QSO at %s is outside the contest period: not scored\n", logName.c_str(),

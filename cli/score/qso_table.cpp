@@ -1,5 +1,6 @@
 #include "cli/score/qso_table.h"
 
+#include "log/contest_period.h"
 #include "readers/band_plan.h"
 #include "reports/scored_log.h"
 
@@ -19,8 +20,8 @@ std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<Q
         } else {
             q = hostForm(i);
         }
-        std::string defects = verdictOf[i] ? "" : "OUT-OF-PERIOD";
-        for (QsoDefect d : v.defects) defects += (defects.empty() ? "" : ",") + std::string(DefectCode(d));
+        std::string defects = verdictOf[i] ? "" : kOutOfPeriodCode;
+        for (QsoDefect d : v.defects) defects += (defects.empty() ? "" : ",") + std::string(SpellingOf(d).code);
         auto shown = [](const std::string& s) { return s.empty() ? std::string("-") : s; };
         out += std::to_string(i + 1) + '\t' + std::to_string(logged[i].line) + '\t' + q.call + '\t' + q.band + '\t' +
                shown(q.prefix) + '\t' + shown(v.district) + '\t' + std::to_string(v.points) + '\t' +

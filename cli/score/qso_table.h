@@ -9,7 +9,7 @@
 
 // A heading line, then per QSO: number, line in the log, call, band,
 // prefix, district, points, new DXCC (1/0), new district (1/0), defects
-// (by the reports' DefectCode).
+// (by their codes, log/qso_defect.h).
 // A QSO without a verdict (null) was not handed over, being outside the
 // contest period: its defect is OUT-OF-PERIOD, and hostForm gives it as the
 // host would have handed it. A handed QSO's country is in its verdict.

@@ -172,6 +172,37 @@ TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
 // A log kept in local time (CET, an hour fast): the check finds the hour,
 // judges the period on the corrected times (the log's 13:05 is in a
 // contest that ends at 12:40) and scores it so; the report says so.
+// okom-score and okom-check take the same QSOs out of the same period: the
+// start's second is in, the end's is out, seconds as logged.
+TEST_F(CheckProgram, BothToolsDrawTheContestPeriodAlike) {
+    const char* times[] = {"115959", "120000", "120030", "125959", "130000"};
+    const bool in[] = {false, true, true, true, false};
+    std::string adif = "<ADIF_VER:5>3.1.4<EOH>\r\n";
+    for (int i = 0; i < 5; ++i) {
+        adif += std::string("<CALL:6>DL") + std::to_string(1 + i) + "ABC<QSO_DATE:8>20241214<TIME_ON:6>" + times[i] +
+                "<FREQ:6>14.200<MODE:3>SSB<STATION_CALLSIGN:5>OK1AA<STX_STRING:3>APA<SRX_STRING:3>00" +
+                std::to_string(1 + i) + "<EOR>\r\n";
+    }
+    Write("logs/OK1AA.adi", adif);
+    const std::string period = "--start '2024-12-14 12:00' --end '2024-12-14 13:00' ";
+    Outcome score = RunCommand(std::string(OKOM_SCORE) + " --qsos " + period + "logs/OK1AA.adi");
+    ASSERT_EQ(score.status, 0) << score.err;
+    Outcome check = Check(period + "logs out");
+    ASSERT_EQ(check.status, 0) << check.err;
+    const nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
+    const auto& qsos = json["entrants"][0]["qsos"];
+    ASSERT_EQ(qsos.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(times[i]);
+        const std::string call = std::string("DL") + std::to_string(1 + i) + "ABC";
+        const size_t row = score.out.find("\t" + call + "\t");
+        ASSERT_NE(row, std::string::npos) << score.out;
+        const std::string line = score.out.substr(row, score.out.find('\n', row) - row);
+        EXPECT_EQ(line.find("OUT-OF-PERIOD") == std::string::npos, in[i]) << line;
+        EXPECT_EQ(qsos[i]["verdict"] != "out-of-period", in[i]) << qsos[i];
+    }
+}
+
 TEST_F(CheckProgram, ALogInLocalTimeIsCheckedOnTheCorrectedTime) {
     std::string local = "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\n";
     const char* calls[] = {"DL1ABC", "DL2ABC", "DL3ABC", "DL4ABC"};
