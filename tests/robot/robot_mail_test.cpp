@@ -46,8 +46,11 @@ protected:
     void Start(RobotServer& server) { ASSERT_TRUE(server.Start(site, {"--sendmail", mailDir + "/sendmail"})); }
     void Flag(const char* name, bool on) {
         std::string error;
-        if (on) ASSERT_TRUE(WriteWholeFile(mailDir + "/" + name, "", error));
-        else std::filesystem::remove(mailDir + "/" + name);
+        if (on) {
+            ASSERT_TRUE(WriteWholeFile(mailDir + "/" + name, "", error));
+        } else {
+            std::filesystem::remove(mailDir + "/" + name);
+        }
     }
     // Waits (up to a minute) for the condition; false when it never held.
     static bool Eventually(const std::function<bool()>& holds) {

@@ -31,7 +31,9 @@ protected:
     void Start(std::vector<std::string> args = {}, bool password = true) {
         ASSERT_FALSE(folder.path.empty());
         site = folder.path + "/site";
-        if (password) ASSERT_TRUE(SetPassword(site, kPassword));
+        if (password) {
+            ASSERT_TRUE(SetPassword(site, kPassword));
+        }
         ASSERT_TRUE(server.Start(site, args));
     }
 
