@@ -29,18 +29,28 @@ int Fail(const std::string& message) {
 }
 
 // SIGINT and SIGTERM stop the server: each request in hand is answered
-// first. They are blocked before any thread starts, so only the waiting
-// thread takes them.
+// first. They are blocked before any thread starts (BlockStopSignals, at
+// the top of main), so only the waiting thread takes them.
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+void BlockStopSignals() {
+    sigset_t signals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
 class StopOnSignal {
 public:
     explicit StopOnSignal(RobotSite& site) {
-        sigemptyset(&m_signals);
-        sigaddset(&m_signals, SIGINT);
-        sigaddset(&m_signals, SIGTERM);
-        pthread_sigmask(SIG_BLOCK, &m_signals, nullptr);
-        m_waiter = std::thread([this, &site] {
+        m_waiter = std::thread([&site] {
+            sigset_t signals = StopSignals();
             int received = 0;
-            sigwait(&m_signals, &received);
+            sigwait(&signals, &received);
             site.Stop();
         });
     }
@@ -51,7 +61,6 @@ public:
     }
 
 private:
-    sigset_t m_signals;
     std::thread m_waiter;
 };
 
@@ -76,6 +85,7 @@ int SetPassword(const SiteOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    BlockStopSignals();
     SiteOptions options;
     std::string error;
     if (!ParseSiteOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
@@ -103,10 +113,10 @@ int main(int argc, char** argv) {
     RobotSite site(options, cty);
     if (!site.Open(error)) return Fail(error);
     if (!site.Listen(error)) return Fail(error);
+    StopOnSignal stopper(site);
     std::printf("okom-robot: serving http://%s:%d/ (data in %s)\n", options.listenHost.c_str(), site.Port(),
                 options.dataDir.c_str());
     std::fflush(stdout);
-    StopOnSignal stopper(site);
     if (!site.Serve()) return Fail("the server stopped on an error");
     return kStopped;
 }
