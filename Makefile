@@ -20,7 +20,7 @@ export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 # No "Entering directory" lines from the builds below: they tell nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps native win32 web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check demo clean \
+.PHONY: all deps native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check demo clean \
 	dist deb install test-package test-reproducible test-deb-install test-cycles
 
 all: native win32
@@ -96,6 +96,12 @@ BENCH_CHECK_THREADS ?= $(shell nproc)
 BENCH_CHECK_LOGS ?= 500 1000 2050
 bench-check: native
 	@scripts/bench-check.sh $(BUILD) $(BENCH_CHECK_THREADS) $(BENCH_CHECK_LOGS)
+
+# The browser page: a 13 000-QSO log picked in the page, timed to its
+# result on the screen in Debian's chromium (a benchmark: nothing fails on time).
+BENCH_WEB_QSOS ?= 13000
+bench-web: native web
+	@scripts/bench-web.sh $(BUILD) $(BENCH_WEB_QSOS)
 
 demo: all
 	@scripts/demo.sh $(BUILD)

@@ -215,7 +215,15 @@ async function scoreCase(c, n) {
 
 // The table shows every QSO; each filter shows exactly the QSOs it names.
 async function qsoTable(page, label, doc) {
-  const rows = () => page.$$eval('#qsos tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+  // Every row the filters leave, page after page of the table.
+  const rows = async () => {
+    const all = [];
+    for (;;) {
+      all.push(...await page.$$eval('#qsos tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent))));
+      if (!(await page.isVisible('#rows-after')) || (await page.isDisabled('#rows-after'))) return all;
+      await page.click('#rows-after');
+    }
+  };
   const all = await rows();
   check(all.length === doc.qsos.length && all.every((r, i) => r[0] === String(doc.qsos[i].number) &&
     r[1] === String(doc.qsos[i].line) && r[3] === doc.qsos[i].call),

@@ -152,7 +152,7 @@
       return;
     }
     if (run !== latest) return;
-    show(answer, names, performance.now() - began);
+    show(answer, names, () => run === latest && performance.now() - began);
   }
 
   const statusTexts = {
@@ -161,12 +161,21 @@
     2: 'the log could not be scored',
   };
 
-  function show(answer, names, millis) {
+  // Everything on the screen, the report's frame last: then the status
+  // tells how it went and how long it took (elapsed() is false when a
+  // later run has begun).
+  function show(answer, names, elapsed) {
     for (const url of blobUrls.splice(0)) URL.revokeObjectURL(url);
     const page = decode(answer.stdout);
     const messages = decode(answer.stderr);
-    $('status').textContent = `${log.name}: ${statusTexts[answer.status] || `okom-score ended with ${answer.status}`}` +
-      ` (${(millis / 1000).toFixed(2)} s)`;
+    const logName = log.name;
+    $('status').dataset.scoringMs = answer.millis.toFixed(0);
+    const finish = () => {
+      const millis = elapsed();
+      if (millis === false) return;
+      $('status').textContent = `${logName}: ${statusTexts[answer.status] || `okom-score ended with ${answer.status}`}` +
+        ` (${(millis / 1000).toFixed(2)} s)`;
+    };
 
     const list = $('messages');
     list.textContent = '';
@@ -206,14 +215,19 @@
     if (file[names.json]) offer('JSON', names.json, file[names.json], 'application/json');
     if (file[names.report]) offer('HTML report', names.report, file[names.report], 'text/html');
 
-    const report = $('report');
-    report.hidden = !file[names.report];
-    if (file[names.report]) report.srcdoc = decode(file[names.report]);
-    else report.removeAttribute('srcdoc');
-
     qsos = file[names.json] ? JSON.parse(decode(file[names.json])).qsos : [];
     fillBandFilter();
     showQsos();
+
+    const report = $('report');
+    report.hidden = !file[names.report];
+    if (file[names.report]) {
+      report.addEventListener('load', finish, { once: true });
+      report.srcdoc = decode(file[names.report]);
+    } else {
+      report.removeAttribute('srcdoc');
+      finish();
+    }
   }
 
   // --- The QSO table.
@@ -235,14 +249,30 @@
     select.value = bands.includes(chosen) ? chosen : '';
   }
 
+  // The filtered QSOs, shown a page of rows at a time: a table of a whole
+  // big log takes the browser seconds to lay out.
+  const rowsPerPage = 500;
+  let filtered = [];
+  let firstRow = 0;
+
   function showQsos() {
     const verdict = $('filter-verdict').value;
     const band = $('filter-band').value;
     const call = $('filter-call').value.trim().toUpperCase();
-    const shown = qsos.filter((q) => (!verdict || q.verdict === verdict) && (!band || q.band === band) &&
+    filtered = qsos.filter((q) => (!verdict || q.verdict === verdict) && (!band || q.band === band) &&
       (!call || q.call.toUpperCase().includes(call)));
-    $('qso-count').textContent = `${shown.length} of ${qsos.length} QSOs`;
-    const rows = shown.map((q) => {
+    showRows(0);
+  }
+
+  function showRows(first) {
+    firstRow = first;
+    const last = Math.min(filtered.length, first + rowsPerPage);
+    const of = filtered.length === qsos.length ? `${qsos.length} QSOs` : `${filtered.length} QSOs (of ${qsos.length})`;
+    $('qso-count').textContent = filtered.length > rowsPerPage ? `${first + 1} to ${last} of ${of}` : of;
+    $('rows-before').disabled = first === 0;
+    $('rows-after').disabled = last >= filtered.length;
+    $('qso-pages').hidden = filtered.length <= rowsPerPage;
+    const rows = filtered.slice(first, last).map((q) => {
       const verdictText = q.verdict + (q.defects.length ? ` (${q.defects.join(', ')})` : '');
       return `<tr class="${q.verdict}"><td>${q.number}</td><td>${q.line}</td><td>${escape((q.time || '').replace('T', ' ').replace(/:00Z$/, ''))}</td>` +
         `<td>${escape(q.call)}</td><td>${escape(q.band)}</td><td>${escape(q.country.prefix)}</td>` +
@@ -282,6 +312,8 @@
   });
   for (const id of ['filter-verdict', 'filter-band']) $(id).addEventListener('change', showQsos);
   $('filter-call').addEventListener('input', showQsos);
+  $('rows-before').addEventListener('click', () => showRows(Math.max(0, firstRow - rowsPerPage)));
+  $('rows-after').addEventListener('click', () => showRows(firstRow + rowsPerPage));
   $('report').addEventListener('load', (e) => {
     const frame = e.target;
     const inner = frame.contentDocument && frame.contentDocument.documentElement;

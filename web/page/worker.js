@@ -106,7 +106,9 @@ self.onmessage = async ({ data }) => {
     } else if (data.kind === 'country') {
       self.postMessage({ id: data.id, date: keepCountry(module, data) });
     } else if (data.kind === 'score') {
+      const began = performance.now();
       const answer = score(module, data);
+      answer.millis = performance.now() - began;
       const transfer = [answer.stdout.buffer, answer.stderr.buffer, ...Object.values(answer.files).map((f) => f.buffer)];
       self.postMessage(answer, transfer);
     }
