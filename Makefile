@@ -5,7 +5,8 @@
 #                 checks (the zip and the package unpacked and run, two builds alike)
 #   make demo     the main job: score the bundled sample log with the DLL under Wine
 #   make web      build/web: okom-score as a static page, compiled to WebAssembly
-#   make dist     dist/Stats-VERSION-win32.zip for Windows users, and dist/SHA256SUMS
+#   make dist     dist/Stats-VERSION-win32.zip for Windows users, the page's
+#                 dist/okom-web-VERSION.zip, and dist/SHA256SUMS
 #   make deb      dist/okom-tools_VERSION_amd64.deb, the Linux tools as a Debian package
 #   make install  the same files without a package, under PREFIX (default /usr/local)
 # BUILD=dir puts the build elsewhere (default: build).
@@ -110,8 +111,9 @@ demo: all
 # the package holds the tools (okom-check too, once the tree has it), their
 # man pages, the README and the license.
 PREFIX ?= /usr/local
-dist: win32
+dist: win32 web
 	@scripts/build.sh $(WIN32) --target dist
+	@scripts/build.sh $(WEB_BUILD) --target web_dist
 
 deb: native
 	@cd $(NATIVE) && cpack -G DEB
@@ -126,8 +128,8 @@ install: native
 test-package: dist deb
 	@tests/release/package_test.sh $(BUILD) dist
 
-# Two clean builds of Stats.dll and the zip from two copies of the tree in
-# other folders: the same bytes (about 2 minutes on 2 cores).
+# Two clean builds of Stats.dll and the zip, and of the browser page and
+# its zip, from two copies of the tree in other folders: the same bytes.
 test-reproducible: deps
 	@tests/release/reproducible_build.sh $(JOBS)
 

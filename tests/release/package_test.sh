@@ -8,7 +8,10 @@
 #   - make install PREFIX=... writes the same files, byte for byte;
 #   - the Windows zip holds the DLL, INSTALL.txt, the license and the rules,
 #     and its Stats.dll, beside the test host under Wine, gives the page the
-#     package's okom-score gives.
+#     package's okom-score gives;
+#   - the browser page's zip holds the site and the license in one folder,
+#     and its page, opened from the unpacked folder, gives what the
+#     package's okom-score gives (tests/web/run.sh; skipped without chromium).
 #   tests/release/package_test.sh BUILD DIST
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -116,6 +119,25 @@ else
   cat "$tmp/wine.log" >&2
 fi
 
-echo "package: $(du -k "$deb" | cut -f1) KB package, $(du -k "$zip" | cut -f1) KB zip"
+# --- The browser page's zip ---------------------------------------------
+webzip="$dist/okom-web-$version.zip"
+if [ ! -f "$webzip" ]; then
+  fail "no $webzip (make dist)"
+else
+  site=(index.html okom-web.css okom-web.js okom-score.js cty-dat.js LICENSE.txt)
+  entries="$(unzip -Z1 "$webzip" | sort)"
+  [ "$entries" = "$(printf "okom-web-$version/%s\n" "${site[@]}" | sort)" ] || fail "the web zip holds $(echo $entries)"
+  unzip -q "$webzip" -d "$tmp/web" || fail "unzip $webzip"
+  grep -q "okom-web-$version.zip" "$dist/SHA256SUMS" || fail "SHA256SUMS does not list okom-web-$version.zip"
+  "$here/tests/web/run.sh" "$here" "$tmp/web/okom-web-$version" "$usr/bin" "$build/native/tests/web/package" \
+    /usr/share/hamradio-files/cty.dat >"$tmp/web.log" 2>&1
+  case $? in
+    0) ok "okom-web-$version.zip: its page from the unpacked folder agrees with the package's okom-score" ;;
+    77) ok "okom-web-$version.zip: ${site[*]} (its page not tried: $(tail -n 1 "$tmp/web.log"))" ;;
+    *) fail "the web zip's page disagrees with the package's okom-score:"; tail -n 30 "$tmp/web.log" >&2 ;;
+  esac
+fi
+
+echo "package: $(du -k "$deb" | cut -f1) KB package, $(du -k "$zip" | cut -f1) KB zip, $(du -k "$webzip" | cut -f1) KB web zip"
 [ "$failures" = 0 ] && echo "package: all checks passed" || echo "package: $failures failed" >&2
 [ "$failures" = 0 ]

@@ -1,8 +1,8 @@
 #!/bin/bash
-# Builds Stats.dll and the Windows zip from two copies of this tree in
-# folders of different names and lengths, and checks that both give the
-# same bytes: nothing of the folder, the clock or the user may leak into a
-# release.
+# Builds Stats.dll and the Windows zip, and the browser page and its zip,
+# from two copies of this tree in folders of different names and lengths,
+# and checks that both give the same bytes: nothing of the folder, the
+# clock or the user may leak into a release.
 #   tests/release/reproducible_build.sh [JOBS]
 # Keeps both copies for a look when they differ; exit 0 when identical.
 set -euo pipefail
@@ -33,6 +33,9 @@ build_copy() {
     { cat "$src.configure.log" >&2; return 1; }
   cmake --build "$src/build/win32" -j"$jobs" --target dist >"$src.build.log" 2>&1 ||
     { tail -n 40 "$src.build.log" >&2; return 1; }
+  { "$src/web/build-site.sh" "$src" "$src/build/web-build" "$src/build/web" "$jobs" &&
+    cmake --build "$src/build/web-build" --target web_dist; } >"$src.web.log" 2>&1 ||
+    { tail -n 40 "$src.web.log" >&2; return 1; }
 }
 
 first="$work/a/Stats"
@@ -54,6 +57,7 @@ compare() {
   fi
 }
 compare build/win32/Stats.dll
+compare build/web/okom-score.js
 for zip in "$first"/dist/*.zip; do
   compare "dist/$(basename "$zip")"
 done
