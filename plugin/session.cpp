@@ -192,9 +192,10 @@ const char* Session::GetResult(int* out) {
         }
     }
     // The heading's texts and the page are the host thread's own.
-    m_state.ResultText = RenderResultPage(summary, m_state);
+    m_state.ResultText = RenderResultPage(summary, m_state, m_state.HtmlResult != 0);
     m_state.Score = summary.score;
     const int32_t score = summary.score;
+    m_state.Summary = std::move(summary);
     const bool exportSession = m_state.ExportRequested != 0;
     if (!m_platform.settings.WriteInt("Claimed", score)) m_platform.diagnostics.Report("settings: Claimed not written");
     // The host thread is the only writer of the log, so the pass may read it

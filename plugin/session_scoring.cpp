@@ -15,6 +15,6 @@ ScoreSummary RunScoringWalk(SessionState& s) {
     return RunScoringWalk(s.QsoLog, StationOf(s), s.ExportRequested == 0, lists);
 }
 
-std::string RenderResultPage(const ScoreSummary& summary, const SessionState& s) {
-    return RenderResultPage(summary, PageHeading{s.StartDayMonth, s.EndDate, s.OwnCall}, s.HtmlResult != 0);
+std::string RenderResultPage(const ScoreSummary& summary, const SessionState& s, bool html) {
+    return RenderResultPage(summary, PageHeading{s.StartDayMonth, s.EndDate, s.OwnCall}, html);
 }

@@ -21,6 +21,6 @@ int32_t QsoPoints(const CInfo& qso, const SessionState& state);
 // session lock.
 ScoreSummary RunScoringWalk(SessionState& state);
 
-// The page for the summary in the form HtmlResult selects, headed by the
+// The page for the summary, as HTML or as plain text, headed by the
 // session's dates and own call.
-std::string RenderResultPage(const ScoreSummary& summary, const SessionState& state);
+std::string RenderResultPage(const ScoreSummary& summary, const SessionState& state, bool html);

@@ -52,6 +52,8 @@ struct SessionState {
     int32_t RefreshAfterCallCheck = 0;
     int32_t Score = 0;
     std::string ResultText;
+    // The walk behind the last page.
+    ScoreSummary Summary;
     CabrilloHeader Cabrillo;
     // Kept by the scoring walk for the next one.
     ScoringMemo WalkMemo;

@@ -147,20 +147,13 @@ ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool
             }
         }
         result.score = state.Score;
+        result.summary = state.Summary;
         journalName = state.BadQsoFileName;
         if (wants.walk) {
-            // The walk again, for the reports: it gives what the page was
-            // made of, since nothing changed since the page.
-            result.summary = RunScoringWalk(state);
+            // The lists the page's walk left, and the page as text.
             result.dxccByBand = state.WorkedDxccByBand;
             result.districtsByBand = state.WorkedDistrictsByBand;
-            if (state.HtmlResult) {
-                state.HtmlResult = 0;
-                result.textPage = RenderResultPage(result.summary, state);
-                state.HtmlResult = 1;
-            } else {
-                result.textPage = result.page;
-            }
+            result.textPage = html ? RenderResultPage(result.summary, state, false) : result.page;
         }
     }
     if (wants.journal && !run.ReadBack(journalName, result.journal, ignored)) {

@@ -60,15 +60,15 @@ struct QsoVerdict {
 // What a replay collects beyond the page, the score and the counted QSOs.
 struct ReplayWants {
     bool verdicts = true;  // one QsoVerdict per QSO
-    bool walk = true;      // the walk, its lists and the text page, for the reports
+    bool walk = true;      // the walk's lists and the text page, for the reports
     bool journal = true;   // the bad-QSO journal's text
 };
 
 struct ReplayResult {
     std::string page;
     int32_t score = 0;                     // the score the page shows
+    ScoreSummary summary;                  // the walk behind the page: its band rows and totals
     std::string textPage;                  // the text page, also when page is the HTML one (wants.walk)
-    ScoreSummary summary;                  // the walk behind the page (wants.walk)
     BandLists dxccByBand;                  // the walk's multiplier lists (wants.walk)
     BandLists districtsByBand;
     std::string journal;                   // the bad-QSO journal file (wants.journal)

@@ -16,19 +16,10 @@ ReplayResult ReplayForVerdicts(const StationSetup& station, const std::vector<Qs
     return ReplayLog(station, HandAll(qsos), false, wants);
 }
 
+// What the scoring walk behind the replay's page counted.
 ScoreTotals Totals(const ReplayResult& replay) {
-    ScoreTotals t;
-    t.score = replay.score;
-    for (const QsoVerdict& v : replay.verdicts) {
-        bool dupe = std::find(v.defects.begin(), v.defects.end(), QsoDefect::Dupe) != v.defects.end();
-        if (v.defects.empty()) ++t.qsos;
-        else if (dupe) ++t.dupes;
-        else ++t.bad;
-        t.points += v.points;
-        t.dxcc += v.newDxcc ? 1 : 0;
-        t.districts += v.newDistrict ? 1 : 0;
-    }
-    return t;
+    const BandTally& total = replay.summary.total;
+    return ScoreTotals{replay.score, total.qsos, total.points, total.dxcc, total.districts, total.dupes, total.bad};
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ ScoreSummary TwentyMetreSummary() {
 
 TEST(ResultPage, TextPageOfAnEmptyLog) {
     ScoringFixture f;
-    EXPECT_EQ(RenderResultPage(f.Walk(), f.state),
+    EXPECT_EQ(RenderResultPage(f.Walk(), f.state, false),
               std::string(kTextHeading) +
                   "Total\t 0\t  0\t  0\t   0\r\n"
                   "Dupe\t 0\r\n"
@@ -46,7 +46,7 @@ TEST(ResultPage, TextPageRowsAndRates) {
     s.pointsLastHour = 100000;
     s.pointsLast10Min = 7;
     ScoringFixture f;
-    EXPECT_EQ(RenderResultPage(s, f.state),
+    EXPECT_EQ(RenderResultPage(s, f.state, false),
               std::string(kTextHeading) +
                   "20m\t 12\t  41\t  5\t   2\r\n"
                   "Total\t 12\t  41\t  5\t   2\r\n"
@@ -64,8 +64,7 @@ TEST(ResultPage, TextPageRowsAndRates) {
 TEST(ResultPage, HtmlPageIsByteForByte) {
     ScoreSummary s = TwentyMetreSummary();
     ScoringFixture f;
-    f.state.HtmlResult = 1;
-    EXPECT_EQ(RenderResultPage(s, f.state),
+    EXPECT_EQ(RenderResultPage(s, f.state, true),
               std::string(kHtmlHead) +
                   "<center><b>   OK OM SSB DX Contest 14.11-15.11.2026 </b></center><center>Contestant:  "
                   "<b>OK1ABC</center></b><table>"
@@ -86,10 +85,9 @@ TEST(ResultPage, HtmlPageIsByteForByte) {
 
 TEST(ResultPage, HtmlEscapesTheTextsItInserts) {
     ScoringFixture f;
-    f.state.HtmlResult = 1;
     f.state.OwnCall = "<b>\"OK&1\"";
     f.Add("DL1AA", "<i>", "DL");
-    std::string page = RenderResultPage(f.Walk(), f.state);
+    std::string page = RenderResultPage(f.Walk(), f.state, true);
     EXPECT_NE(page.find("<b>&lt;b&gt;&quot;OK&amp;1&quot;</center>"), std::string::npos);
     EXPECT_EQ(page.find("<i>"), std::string::npos);  // not a contest band: no row, and never raw markup
     EXPECT_EQ(page.rfind(kHtmlHead, 0), 0u);
