@@ -18,6 +18,14 @@
 
 long long MinuteOf(const COleDateTime& time) { return std::llround(time.Days() * 1440.0); }
 
+bool SameBesidesPortable(std::string_view a, std::string_view b) {
+    auto bare = [](std::string_view s) {
+        if (s.size() > 2 && s[s.size() - 2] == '/' && (s.back() == 'P' || s.back() == 'p')) s.remove_suffix(2);
+        return s;
+    };
+    return a != b && EqualsIgnoreCase(bare(a), bare(b));
+}
+
 COleDateTime CorrectedTime(const COleDateTime& logged, int clockOffset) {
     if (clockOffset == 0 || logged.Status() != COleDateTime::valid) return logged;
     return COleDateTime(logged.Days() - clockOffset / 1440.0, COleDateTime::valid);
@@ -783,9 +791,13 @@ private:
                     j.nearMatch = m_kind[g] == kNearBusted || m_kind[g] == kNearConfirmed;
                     j.minutesApart = static_cast<int>(Corrected(q) - Corrected(p));
                     if (m_kind[g] == kNearBusted) {
-                        j.verdict = CrossVerdict::BustedCall;
-                        j.exchangeToo = m_exchangeToo[g] != 0;
-                        continue;
+                        bool portable = m_o.portableLenient && SameBesidesPortable(m_calls.Text(q.call), m_calls.Text(m_ownCall[static_cast<size_t>(p.log)]));
+                        if (!portable) {
+                            j.verdict = CrossVerdict::BustedCall;
+                            j.exchangeToo = m_exchangeToo[g] != 0;
+                            continue;
+                        }
+                        j.portable = true;
                     }
                     if (m_kind[g] == kBandPair) {
                         // The side whose neighbours point away from its band

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/ole_date_time.h"
@@ -30,6 +31,9 @@ struct CrossCheckOptions {
     // minutes on the band.
     int consensusLogs = 3;
     int consensusMinutes = 60;
+    // A portable suffix (/P) one side left out or added: a busted call
+    // (strict, the rule by default), or confirmed with a note (lenient).
+    bool portableLenient = false;
 };
 
 // One entrant's log: its own call (unique among the logs) and its QSOs.
@@ -43,6 +47,7 @@ struct QsoJudgement {
     CrossVerdict verdict = CrossVerdict::Unique;
     bool nearMatch = false;    // matched though one side miscopied the other's call
     bool exchangeToo = false;  // a busted call whose exchange was miscopied too
+    bool portable = false;     // confirmed though the call copied lacks or adds /P (lenient rule)
     // The other log's QSO that confirms this one or, for a busted call,
     // shows it (the right call is that log's own); for a NIL, the QSO with
     // us in the copied station's log closest in time, which did not match
@@ -76,6 +81,9 @@ std::vector<LogJudgement> CrossCheck(const std::vector<EntrantQsos>& logs, const
 // case without white space around it; numbers by value ("007" is "7"); an
 // exchange not logged on either side cannot differ.
 bool SameExchange(const std::string& copied, const std::string& sent);
+
+// The two calls are one but for a portable suffix: "OK1AB" and "OK1AB/P".
+bool SameBesidesPortable(std::string_view a, std::string_view b);
 
 // Whole minutes of an automation date, for matching.
 long long MinuteOf(const COleDateTime& time);

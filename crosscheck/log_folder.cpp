@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <ctime>
 #include <map>
 #include <new>
+
+#include <sys/stat.h>
 
 #include "base/text.h"
 #include "crosscheck/cross_check.h"
@@ -95,14 +98,31 @@ bool ReadEntrantLog(const std::string& file, const std::string& text, EntrantLog
         std::stable_sort(out.log.qsos.begin(), out.log.qsos.end(), earlier);
         out.notes.push_back("the QSOs are not in time order: they are judged sorted by time, as the host would have logged them");
     }
-    for (const LoggedQso& q : out.log.qsos) {
-        if (q.time.Status() == COleDateTime::valid) out.lastQsoMinute = std::max(out.lastQsoMinute, MinuteOf(q.time));
-    }
     if (out.log.qsos.empty()) out.notes.push_back("the log holds no QSO");
     return true;
 }
 
-bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, std::string& error) {
+namespace {
+
+long long ModifiedNs(const std::filesystem::path& file) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0) return 0;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+std::string UtcText(long long ns) {
+    time_t seconds = static_cast<time_t>(ns / 1000000000LL);
+    struct tm t {};
+    gmtime_r(&seconds, &t);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &t);
+    return text;
+}
+
+}  // namespace
+
+bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, std::string& error,
+                   const std::vector<std::string>& order) {
     out = LogFolder();
     std::vector<std::filesystem::path> files;
     std::error_code ec;
@@ -131,6 +151,7 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
         // A log too big for the memory left is listed; the others are checked.
         try {
             if (ReadLogFile(files[i].string(), kMaxLogBytes, text, reason) && ReadEntrantLog(name, text, read[i], reason)) {
+                read[i].receivedNs = ModifiedNs(files[i]);
                 ok[i] = 1;
             }
             else reasons[i] = reason;
@@ -139,8 +160,13 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
             reasons[i] = "not enough memory to read it";
         }
     });
-    // One log per call: the one whose last QSO is later, ties by the file
-    // name that sorts last (a resubmission is usually named after the first).
+    // One log per call: the one received later.
+    std::map<std::string, size_t> orderOf;
+    for (size_t k = 0; k < order.size(); ++k) orderOf[order[k]] = k + 1;
+    auto place = [&](size_t i) {
+        auto it = orderOf.find(read[i].file);
+        return it == orderOf.end() ? 0 : it->second;
+    };
     std::map<std::string, size_t> byCall;
     for (size_t i = 0; i < files.size(); ++i) {
         if (!ok[i]) {
@@ -149,10 +175,23 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
         }
         auto [slot, fresh] = byCall.try_emplace(read[i].call, i);
         if (fresh) continue;
-        size_t other = slot->second;
-        bool takeNew = read[i].lastQsoMinute >= read[other].lastQsoMinute;  // files are in name order
+        size_t other = slot->second;  // files are in name order: `other` sorts first
+        std::string why;
+        bool takeNew;
+        if (place(i) != place(other)) {
+            takeNew = place(i) > place(other);
+            why = "later in the --order file";
+        } else if (read[i].receivedNs != read[other].receivedNs) {
+            takeNew = read[i].receivedNs > read[other].receivedNs;
+            size_t later = takeNew ? i : other, earlier = takeNew ? other : i;
+            why = "received later (modified " + UtcText(read[later].receivedNs) + " UTC, the other " +
+                  UtcText(read[earlier].receivedNs) + " UTC)";
+        } else {
+            takeNew = true;
+            why = "modified at the same time: the name that sorts last";
+        }
         size_t used = takeNew ? i : other, dropped = takeNew ? other : i;
-        out.duplicates.push_back({read[i].call, read[used].file, read[dropped].file});
+        out.duplicates.push_back({read[i].call, read[used].file, read[dropped].file, why});
         slot->second = used;
     }
     std::vector<size_t> keep;
@@ -160,7 +199,9 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
     std::sort(keep.begin(), keep.end());
     for (size_t i : keep) {
         for (const DuplicateLog& d : out.duplicates) {
-            if (d.used == read[i].file) read[i].notes.push_back("another log of " + d.call + " (" + d.dropped + ") was not used");
+            if (d.used == read[i].file) {
+                read[i].notes.push_back("another log of " + d.call + " (" + d.dropped + ") was not used: this one was " + d.why);
+            }
         }
         out.entrants.push_back(std::move(read[i]));
     }

@@ -13,7 +13,7 @@ struct EntrantLog {
     std::string call;  // the own call, upper case
     LogFile log;       // its QSOs in time order (each keeps its line)
     std::vector<std::string> notes;  // what the reader of the results should know
-    long long lastQsoMinute = -1;    // for choosing among two logs of one call
+    long long receivedNs = 0;  // the file's modification time (ns since 1970), for choosing among two logs of one call
 };
 
 struct SkippedFile {
@@ -23,8 +23,9 @@ struct SkippedFile {
 
 struct DuplicateLog {
     std::string call;
-    std::string used;     // the file whose last QSO is later (ties: the name that sorts last)
+    std::string used;     // the file received later (see ReadLogFolder)
     std::string dropped;
+    std::string why;      // "received later (modified ... UTC, the other ...)"
 };
 
 struct LogFolder {
@@ -35,8 +36,12 @@ struct LogFolder {
 
 // Reads every regular file of the folder (not its subfolders), on up to
 // `threads` threads. False with a reason only when the folder itself
-// cannot be listed.
-bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, std::string& error);
+// cannot be listed. Of two logs of one call the one received later counts:
+// the later in `order` (file names, earliest first) when it names either,
+// a file it names counting as received after one it does not; else the
+// one modified later; of two modified at once the name that sorts last.
+bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, std::string& error,
+                   const std::vector<std::string>& order = {});
 
 // One file's text as a log: false with the reason it is no entrant's log.
 bool ReadEntrantLog(const std::string& file, const std::string& text, EntrantLog& out, std::string& reason);

@@ -1,6 +1,7 @@
 #include "cli/check/check_run.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <new>
 
@@ -34,11 +35,51 @@ std::string ClockOffsetText(int clockOffset) {
     return out;
 }
 
+const OverrideRow* OverrideOf(const CheckRun& run, size_t entrant, size_t qso) {
+    if (entrant >= run.overrideOf.size() || qso >= run.overrideOf[entrant].size()) return nullptr;
+    int32_t row = run.overrideOf[entrant][qso];
+    return row < 0 ? nullptr : &run.overrides[static_cast<size_t>(row)];
+}
+
 std::vector<int> VerdictCounts(const LogJudgement& judged) {
     std::vector<int> counts(kCrossVerdictCount, 0);
     for (const QsoJudgement& j : judged.qsos) ++counts[static_cast<size_t>(j.verdict)];
     return counts;
 }
+
+namespace {
+
+// Each override row to the QSO it names; the rows that name none are
+// listed. A later row for the same QSO overrules an earlier one.
+void ApplyOverrides(CheckRun& run) {
+    run.overrideOf.clear();
+    run.unmatchedOverrides.clear();
+    if (run.overrides.empty()) return;
+    const std::vector<EntrantLog>& entrants = run.folder.entrants;
+    run.overrideOf.resize(entrants.size());
+    std::map<std::string, size_t> byFile;
+    for (size_t i = 0; i < entrants.size(); ++i) byFile[entrants[i].file] = i;
+    for (size_t r = 0; r < run.overrides.size(); ++r) {
+        const OverrideRow& row = run.overrides[r];
+        std::string where = "override line " + std::to_string(row.row) + " (" + row.file + " line " + std::to_string(row.line) + ")";
+        auto it = byFile.find(row.file);
+        if (it == byFile.end()) {
+            run.unmatchedOverrides.push_back(where + " names no log used");
+            continue;
+        }
+        const std::vector<LoggedQso>& qsos = entrants[it->second].log.qsos;
+        auto q = std::find_if(qsos.begin(), qsos.end(), [&](const LoggedQso& x) { return x.line == row.line; });
+        if (q == qsos.end()) {
+            run.unmatchedOverrides.push_back(where + " names no QSO of that log");
+            continue;
+        }
+        std::vector<int32_t>& of = run.overrideOf[it->second];
+        if (of.empty()) of.assign(qsos.size(), -1);
+        of[static_cast<size_t>(q - qsos.begin())] = static_cast<int32_t>(r);
+    }
+}
+
+}  // namespace
 
 void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(const char*)>& step) {
     auto done = [&](const char* name) {
@@ -50,13 +91,22 @@ void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(co
     for (const EntrantLog& e : entrants) input.push_back({e.call, &e.log.qsos});
     run.judged = CrossCheck(input, run.options);
     done("match");
+    ApplyOverrides(run);
     run.scores.assign(entrants.size(), EntrantScores());
     run.country.assign(entrants.size(), std::string());
     run.continent.assign(entrants.size(), std::string());
     run.category.assign(entrants.size(), std::string());
     ParallelFor(entrants.size(), run.options.threads, [&](size_t i) {
         try {
-            run.scores[i] = ScoreEntrant(entrants[i], run.judged[i], run.rules, cty, run.options.start, run.options.end);
+            std::vector<signed char> forced;
+            if (!run.overrideOf.empty() && !run.overrideOf[i].empty()) {
+                forced.assign(run.overrideOf[i].size(), -1);
+                for (size_t k = 0; k < forced.size(); ++k) {
+                    int32_t row = run.overrideOf[i][k];
+                    if (row >= 0) forced[k] = run.overrides[static_cast<size_t>(row)].remove ? 1 : 0;
+                }
+            }
+            run.scores[i] = ScoreEntrant(entrants[i], run.judged[i], run.rules, cty, run.options.start, run.options.end, forced);
         } catch (const std::bad_alloc&) {
             run.scores[i] = EntrantScores();
             run.scores[i].defects.assign(entrants[i].log.qsos.size(), 0);

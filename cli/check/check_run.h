@@ -9,6 +9,7 @@
 #include "cli/check/checked_scores.h"
 #include "crosscheck/cross_check.h"
 #include "crosscheck/log_folder.h"
+#include "crosscheck/overrides.h"
 #include "crosscheck/removal_rules.h"
 #include "readers/cty_database.h"
 
@@ -24,6 +25,12 @@ struct CheckRun {
     std::vector<std::string> category;   // "SINGLE-OP ALL LOW", from the Cabrillo header
     // Entrants by checked score, best first (ties by call).
     std::vector<size_t> ranking;
+    // The organisers' overrides (--overrides), applied last: per entrant and
+    // QSO the row that decides it, -1 for none (empty without overrides);
+    // and the rows that name no QSO, with the reason.
+    std::vector<OverrideRow> overrides;
+    std::vector<std::vector<int32_t>> overrideOf;
+    std::vector<std::string> unmatchedOverrides;
 };
 
 // Judges, scores and ranks the entrants of a folder already read.
@@ -40,6 +47,9 @@ std::string QsoLine(const LoggedQso& qso, const std::string& ownCall);
 // "62 minutes fast (1 h 2 min)" or "7 minutes slow": a clock offset found;
 // "" for none.
 std::string ClockOffsetText(int clockOffset);
+
+// The override row that decides QSO `qso` of entrant `entrant`, or null.
+const OverrideRow* OverrideOf(const CheckRun& run, size_t entrant, size_t qso);
 
 // Counts of each verdict in an entrant's log.
 std::vector<int> VerdictCounts(const LogJudgement& judged);

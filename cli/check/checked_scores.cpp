@@ -25,7 +25,8 @@ ScoreTotals Totals(const ReplayResult& replay) {
 }  // namespace
 
 EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged, const RemovalRules& rules,
-                           const CtyDatabase& cty, const COleDateTime& start, const COleDateTime& end) {
+                           const CtyDatabase& cty, const COleDateTime& start, const COleDateTime& end,
+                           const std::vector<signed char>& forced) {
     EntrantScores out;
     const std::vector<LoggedQso>& qsos = entrant.log.qsos;
     out.defects.assign(qsos.size(), 0);
@@ -57,7 +58,8 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
         if (!latest || !(qsos[i].time.Days() < latest->time.Days())) latest = &qsos[i];
         QsoInput handed = HostQso(*q, entrant.call, cty);
         claimedIndex.push_back(i);
-        if (rules.Removes(v)) {
+        bool remove = i < forced.size() && forced[i] >= 0 ? forced[i] == 1 : rules.Removes(v);
+        if (remove) {
             out.removed[i] = 1;
         } else {
             checkedIndex.push_back(i);

@@ -37,5 +37,8 @@ struct EntrantScores {
     std::vector<std::string> problems;  // a replay that could not run, notes of the session
 };
 
+// `forced`, when not empty, holds per QSO the organisers' decision, applied
+// over the rules: 1 remove, 0 keep, -1 none.
 EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged, const RemovalRules& rules,
-                           const CtyDatabase& cty, const COleDateTime& start, const COleDateTime& end);
+                           const CtyDatabase& cty, const COleDateTime& start, const COleDateTime& end,
+                           const std::vector<signed char>& forced = {});

@@ -12,7 +12,7 @@ namespace {
 
 // What the table parses into before it is checked and converted.
 struct RawOptions {
-    std::string minutes, threads, start, end, consensus, consensusMinutes;
+    std::string minutes, threads, start, end, consensus, consensusMinutes, portable;
     std::vector<std::string> remove, keep, folders;
     bool noClock = false;
     CLI::Option* removeOption = nullptr;
@@ -42,6 +42,17 @@ std::string DeclareOptions(CLI::App& app, CheckCommandLine& line, RawOptions& ra
                 "band around then, is a busted call; a district N logs and\n"
                 "most agree on decides a busted exchange (default 3, 0: off)");
     table.Value("--consensus-minutes", "M", raw.consensusMinutes, "what \"around then\" is, either way (default 60)");
+    table.Value("--portable", "RULE", raw.portable,
+                "strict: a /P one side left out or added is a busted call\n"
+                "(default); lenient: confirmed, with a note");
+    table.Value("--order", "FILE", line.orderPath,
+                "which of two logs of one call counts: the later in FILE\n"
+                "(one file name a line, earliest received first); default:\n"
+                "the one modified later, ties by the name that sorts last");
+    table.Value("--overrides", "FILE", line.overridesPath,
+                "the organisers' decisions, applied last: CSV rows of file,\n"
+                "line, keep or remove, reason; a row that names no QSO is\n"
+                "listed and the run exits 1");
     table.Value("--threads", "N", raw.threads, "threads to use (default: every core)");
     table.Flag("--timings", line.timings, "tell on stderr how long each step took");
     table.Value("--cty", "FILE", line.ctyPath, ("the country file (default " + std::string(kDefaultCtyPath) + ")").c_str());
@@ -89,6 +100,10 @@ bool ParseCheckCommandLine(int argc, const char* const* argv, CheckRun& run, Che
     if (app.count("--consensus-minutes")) {
         if (!Count(raw.consensusMinutes, 0, n)) return badValue("--consensus-minutes", raw.consensusMinutes);
         run.options.consensusMinutes = n;
+    }
+    if (app.count("--portable")) {
+        if (raw.portable != "strict" && raw.portable != "lenient") return badValue("--portable", raw.portable);
+        run.options.portableLenient = raw.portable == "lenient";
     }
     run.options.threads = std::max(1u, std::thread::hardware_concurrency());
     if (app.count("--threads")) {

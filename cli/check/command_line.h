@@ -8,6 +8,8 @@
 struct CheckCommandLine {
     std::string ctyPath;
     std::string outDir;
+    std::string orderPath;      // --order: file names, earliest received first
+    std::string overridesPath;  // --overrides: the organisers' decisions
     bool timings = false;  // how long each step took, on standard error
     bool help = false;
     bool version = false;

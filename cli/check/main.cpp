@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "cli/check/output_folder.h"
 #include "cli/check/publish_results.h"
 #include "cli/score/command_line.h"
+#include "replay/file_io.h"
 #include "reports/text_encoding.h"
 
 namespace {
@@ -68,7 +70,24 @@ int Check(int argc, char** argv) {
     // a second run into it is refused, and no run reads the other's files.
     OutputFolder out;
     if (!out.Open(outDir, error)) return Fail(error);
-    if (!ReadLogFolder(run.logDir, run.options.threads, run.folder, error)) return Fail(error);
+    std::vector<std::string> order;
+    if (!line.orderPath.empty()) {
+        std::string text;
+        if (!ReadWholeFile(line.orderPath, text, error)) return Fail("cannot read the --order file " + line.orderPath + ": " + error);
+        std::istringstream lines(text);
+        for (std::string name; std::getline(lines, name);) {
+            name = TrimWhiteSpace(name);
+            if (!name.empty()) order.push_back(name);
+        }
+    }
+    if (!line.overridesPath.empty()) {
+        std::string text;
+        if (!ReadWholeFile(line.overridesPath, text, error)) {
+            return Fail("cannot read the --overrides file " + line.overridesPath + ": " + error);
+        }
+        if (!ParseOverrides(text, run.overrides, error)) return Fail("the --overrides file " + line.overridesPath + ", " + error);
+    }
+    if (!ReadLogFolder(run.logDir, run.options.threads, run.folder, error, order)) return Fail(error);
     std::error_code ec;
     if (std::filesystem::equivalent(run.logDir, outDir, ec)) {
         // The earlier run's results in a folder that is both are no logs.
@@ -88,8 +107,10 @@ int Check(int argc, char** argv) {
     bool leftOut = !run.folder.skipped.empty() || !run.folder.duplicates.empty();
     for (const SkippedFile& s : run.folder.skipped) Tell(s.file + " not used: " + s.reason);
     for (const DuplicateLog& d : run.folder.duplicates) {
-        Tell(d.dropped + " not used: a second log of " + d.call + " (" + d.used + " is used)");
+        Tell(d.dropped + " not used: a second log of " + d.call + " (" + d.used + " is used, " + d.why + ")");
     }
+    for (const std::string& u : run.unmatchedOverrides) Tell(u);
+    if (!run.unmatchedOverrides.empty()) leftOut = true;
     size_t qsos = 0;
     for (size_t i = 0; i < run.folder.entrants.size(); ++i) {
         const EntrantLog& e = run.folder.entrants[i];

@@ -99,7 +99,7 @@ std::string ResultsHtml(const CheckRun& run) {
         out += "<h2>Files not used</h2>\n<ul>\n";
         for (const SkippedFile& s : run.folder.skipped) out += "<li>" + HtmlEscape(s.file) + ": " + HtmlEscape(s.reason) + "</li>\n";
         for (const DuplicateLog& d : run.folder.duplicates) {
-            out += "<li>" + HtmlEscape(d.dropped) + ": a second log of " + HtmlEscape(d.call) + "; " + HtmlEscape(d.used) + " is used</li>\n";
+            out += "<li>" + HtmlEscape(d.dropped) + ": a second log of " + HtmlEscape(d.call) + "; " + HtmlEscape(d.used) + " is used, " + HtmlEscape(d.why) + "</li>\n";
         }
         out += "</ul>\n";
     }

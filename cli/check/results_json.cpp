@@ -43,13 +43,13 @@ private:
 
 // One QSO row: the log's texts through ToUtf8, as every report of the tools
 // has them.
-Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, const ConsensusNote* note, uint8_t defects,
-             bool removed) {
+Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, const ConsensusNote* note,
+             const OverrideRow* decided, uint8_t defects, bool removed) {
     Json defectList = Json::array();
     for (const QsoDefectSpelling& d : kQsoDefects) {
         if (HasDefect(defects, d.defect)) defectList.push_back(d.name);
     }
-    JsonFields row(16);
+    JsonFields row(17);
     row.Add("line", q.line)
         .Add("time", JsonTime(q.time))
         .Add("freq_khz", (q.freqHz + 500) / 1000)
@@ -60,6 +60,7 @@ Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, con
         .Add("verdict", std::string(VerdictName(j.verdict)))
         .Add("defects", std::move(defectList))
         .Add("removed", removed);
+    if (decided) row.Add("override", Json{{"action", decided->remove ? "remove" : "keep"}, {"reason", JsonText(decided->reason)}});
     if (note) {
         if (!note->call.empty()) row.Add("correct_call", JsonText(note->call));
         else row.Add("correct_exchange", JsonText(note->exchange));
@@ -90,7 +91,8 @@ void AppendQsos(std::string& out, const CheckRun& run, size_t i) {
     out += "\"qsos\":[";
     for (size_t k = 0; k < e.log.qsos.size(); ++k) {
         out += k ? ",\n" : "\n";
-        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], FindConsensus(judged, k), s.defects[k], s.removed[k] != 0));
+        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], FindConsensus(judged, k), OverrideOf(run, i, k), s.defects[k],
+                                   s.removed[k] != 0));
     }
     out += "]";
 }
@@ -142,13 +144,19 @@ bool WriteResultsJson(const CheckRun& run, const std::function<bool(const std::s
                        {"clock_offsets", run.options.findClockOffsets},
                        {"start", JsonTime(run.options.start)},
                        {"end", JsonTime(run.options.end)},
-                       {"removed", removed}};
+                       {"removed", removed},
+                       {"portable", run.options.portableLenient ? "lenient" : "strict"},
+                       {"consensus_logs", run.options.consensusLogs},
+                       {"consensus_minutes", run.options.consensusMinutes}};
     Json skipped = Json::array();
     for (const SkippedFile& f : run.folder.skipped) skipped.push_back({{"file", JsonText(f.file)}, {"reason", JsonText(f.reason)}});
     root["skipped"] = skipped;
     Json dups = Json::array();
-    for (const DuplicateLog& d : run.folder.duplicates) dups.push_back({{"call", JsonText(d.call)}, {"used", JsonText(d.used)}, {"dropped", JsonText(d.dropped)}});
+    for (const DuplicateLog& d : run.folder.duplicates) dups.push_back({{"call", JsonText(d.call)}, {"used", JsonText(d.used)}, {"dropped", JsonText(d.dropped)}, {"why", JsonText(d.why)}});
     root["duplicates"] = dups;
+    Json unmatched = Json::array();
+    for (const std::string& u : run.unmatchedOverrides) unmatched.push_back(JsonText(u));
+    root["overrides_unmatched"] = unmatched;
     // The entrants go out one at a time: a whole contest's QSOs as one JSON
     // value would take several times the memory of the logs.
     root["entrants"] = Json::array();

@@ -57,6 +57,7 @@ std::string UbnReport(const CheckRun& run, size_t i) {
                                 {"Not in log", {CrossVerdict::Nil}},
                                 {"Wrong band", {CrossVerdict::WrongBand, CrossVerdict::BandUnclear}},
                                 {"Logged twice", {CrossVerdict::Dupe}},
+                                {"Portable suffix copied otherwise (confirmed by the lenient rule)", {}},
                                 {"Not checkable", {CrossVerdict::NotCheckable}},
                                 {"Outside the contest period", {CrossVerdict::OutOfPeriod}}};
     for (const Section& section : sections) {
@@ -64,7 +65,10 @@ std::string UbnReport(const CheckRun& run, size_t i) {
         int count = 0;
         for (size_t k = 0; k < judged.qsos.size(); ++k) {
             const QsoJudgement& j = judged.qsos[k];
-            if (std::find(section.verdicts.begin(), section.verdicts.end(), j.verdict) == section.verdicts.end()) continue;
+            bool inSection = section.verdicts.empty() ? j.portable
+                                                      : std::find(section.verdicts.begin(), section.verdicts.end(), j.verdict) !=
+                                                            section.verdicts.end();
+            if (!inSection) continue;
             ++count;
             const LoggedQso& q = e.log.qsos[k];
             body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "\r\n";
@@ -105,6 +109,21 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             body += OtherLine(run, j);
         }
         out += FormatText("\r\n%s (%d)\r\n", section.title, count) + body;
+    }
+    // The organisers' own decisions, over every rule.
+    {
+        std::string decided;
+        int count = 0;
+        for (size_t k = 0; k < e.log.qsos.size(); ++k) {
+            const OverrideRow* o = OverrideOf(run, i, k);
+            if (!o) continue;
+            ++count;
+            const LoggedQso& q = e.log.qsos[k];
+            decided += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "\r\n    " +
+                       (o->remove ? "removed" : "kept") + " by the organisers (" + std::string(VerdictLabel(judged.qsos[k].verdict)) +
+                       " by the rules): " + o->reason + "\r\n";
+        }
+        if (count) out += FormatText("\r\nDecided by the organisers (%d)\r\n", count) + decided;
     }
     // What the contest rules reject in the log itself, as the plug-in judged
     // the claimed log (the checked replay judges the kept QSOs again).

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,10 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     Write("logs/OK1AA.log", kOk1aa);
     Write("logs/DL1ABC.log", kDl1abcOld);
     Write("logs/DL1ABC-2.log", kDl1abcNew);
+    // The second log was received later.
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time("logs/DL1ABC.log", now - std::chrono::hours(2));
+    std::filesystem::last_write_time("logs/DL1ABC-2.log", now - std::chrono::hours(1));
     Write("logs/om3rm.adi", kOm3rmAdif);
     Write("logs/evil.log", "START-OF-LOG: 3.0\r\nCALLSIGN: ../../EVIL1\r\nEND-OF-LOG:\r\n");
     Write("logs/readme.txt", "Logs of the 2024 contest, as received.\r\n");
@@ -227,6 +232,76 @@ TEST_F(CheckProgram, ALogInLocalTimeIsCheckedOnTheCorrectedTime) {
     EXPECT_NE(ubn.find("Clock: 60 minutes fast (1 h 0 min), allowed for: 4 of the 4 QSOs compared with the other logs agree"),
               std::string::npos)
         << ubn;
+}
+
+// The organisers' policy: of two logs of one call the one received later
+// counts (the files' times, set here: a copy changes them), or the later in
+// --order; --overrides decides QSOs over the rules, shows it in the
+// reports, and a row that names no QSO is listed with exit 1.
+TEST_F(CheckProgram, TheOrganisersPolicyDecidesAndIsShown) {
+    std::string head = "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\n";
+    std::string first = head + FormatQso(12, 0, "OK1AA", "APA", "DL1ABC", "001") + "END-OF-LOG:\r\n";
+    std::string corrected = head + FormatQso(12, 0, "OK1AA", "APA", "DL1ABC", "001") +
+                            FormatQso(12, 10, "OK1AA", "APA", "OM3RM", "BAA") + "END-OF-LOG:\r\n";
+    // The corrected log's name sorts first; it was received an hour later.
+    Write("logs/OK1AA-fixed.log", corrected);
+    Write("logs/OK1AA.log", first);
+    Write("logs/DL1ABC.log", "START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\n" + FormatQso(12, 0, "DL1ABC", "001", "OK1AA", "APA") +
+                                 FormatQso(12, 20, "DL1ABC", "002", "OM3RM", "BAA") + "END-OF-LOG:\r\n");
+    Write("logs/OM3RM.log", "START-OF-LOG: 3.0\r\nCALLSIGN: OM3RM\r\n" + FormatQso(12, 20, "OM3RM", "BAA", "DL1ABC", "002") +
+                                "END-OF-LOG:\r\n");
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time("logs/OK1AA.log", now - std::chrono::hours(2));
+    std::filesystem::last_write_time("logs/OK1AA-fixed.log", now - std::chrono::hours(1));
+    for (const char* name : {"logs/DL1ABC.log", "logs/OM3RM.log"}) std::filesystem::last_write_time(name, now - std::chrono::hours(3));
+    Write("overrides.csv",
+          "file,line,action,reason\r\n"
+          "OK1AA-fixed.log,4,keep,\"OM3RM confirmed the QSO by e-mail, log lost a page\"\r\n"
+          "DL1ABC.log,3,remove,heard working the other station at the time\r\n"
+          "OK1AA-fixed.log,99,remove,no such line\r\n");
+    struct Run {
+        const char* options;
+        const char* used;
+        const char* why;
+    };
+    Write("order.txt", "OK1AA-fixed.log\nOK1AA.log\n");
+    for (Run run : {Run{"", "OK1AA-fixed.log", "received later (modified "},
+                    Run{"--order order.txt", "OK1AA.log", "later in the --order file"}}) {
+        SCOPED_TRACE(run.options);
+        std::filesystem::remove_all("out");
+        Outcome r = Check(std::string(run.options) + " logs out");
+        EXPECT_EQ(r.status, 1) << r.err;
+        nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
+        ASSERT_EQ(json["duplicates"].size(), 1u);
+        EXPECT_EQ(json["duplicates"][0]["used"], run.used);
+        EXPECT_EQ(json["duplicates"][0]["why"].get<std::string>().rfind(run.why, 0), 0u) << json["duplicates"][0]["why"];
+        EXPECT_NE(r.err.find(std::string("a second log of OK1AA (") + run.used + " is used, " + run.why), std::string::npos) << r.err;
+    }
+
+    std::filesystem::remove_all("out");
+    Outcome r = Check("--overrides overrides.csv logs out");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("override line 4 (OK1AA-fixed.log line 99) names no QSO of that log"), std::string::npos) << r.err;
+    nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
+    EXPECT_EQ(json["overrides_unmatched"].size(), 1u);
+    std::map<std::string, nlohmann::json> byCall;
+    for (const auto& e : json["entrants"]) byCall[e["call"]] = e;
+    const auto& kept = byCall["OK1AA"]["qsos"][1];
+    EXPECT_EQ(kept["verdict"], "nil");
+    EXPECT_EQ(kept["removed"], false);
+    EXPECT_EQ(kept["override"]["reason"], "OM3RM confirmed the QSO by e-mail, log lost a page");
+    const auto& removed = byCall["DL1ABC"]["qsos"][0];
+    EXPECT_EQ(removed["verdict"], "confirmed");
+    EXPECT_EQ(removed["removed"], true);
+    EXPECT_EQ(byCall["OK1AA"]["checked"]["score"], byCall["OK1AA"]["claimed"]["score"]);
+    std::string ubn = Read("out/ubn/OK1AA.txt");
+    EXPECT_NE(ubn.find("Decided by the organisers (1)\r\n  OK1AA-fixed.log:4  QSO: 14200 PH 2024-12-14 1210 OK1AA"),
+              std::string::npos)
+        << ubn;
+    EXPECT_NE(ubn.find("kept by the organisers (NIL by the rules): OM3RM confirmed the QSO by e-mail, log lost a page"),
+              std::string::npos)
+        << ubn;
+    EXPECT_NE(ubn.find("this one was received later"), std::string::npos) << ubn;
 }
 
 // An old logging program writes Windows-1252: the JSON has the texts as

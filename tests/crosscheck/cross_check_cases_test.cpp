@@ -175,6 +175,8 @@ const Case kCases[] = {
      {"OK1AA: 1200 20 DL1QQ ABC 005", "OK2AA: 1210 20 DL1QQ ABB 007", "OK2BB: 1220 20 DL1QQ ABB 007",
       "OK2CC: 1230 20 DL1QQ ABB 007"},
      {"OK1AA 1 NOT-CHECKABLE", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
+    {"a_portable_suffix_left_out_is_a_busted_call", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX/P: 1200 20 OK1AA 001 ABC"},
+     {"OK1AA 1 BUSTED-CALL DL1XX/P", "DL1XX/P 1 CONFIRMED"}},
     {"unique_and_not_checkable",
      {"OK1AA: 1200 20 DL1QQ ABC 001; 1210 20 G3ZZZ ABC 002", "OK2CC: 1215 40 G3ZZZ ACC 005"},
      {"OK1AA 1 UNIQUE", "OK1AA 2 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
@@ -195,6 +197,21 @@ TEST_P(CrossCheckCase, JudgesEveryQso) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, CrossCheckCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The lenient rule confirms a call that lacks or adds /P, and says so;
+// any other miscopy stays a busted call.
+TEST(CrossCheckPortable, LenientConfirmsWithANote) {
+    Contest c = Parse({"OK1AA: 1200 20 DL1XX ABC 001; 1210 40 OM3ZZ ABC BAA", "DL1XX/P: 1200 20 OK1AA 001 ABC",
+                       "OM3ZY: 1210 40 OK1AA BAA ABC"});
+    CrossCheckOptions lenient;
+    lenient.portableLenient = true;
+    std::vector<LogJudgement> judged = CrossCheck(c.Entrants(), lenient);
+    EXPECT_EQ(judged[0].qsos[0].verdict, CrossVerdict::Confirmed);
+    EXPECT_TRUE(judged[0].qsos[0].portable);
+    EXPECT_EQ(judged[1].qsos[0].verdict, CrossVerdict::Confirmed);
+    EXPECT_EQ(judged[0].qsos[1].verdict, CrossVerdict::BustedCall);
+    EXPECT_FALSE(judged[0].qsos[1].portable);
+}
 
 // Two logs that log each other hundreds of times in one minute and band
 // (the shape that once took every pair of them as an edge): the QSOs pair
