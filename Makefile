@@ -74,7 +74,7 @@ test-sanitize: deps
 # when one finds a crash; the input is kept in $(BUILD)/fuzz/findings/FUZZER.
 FUZZ_SECONDS ?= 600
 FUZZ_SEED ?= 0
-FUZZERS = host_script_fuzzer log_reader_fuzzer cty_reader_fuzzer cross_check_fuzzer
+FUZZERS = host_script_fuzzer log_reader_fuzzer cty_reader_fuzzer cross_check_fuzzer robot_upload_fuzzer
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_FUZZ=ON >/dev/null
 	@scripts/build.sh $(BUILD)/fuzz -j$(JOBS) --target $(FUZZERS)

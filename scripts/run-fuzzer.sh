@@ -7,6 +7,7 @@
 #           log_reader_fuzzer    the sample logs and the readers' test logs
 #           cty_reader_fuzzer    the head of Debian's cty.dat
 #           cross_check_fuzzer   pairs of the sample contest's logs, NUL between
+#           robot_upload_fuzzer  the sample logs as upload forms (NUL between fields)
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 fuzzer="$2"
@@ -39,6 +40,12 @@ case "$fuzzer" in
     logs=("$here"/samples/contest/logs/*.log)
     for ((i = 0; i + 1 < ${#logs[@]}; i += 2)); do
       { cat "${logs[i]}"; printf '\0'; cat "${logs[i + 1]}"; } >"$corpus/pair-$i"
+    done
+    ;;
+  robot_upload_fuzzer)
+    max_len=16384
+    for f in "$here"/samples/contest/logs/*; do
+      { cat "$f"; printf '\0\0op@example.org\0SINGLE-OP\0ALL\0LOW'; } >"$corpus/form-$(basename "$f")"
     done
     ;;
   *) echo "run-fuzzer.sh: no fuzzer $fuzzer" >&2; exit 2 ;;

@@ -94,6 +94,11 @@ TEST_F(RobotSite, UploadsAreAnsweredWithAReceiptOrTheirErrors) {
         {"a second header line in the address", kLog, {}, 400, {"e-mail address"}, "log.cbr",
          "op@example.org\r\nBcc: all@example.org"},
         {"no log", "", {}, 400, {"Choose a log file or paste the log"}},
+        {"any bytes as the log", std::string("\0\xff\xfe<x>\r\n\x85QSO: \x80\0", 16), {{"operator", std::string("\0\r\n", 3)}},
+         422, {"START-OF-LOG: is missing", "line 1: not a Cabrillo line"}},
+        {"any bytes in every field", std::string("START-OF-LOG: 3.0\nCALLSIGN: \0\xff", 30),
+         {{"operator", "\xff\xfe"}, {"band", std::string("\0", 1)}, {"power", "\r\nX: y"}}, 400, {"e-mail address"},
+         "\xff\0/../../etc/passwd", std::string("a@b.org\0\r\nBcc: c@d.org", 23)},
         {"a script in a field", Replaced(kLog, "POWER: LOW", "POWER: <script>alert(1)</script>"), {}, 422,
          {"&lt;SCRIPT&gt;ALERT(1)&lt;/SCRIPT&gt;"}},
     };
