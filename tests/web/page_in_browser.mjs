@@ -8,7 +8,8 @@
 // page, a newer country file, the page opened from the disk and from a
 // loopback HTTP server, no request but the page's own files, no console
 // error, nothing wider than a 360 px phone, every control labelled and
-// reached with Tab.
+// reached with Tab, and what the page loads under 1.5 MB gzipped (the
+// country file apart).
 //
 //   node page_in_browser.mjs SITE-DIR CASE-DIR OKOM-SCORE-DIR
 //
@@ -18,6 +19,7 @@ import { readFileSync, mkdirSync, copyFileSync, readdirSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { launchChromium } from './chromium.mjs';
 
 const [siteDir, caseDir, toolDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -299,6 +301,10 @@ async function keyboardAndDrop() {
   check(next === 'opt-name', `after the header values' heading Tab goes to ${next}, not the name`);
   await page.close();
 }
+
+const loaded = ['index.html', 'okom-web.css', 'okom-web.js', 'okom-score.js']
+  .reduce((sum, f) => sum + gzipSync(readFileSync(path.join(siteDir, f)), { level: 9 }).length, 0);
+check(loaded < 1.5e6, `the page, its module and scripts are ${loaded} bytes gzipped, more than 1.5 MB`);
 
 try {
   for (let n = 0; n < cases.length; n++) await scoreCase(cases[n], n);
