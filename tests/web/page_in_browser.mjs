@@ -15,7 +15,7 @@
 //
 // CASE-DIR holds the logs and country files the cases name (run.sh).
 import { spawnSync } from 'node:child_process';
-import { readFileSync, mkdirSync, copyFileSync, readdirSync } from 'node:fs';
+import { readFileSync, mkdirSync, copyFileSync, readdirSync, unlinkSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -306,9 +306,34 @@ const loaded = ['index.html', 'okom-web.css', 'okom-web.js', 'okom-score.js']
   .reduce((sum, f) => sum + gzipSync(readFileSync(path.join(siteDir, f)), { level: 9 }).length, 0);
 check(loaded < 1.5e6, `the page, its module and scripts are ${loaded} bytes gzipped, more than 1.5 MB`);
 
+// A log removed from the disk after it was picked, then scored again: the
+// read fails as a failing disk's would, and the next log is scored.
+async function vanishedLog() {
+  const page = await openPage('file');
+  const vanishing = path.join(caseDir, 'vanishing.cbr');
+  copyFileSync(path.join(caseDir, 'ok-station.cbr'), vanishing);
+  await page.setInputFiles('#log-file', vanishing);
+  await awaitResult(page);
+  unlinkSync(vanishing);
+  await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+  await page.click('#score-button');
+  await awaitResult(page);
+  const messages = await page.$$eval('#messages li', (items) => items.map((i) => i.textContent));
+  const status = await page.textContent('#status');
+  check(status.startsWith('vanishing.cbr: the log could not be scored') &&
+    JSON.stringify(messages) === JSON.stringify(['okom-score: cannot read the log vanishing.cbr: I/O error']),
+  `a log gone from the disk: "${status}", ${messages.join(' | ')}`);
+  await page.setInputFiles('#log-file', path.join(caseDir, 'dx-station.adi'));
+  await awaitResult(page);
+  const next = await page.textContent('#status');
+  check(next.startsWith('dx-station.adi: all of the log was read'), `the log after one gone from the disk: "${next}"`);
+  await page.close();
+}
+
 try {
   for (let n = 0; n < cases.length; n++) await scoreCase(cases[n], n);
   await keyboardAndDrop();
+  await vanishedLog();
 } finally {
   await browser.close();
   server.close();

@@ -11,6 +11,7 @@
   let nextId = 0;
   const waiting = new Map();
   let ready = null;
+  let started = false;  // a worker has answered once
 
   function startWorker() {
     const url = URL.createObjectURL(new Blob([`(${okomScoreWorker.toString()})();`], { type: 'text/javascript' }));
@@ -28,6 +29,7 @@
       restartWorker(event.message || 'the worker stopped');
     };
     ready = ask({ kind: 'hello' }).then((hello) => {
+      started = true;
       URL.revokeObjectURL(url);
       return hello;
     });
@@ -38,6 +40,8 @@
     for (const asked of waiting.values()) asked.reject(new Error(reason || 'the worker stopped'));
     waiting.clear();
     worker.terminate();
+    // One that never started would not start again either.
+    if (!started) return;
     startWorker();
     ready.then(() => sendCountry(country)).catch(() => {});
   }

@@ -23,6 +23,19 @@ const started = OkomScore({
     (byte) => { if (byte !== null) standardError.push(byte); })],
 }).then((module) => {
   module.setShellFileMask();
+  // The user's file read in place can fail (it was removed or changed on
+  // the disk since it was picked): okom-score is told of an I/O error, as
+  // a read from a failing disk tells it, instead of the worker breaking.
+  const { FS, WORKERFS } = module;
+  const read = WORKERFS.stream_ops.read;
+  WORKERFS.stream_ops.read = function (...args) {
+    try {
+      return read.apply(this, args);
+    } catch (e) {
+      if (e instanceof FS.ErrnoError) throw e;
+      throw new FS.ErrnoError(29);  // EIO in emscripten's numbering
+    }
+  };
   return module;
 });
 
