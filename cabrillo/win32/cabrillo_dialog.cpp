@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cabrillo/header_fields.h"
+#include "cabrillo/win32/header_dialog_layout.h"
 #include "plugin/win32/module_handle.h"
 #include "resources/resource_ids.h"
 #include "windows/dialog_base.h"
@@ -26,6 +27,8 @@ public:
 
 protected:
     bool OnInitDialog() override {
+        FitLabelsToTexts(Hwnd());
+        KeepButtonsOnWorkArea(Hwnd());
         // The lists are in the boxes already (the template's init data).
         for (const HeaderDialogField& field : kHeaderDialogFields) {
             const std::string& value = m_values.*field.member;

@@ -224,6 +224,28 @@ void PrintHeaderDialogLooks(HWND dialog, OutputSink& out) {
     const LONG style = GetWindowLongW(dialog, GWL_STYLE);
     WriteRecord(out, {"looks", "minimize-box", (style & WS_MINIMIZEBOX) ? "yes" : "no", "maximize-box",
                       (style & WS_MAXIMIZEBOX) ? "yes" : "no"});
+
+    // The template's size, 255 x 351 dialog units, in this dialog's own
+    // units (its font at this DPI).
+    RECT templateSize{0, 0, 255, 351};
+    MapDialogRect(dialog, &templateSize);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    const bool templateSized = client.right == templateSize.right && client.bottom == templateSize.bottom;
+    // OK and Cancel whole on the work area of the dialog's monitor.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+    bool buttonsOnScreen = true;
+    for (int id : {IDOK, IDCANCEL}) {
+        RECT button{};
+        GetWindowRect(GetDlgItem(dialog, id), &button);
+        const RECT& work = monitor.rcWork;
+        buttonsOnScreen = buttonsOnScreen && button.left >= work.left && button.top >= work.top &&
+                          button.right <= work.right && button.bottom <= work.bottom;
+    }
+    WriteRecord(out, {"looks", "template-size", templateSized ? "yes" : "no", "buttons-on-screen",
+                      buttonsOnScreen ? "yes" : "no"});
 }
 
 void RegisterLayoutVerbs(ScriptInterpreter& in) {
@@ -241,5 +263,6 @@ void RegisterLayoutVerbs(ScriptInterpreter& in) {
     in.RegisterVerb("dialog-looks", DialogLooks,
                     "dialog-looks            the next header dialog prints its looks as it opens: looks labels\n"
                     "                          N FAULTS (faults as for captions), looks soapbox-selection S-E of\n"
-                    "                          LENGTH, looks minimize-box yes|no maximize-box yes|no");
+                    "                          LENGTH, looks minimize-box yes|no maximize-box yes|no, looks\n"
+                    "                          template-size yes|no buttons-on-screen yes|no");
 }
