@@ -10,9 +10,15 @@ namespace {
 // Shown without taking the keyboard from the host's call field, where the
 // operator is typing; a click in the window activates it as usual.
 template <typename Window>
-void Open(std::unique_ptr<Window>& slot) {
+void Show(const std::unique_ptr<Window>& slot) {
+    if (slot && slot->Hwnd() && !IsWindowVisible(slot->Hwnd())) ShowWindow(slot->Hwnd(), SW_SHOWNOACTIVATE);
+}
+
+template <typename Window>
+void Open(std::unique_ptr<Window>& slot, Showing showing) {
     slot = std::make_unique<Window>();
-    if (HWND hwnd = slot->CreateModeless(nullptr)) ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    slot->CreateModeless(nullptr);
+    if (showing == Showing::Now) Show(slot);
 }
 
 template <typename Window>
@@ -67,12 +73,21 @@ void TellSetupDataWindowGone() {
     if (HWND setup = LiveModule().setupHandle.load()) PostMessageW(setup, WM_STATS_DATA_WINDOW_GONE, 0, 0);
 }
 
-void OpenDataWindow(DataWindow which) {
+void OpenDataWindow(DataWindow which, Showing showing) {
     UiThreadState& ui = LiveModule().ui;
     switch (which) {
-    case DataWindow::Dxcc: Open(ui.dxccWindow); break;
-    case DataWindow::OkOl: Open(ui.okOlWindow); break;
-    case DataWindow::Om: Open(ui.omWindow); break;
+    case DataWindow::Dxcc: Open(ui.dxccWindow, showing); break;
+    case DataWindow::OkOl: Open(ui.okOlWindow, showing); break;
+    case DataWindow::Om: Open(ui.omWindow, showing); break;
+    }
+}
+
+void ShowDataWindow(DataWindow which) {
+    UiThreadState& ui = LiveModule().ui;
+    switch (which) {
+    case DataWindow::Dxcc: Show(ui.dxccWindow); break;
+    case DataWindow::OkOl: Show(ui.okOlWindow); break;
+    case DataWindow::Om: Show(ui.omWindow); break;
     }
 }
 

@@ -12,8 +12,12 @@ bool IsDataWindowOpen(DataWindow which);
 bool ForgetDataWindowsGone(DataWindow& gone);
 // Called by a data window as it goes away: tells the setup window.
 void TellSetupDataWindowGone();
-// Creates the window without parent and shows it (without activating it).
-void OpenDataWindow(DataWindow which);
+// Creates the window without parent and, unless the caller shows it later
+// (once it has filled it), shows it without activating it.
+enum class Showing { Now, Later };
+void OpenDataWindow(DataWindow which, Showing showing = Showing::Now);
+// Shows an open window that is still hidden, without activating it.
+void ShowDataWindow(DataWindow which);
 // Sends the window WM_CLOSE (it answers as to Escape) and drops the object.
 void CloseDataWindow(DataWindow which);
 // All three, in the order DXCC, OK/OL, OM.

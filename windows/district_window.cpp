@@ -1,6 +1,11 @@
 #include "windows/district_window.h"
 
+#include <mutex>
+#include <string>
+
+#include "plugin/module_session.h"
 #include "resources/resource_ids.h"
+#include "windows/code_pages_win32.h"
 #include "windows/data_windows.h"
 #include "windows/live_windows_module.h"
 
@@ -11,18 +16,45 @@ const PositionKeys kOmKeys{"om_x", "om_y", LiveWindow::Om};
 constexpr COLORREF kCaptionBackground = RGB(255, 240, 198);
 }  // namespace
 
-DistrictWindow::DistrictWindow(int templateId, const PositionKeys& keys, const DistrictWall& wall)
-    : LiveDialog(templateId, keys), DistrictMarks(wall.count, 0), m_wall(wall), m_shown(wall.count, -1) {}
+DistrictWindow::DistrictWindow(int templateId, const PositionKeys& keys, const DistrictWall& wall,
+                               const char* LiveTexts::*titleText)
+    : LiveDialog(templateId, keys), DistrictMarks(wall.count, 0), m_wall(wall), m_titleText(titleText),
+      m_shown(wall.count, -1) {}
 
-OK_OL::OK_OL() : DistrictWindow(IDD_OK_OL, kOkOlKeys, OkOlWall()) {}
+OK_OL::OK_OL() : DistrictWindow(IDD_OK_OL, kOkOlKeys, OkOlWall(), &LiveTexts::okOlTitle) {}
 
-OM::OM() : DistrictWindow(IDD_OM, kOmKeys, OmWall()) {}
+OM::OM() : DistrictWindow(IDD_OM, kOmKeys, OmWall(), &LiveTexts::omTitle) {}
+
+std::wstring DistrictWindow::Title(const LiveTexts& texts, const std::string& year) const {
+    return FormatLiveText(texts.*m_titleText, {year});
+}
+
+void DistrictWindow::FillFromLastBand() {
+    // Without a band, or without the host, a refresh would leave the
+    // template's title and no marks: the window shows them from the start.
+    const UiThreadState& ui = LiveModule().ui;
+    const int band = ui.currentBand;
+    if (!ui.host.Linked() || band < 0 || band >= kBandCount) return;
+    bool russian = false;
+    std::string year;
+    DistrictSet districts;
+    {
+        Session& session = ModuleSession();
+        std::lock_guard<std::mutex> guard(session.Lock());
+        const SessionState& state = session.State();
+        russian = state.RussianText != 0;
+        year = state.ContestYear;
+        districts = state.WorkedDistrictSets[band];
+    }
+    Mark(Title(TextsFor(russian), year), districts);
+}
 
 bool DistrictWindow::OnInitDialog() {
     const bool onTop = LiveModule().ui.windowsOnTop != 0;
     MoveToStoredPosition(onTop);
     if (onTop) MakeTopmost();
     SetLargeIcon();
+    FillFromLastBand();
     // The close box stays: a district window may be closed by itself.
     return kNoFocusAtOpening;
 }

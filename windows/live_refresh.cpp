@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugin/module_session.h"
@@ -17,7 +18,9 @@
 namespace {
 using Guard = std::lock_guard<std::mutex>;
 
-void OpenAskedForWindows(Setup_CQ_WW& setup, bool ownStationOkOm) {
+// Opens the windows asked for that are not open, hidden: the refresh shows
+// them once it has set their titles and marks. Returns those it opened.
+std::vector<DataWindow> OpenAskedForWindows(Setup_CQ_WW& setup, bool ownStationOkOm) {
     struct Asked {
         DataWindow which;
         int32_t view;
@@ -26,16 +29,32 @@ void OpenAskedForWindows(Setup_CQ_WW& setup, bool ownStationOkOm) {
     const Asked asked[] = {{DataWindow::Dxcc, setup.ViewDxcc},
                            {DataWindow::OkOl, ownStationOkOm ? 0 : setup.ViewOkDistricts},
                            {DataWindow::Om, ownStationOkOm ? 0 : setup.ViewOmDistricts}};
-    bool opened = false;
+    std::vector<DataWindow> opened;
     for (const Asked& a : asked) {
         if (a.view && !IsDataWindowOpen(a.which)) {
-            OpenDataWindow(a.which);
+            OpenDataWindow(a.which, Showing::Later);
             WriteLiveSetting(ViewKey(a.which), 1);
-            opened = true;
+            opened.push_back(a.which);
         }
     }
-    if (opened) setup.MoveStatesToBoxes();
+    if (!opened.empty()) setup.MoveStatesToBoxes();
+    return opened;
 }
+
+// Shows the windows a refresh opened on every way out of it, in the order
+// opened (each in front of the one before).
+class ShownAtEnd {
+public:
+    explicit ShownAtEnd(std::vector<DataWindow> windows) : m_windows(std::move(windows)) {}
+    ~ShownAtEnd() {
+        for (DataWindow which : m_windows) ShowDataWindow(which);
+    }
+    ShownAtEnd(const ShownAtEnd&) = delete;
+    ShownAtEnd& operator=(const ShownAtEnd&) = delete;
+
+private:
+    std::vector<DataWindow> m_windows;
+};
 
 // The UI thread's refresh, cut into the steps that may end it early. The
 // window objects are looked up afresh after every call to the host: a close
@@ -47,7 +66,7 @@ public:
     void Run() {
         if (!m_ui.host.Linked()) return;
         ReadSession();
-        OpenAskedForWindows(m_setup, m_ownStationOkOm);
+        const ShownAtEnd opened(OpenAskedForWindows(m_setup, m_ownStationOkOm));
         if (!ReadTypedCall()) return;
         RebuildTable();
         double hz = 0.0;
@@ -131,8 +150,8 @@ private:
             m_ui.dxccWindow->SetTitle(
                 FormatLiveText(m_texts->dxccCountTitle, {m_year, band, std::to_string(dxccCount)}));
         }
-        if (m_ui.okOlWindow) m_ui.okOlWindow->Mark(FormatLiveText(m_texts->okOlTitle, {m_year}), districts);
-        if (m_ui.omWindow) m_ui.omWindow->Mark(FormatLiveText(m_texts->omTitle, {m_year}), districts);
+        if (m_ui.okOlWindow) m_ui.okOlWindow->Mark(m_ui.okOlWindow->Title(*m_texts, m_year), districts);
+        if (m_ui.omWindow) m_ui.omWindow->Mark(m_ui.omWindow->Title(*m_texts, m_year), districts);
         if (m_ui.dxccWindow) m_ui.dxccWindow->RepaintTable();
     }
 

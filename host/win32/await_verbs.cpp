@@ -9,20 +9,6 @@
 
 namespace {
 
-std::string CheckedCaptions(HWND window) {
-    std::string captions;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char className[16] = {};
-        GetClassNameA(child, className, sizeof className);
-        const LONG type = GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
-        if (std::string(className) != "Button" || (type != BS_AUTOCHECKBOX && type != BS_CHECKBOX)) continue;
-        if (SendMessageW(child, BM_GETCHECK, 0, 0) != BST_CHECKED) continue;
-        if (!captions.empty()) captions += ' ';
-        captions += PrintedWindowText(child);
-    }
-    return captions;
-}
-
 // await WINDOW MS TITLE [CHECKED]: the script does nothing meanwhile (this
 // thread only serves the host's automation object), the window is watched
 // until its title (code page 1251) and, when given, its checked captions

@@ -20,6 +20,7 @@
 #include "host/win32/file_verbs.h"
 #include "host/win32/layout_verbs.h"
 #include "host/win32/screen_verbs.h"
+#include "host/win32/first_frame_verbs.h"
 #include "host/win32/title_verbs.h"
 #include "host/win32/focus_verbs.h"
 #include "host/win32/await_verbs.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     RegisterFileVerbs(interpreter);
     RegisterLayoutVerbs(interpreter);
     RegisterScreenVerbs(interpreter);
+    RegisterFirstFrameVerbs(interpreter);
     RegisterDebugOutputVerbs(interpreter);
     RegisterTitleVerbs(interpreter);
     RegisterFocusVerbs(interpreter);

@@ -11,7 +11,6 @@ bool ItemTextIs(HWND dialog, int id, const wchar_t* text) {
     return item && WindowTextW(item) == text;
 }
 
-// The kind's index, or -1 for a window that is none of the four.
 int KindOf(HWND window) {
     char className[16] = {};
     if (!GetClassNameA(window, className, sizeof className) || std::string(className) != "#32770") return -1;
@@ -54,6 +53,8 @@ LRESULT CALLBACK WatchQueue(int code, WPARAM removal, LPARAM message) {
 }
 
 }  // namespace
+
+int PluginWindowKind(HWND window) { return KindOf(window); }
 
 std::wstring WindowTextW(HWND window) {
     std::wstring text(512, L'\0');

@@ -22,6 +22,10 @@ struct PluginWindows {
 // so only this process's windows count.
 PluginWindows FindPluginWindows();
 
+// The kind of a window of this process (0 to 3, as kPluginWindowNames), or
+// -1 for a window that is none of the four.
+int PluginWindowKind(HWND window);
+
 // The setup window, which may be about to open: looked for until
 // `milliseconds` have passed, with `pause` between looks (a caller that
 // serves its own messages meanwhile pumps them there). Null when none opened.

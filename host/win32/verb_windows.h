@@ -16,3 +16,7 @@ HWND RequirePluginWindow(const std::string& name);
 
 // Every window text as the window keeps it, in code page 1251 for printing.
 std::string PrintedWindowText(HWND window);
+
+// The captions of the window's checked check boxes, in the order of its
+// controls, one blank between them (code page 1251).
+std::string CheckedCaptions(HWND window);

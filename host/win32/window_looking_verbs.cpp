@@ -7,23 +7,10 @@
 
 #include "host/script_fields.h"
 #include "host/win32/plugin_windows.h"
+#include "host/win32/verb_windows.h"
 #include "host/win32/window_verb_support.h"
 
 namespace {
-
-std::string CheckedCaptions(HWND window) {
-    std::string captions;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const LONG type = GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
-        char className[16] = {};
-        GetClassNameA(child, className, sizeof className);
-        if (std::string(className) != "Button" || (type != BS_AUTOCHECKBOX && type != BS_CHECKBOX)) continue;
-        if (SendMessageW(child, BM_GETCHECK, 0, 0) != BST_CHECKED) continue;
-        if (!captions.empty()) captions += ' ';
-        captions += PrintedFromWide(WindowTextW(child));
-    }
-    return captions;
-}
 
 // Message boxes the plug-in shows on its own threads (those of the host's
 // thread are answered by the dialog watcher).
