@@ -1,7 +1,8 @@
 // okom-score's peak memory against its goal: at most three times the log's
-// size plus 50 MB, for logs up to the size limit and for endless input,
-// with every output written. Each run is okom-score as a child process; its
-// peak resident size comes from the system's accounting of that child.
+// size plus 50 MB, for logs up to the size limit, for the worst log of
+// that size and for endless input, with every output written. Each run is
+// okom-score as a child process; its peak resident size comes from the
+// system's accounting of that child.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -63,22 +65,55 @@ void Report(benchmark::State& state, double fileMb, const ChildRun& run) {
     state.counters["exit"] = run.status;
 }
 
-// A generated log of N QSOs (up to the limit and one over it)
-// with the page, the QSO table, the journal, the host script and the
-// Cabrillo file.
+// Every output okom-score writes, into the scratch folder.
+std::vector<std::string> EveryOutput(const ScratchFolder& work, const std::string& log) {
+    return {"--qsos", "--report", "--journal", work.PathOf("j.txt"), "--host-script", work.PathOf("h.txt"),
+            "--cabrillo", work.PathOf("c.cbr"), "--json", work.PathOf("r.json"), "--csv", work.PathOf("q.csv"),
+            "--report-html", work.PathOf("r.html"), log};
+}
+
+double FileMb(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) throw std::runtime_error("no " + path);
+    return static_cast<double>(info.st_size) / (1 << 20);
+}
+
+// A generated log of N QSOs (up to the limit and one over it) with every
+// output: the page, the QSO table, the journal, the host script, the
+// Cabrillo file and the four reports.
 void BM_OkomScorePeakMemory(benchmark::State& state) {
     const std::string log = GeneratedLogFile(static_cast<size_t>(state.range(0)));
-    struct stat info {};
-    if (::stat(log.c_str(), &info) != 0) throw std::runtime_error("no " + log);
     const ScratchFolder work;
     ChildRun run;
-    for (auto _ : state) {
-        run = RunOkomScore({"--qsos", "--journal", work.PathOf("j.txt"), "--host-script", work.PathOf("h.txt"),
-                            "--cabrillo", work.PathOf("c.cbr"), log},
-                           "/dev/null");
-    }
-    Report(state, static_cast<double>(info.st_size) / (1 << 20), run);
+    for (auto _ : state) run = RunOkomScore(EveryOutput(work, log), "/dev/null");
+    Report(state, FileMb(log), run);
     if (run.status == 2) state.SetLabel("over the limit: refused");
+}
+
+// The worst case for the reports and the journal: 49 990 QSOs of one call
+// near the line limit, 49 989 of them dupes (each a journal line, each a
+// full row in the QSO table, the JSON and the CSV), with every output.
+void BM_OkomScorePeakMemoryOneCall(benchmark::State& state) {
+    const ScratchFolder work;
+    const std::string log = work.PathOf("one-call.log");
+    {
+        std::string text = "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\nCONTEST: OK-OM-DX\r\n";
+        char line[96];
+        for (int i = 0; i < 49990; ++i) {
+            const int minute = i / 100;  // 100 QSOs a minute, over about eight hours
+            std::snprintf(line, sizeof line, "QSO: 14200 PH 2024-12-14 %02d%02d OK1AA 59 APA DL1ABC 59 %03d\r\n",
+                          12 + minute / 60, minute % 60, i % 1000);
+            text += line;
+        }
+        text += "END-OF-LOG:\r\n";
+        std::FILE* f = std::fopen(log.c_str(), "wb");
+        if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
+            throw std::runtime_error("cannot write " + log);
+        }
+    }
+    ChildRun run;
+    for (auto _ : state) run = RunOkomScore(EveryOutput(work, log), "/dev/null");
+    Report(state, FileMb(log), run);
 }
 
 // Endless input on standard input: read up to the limit, then refused.
@@ -94,4 +129,5 @@ void BM_OkomScorePeakMemoryEndless(benchmark::State& state) {
 // 50 000 lines a log may hold; 60 000 are refused.
 BENCHMARK(BM_OkomScorePeakMemory)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(48000)->Arg(60000)->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OkomScorePeakMemoryOneCall)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OkomScorePeakMemoryEndless)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -79,11 +79,13 @@ std::string FrequencyKhz(uint64_t hz) {
     return text;
 }
 
-std::string QsoCsv(const ScoredLog& log) {
+bool WriteQsoCsv(const ScoredLog& log, const TextSink& write) {
+    // A few hundred records at a time: a big log's table is never whole.
+    constexpr size_t kRecordsAtATime = 512;
     std::string out =
         "QSO,LINE,CALL,BAND,TIME,PREFIX,COUNTRY,CONTINENT,DISTRICT,POINTS,NEW-DXCC,NEW-DISTRICT,VERDICT,DEFECT,"
         "FREQ,MODE,RST-SENT,RST-RCVD,EXCH-SENT,EXCH-RCVD\r\n";
-    out.reserve(out.size() + log.qsos.size() * 128);
+    out.reserve(out.size() + kRecordsAtATime * 160);
     size_t number = 0;
     for (const ScoredQso& q : log.qsos) {
         std::string defects;
@@ -110,6 +112,19 @@ std::string QsoCsv(const ScoredLog& log) {
             AppendField(out, *field);
         }
         out += "\r\n";
+        if (number % kRecordsAtATime == 0) {
+            if (!write(out)) return false;
+            out.clear();
+        }
     }
-    return out;
+    return write(out);
+}
+
+std::string QsoCsv(const ScoredLog& log) {
+    std::string text;
+    WriteQsoCsv(log, [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
+    return text;
 }

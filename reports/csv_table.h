@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "reports/scored_log.h"
+#include "reports/text_sink.h"
 
 // A field as RFC 4180 wants it: in double quotes, with its quotes doubled,
 // when it holds a comma, a quote, CR or LF (or starts or ends in a blank,
@@ -21,4 +22,7 @@ std::string CsvField(std::string_view text);
 // A logged frequency in kHz as the logs write it: "14250", "14250.5";
 // "" for none.
 std::string FrequencyKhz(uint64_t hz);
+// Handed to `write` a few hundred records at a time; false as soon as a
+// write fails.
+bool WriteQsoCsv(const ScoredLog& log, const TextSink& write);
 std::string QsoCsv(const ScoredLog& log);

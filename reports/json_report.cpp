@@ -94,39 +94,44 @@ std::string QsoRows(const ScoredLog& log, size_t begin, size_t end) {
     return rows;
 }
 
-// A big log's rows are made in slices on the machine's cores and joined in
-// order; a slice that finds no thread is made here.
-std::vector<std::string> QsoRowSlices(const ScoredLog& log) {
-    constexpr size_t kLeastPerSlice = 2048;
+// The rows go out a round at a time: a big log's round is up to four slices
+// of a few thousand QSOs made on the machine's cores and written in order,
+// so only one round's text is ever held, whatever the log's length. A
+// slice that finds no thread is made here.
+bool WriteQsoRows(const ScoredLog& log, const TextSink& write) {
+    constexpr size_t kPerSlice = 2048;
     constexpr size_t kMostSlices = 4;
     const size_t cores = std::max<size_t>(1, std::thread::hardware_concurrency());
-    const size_t slices = std::max<size_t>(1, std::min({kMostSlices, cores, log.qsos.size() / kLeastPerSlice}));
-    std::vector<std::future<std::string>> made;
-    for (size_t k = 0; k < slices; ++k) {
-        const size_t begin = log.qsos.size() * k / slices, end = log.qsos.size() * (k + 1) / slices;
-        auto render = [&log, begin, end] { return QsoRows(log, begin, end); };
-        if (k + 1 == slices) {
-            made.push_back(std::async(std::launch::deferred, render));
-            continue;
+    const size_t slices = std::min(kMostSlices, cores);
+    const size_t count = log.qsos.size();
+    for (size_t round = 0; round < count; round += slices * kPerSlice) {
+        std::vector<std::future<std::string>> made;
+        for (size_t begin = round; begin < count && begin < round + slices * kPerSlice; begin += kPerSlice) {
+            const size_t end = std::min(count, begin + kPerSlice);
+            auto render = [&log, begin, end] { return QsoRows(log, begin, end); };
+            try {
+                made.push_back(std::async(made.empty() ? std::launch::deferred : kAsideLaunch, render));
+            } catch (const std::system_error&) {
+                made.push_back(std::async(std::launch::deferred, render));
+            }
         }
-        try {
-            made.push_back(std::async(kAsideLaunch, render));
-        } catch (const std::system_error&) {
-            made.push_back(std::async(std::launch::deferred, render));
+        // Every slice is waited for, even when one threw or a write failed,
+        // before the log they read goes.
+        std::exception_ptr fault;
+        bool written = true;
+        for (std::future<std::string>& f : made) {
+            try {
+                std::string rows = f.get();
+                if (written && (round != 0 || &f != &made.front())) written = write(",");
+                if (written) written = write(rows);
+            } catch (...) {
+                if (!fault) fault = std::current_exception();
+            }
         }
+        if (fault) std::rethrow_exception(fault);
+        if (!written) return false;
     }
-    std::vector<std::string> rows;
-    // Every slice is waited for, even when one threw, before the log they read goes.
-    std::exception_ptr fault;
-    for (std::future<std::string>& f : made) {
-        try {
-            rows.push_back(f.get());
-        } catch (...) {
-            if (!fault) fault = std::current_exception();
-        }
-    }
-    if (fault) std::rethrow_exception(fault);
-    return rows;
+    return true;
 }
 
 json Window(const RateWindow& w) {
@@ -181,7 +186,8 @@ Json AnalysisJson(const LogAnalysis& a) {
     return out;
 }
 
-std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis) {
+bool WriteJsonReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis,
+                     const TextSink& write) {
     json bands = json::array();
     for (const BandReport& b : report.bands) bands.push_back(Band(b));
     json continents = json::array();
@@ -210,22 +216,23 @@ std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& repor
     out["noCountry"] = std::move(noCountry);
     out["analysis"] = AnalysisJson(analysis);
     // The QSOs come last: the document is dumped with their list empty,
-    // and the rows, dumped one by one, go between its brackets.
+    // and the rows, dumped a round at a time, go between its brackets.
     out["qsos"] = json::array();
     std::string text = DumpJson(out);
+    out = json();
     const std::string_view emptyEnd = "[]}\n";
     if (text.size() < emptyEnd.size() || text.compare(text.size() - emptyEnd.size(), emptyEnd.size(), emptyEnd) != 0) {
         throw std::logic_error("JSON report: the QSO list is not last");
     }
     text.resize(text.size() - emptyEnd.size() + 1);  // keeps the '['
-    const std::vector<std::string> slices = QsoRowSlices(log);
-    size_t size = text.size() + 3;
-    for (const std::string& s : slices) size += s.size() + 1;
-    text.reserve(size);
-    for (size_t k = 0; k < slices.size(); ++k) {
-        if (k != 0 && !slices[k].empty()) text += ',';
-        text += slices[k];
-    }
-    text += "]}\n";
+    return write(text) && WriteQsoRows(log, write) && write("]}\n");
+}
+
+std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis) {
+    std::string text;
+    WriteJsonReport(log, report, analysis, [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
     return text;
 }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <new>
 #include <string>
@@ -143,6 +146,15 @@ bool WriteCabrillo(const CliOptions& options, const LogFile& log, const StationS
     return WriteOutput("the Cabrillo file", options.cabrilloPath, cabrillo);
 }
 
+// The replay's session and the verdicts are many small blocks: freed, the
+// C library keeps them, and the next big block (the reports' scored log)
+// comes on top of them. Given back, the peak is the bigger of the two.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 int Run(const CliOptions& options) {
     std::string text, error;
     bool fromStdin = options.logPath == "-";
@@ -157,6 +169,7 @@ int Run(const CliOptions& options) {
 
     LogFile log = ReadLog(text);
     std::string().swap(text);  // the QSOs are read: the file's bytes are not needed again
+    log.qsos.shrink_to_fit();  // the list grew by doubling: up to half of it was room
     if (!log.unreadable.empty()) return Fail("cannot read the log " + logName + ": " + log.unreadable);
     for (const LogProblem& p : log.problems) {
         std::fprintf(stderr, "%s:%d: %s\n", logName.c_str(), p.line, p.reason.c_str());
@@ -202,7 +215,9 @@ int Run(const CliOptions& options) {
     ReplayWants wants;
     wants.verdicts = options.qsoTable || reports;
     wants.walk = reports;
+    wants.journal = !options.journalPath.empty();
     ReplayResult replay = ReplayLog(station, handed, options.html, wants);
+    ReturnFreedMemory();
     if (!replay.error.empty()) return Fail(replay.error);
     for (const std::string& d : replay.diagnostics) Note(d);
     Warn(NothingCountedWarning(replay.countedQsos));
@@ -219,18 +234,30 @@ int Run(const CliOptions& options) {
     }
 
     bool written = true;
-    if (reports) written &= WriteReports(options, BuildScoredLog(logName, station, log.qsos, verdictOf, replay, cty));
-    std::vector<QsoVerdict>().swap(replay.verdicts);  // the export's session needs the room
+    // The files first, the reports last; each output's text goes once it is
+    // written. The reports' scored log, the biggest of all, is made when
+    // nothing else is left but the read log, which goes as soon as it is made.
     if (!options.journalPath.empty()) written &= WriteOutput("the journal", options.journalPath, replay.journal);
+    std::string().swap(replay.journal);
     if (!options.hostScriptPath.empty()) {
         written &= WriteOutput("the host script", options.hostScriptPath, HostScript(station, handed, options.html));
     }
     if (!options.cabrilloPath.empty()) written &= WriteCabrillo(options, log, station, handed);
+    const size_t readQsos = log.qsos.size();
+    if (reports) {
+        ReturnFreedMemory();
+        const ScoredLog scored = BuildScoredLog(logName, station, log.qsos, verdictOf, replay, cty);
+        std::vector<const QsoVerdict*>().swap(verdictOf);
+        std::vector<QsoVerdict>().swap(replay.verdicts);
+        std::vector<LoggedQso>().swap(log.qsos);
+        ReturnFreedMemory();
+        written &= WriteReports(options, scored);
+    }
     if (!written) return kCannotRun;
 
     if (!log.problems.empty() || !log.incomplete.empty()) {
         std::fprintf(stderr, "okom-score: %s: %zu QSOs scored, %zu lines or records left out%s\n", logName.c_str(),
-                     log.qsos.size(), log.problems.size(), log.incomplete.empty() ? "" : ", the log may be cut short");
+                     readQsos, log.problems.size(), log.incomplete.empty() ? "" : ", the log may be cut short");
         return kLinesLeftOut;
     }
     return kAllRead;

@@ -1,10 +1,9 @@
 #include "cli/score/report_outputs.h"
 
 #include <cstdio>
-#include <future>
-#include <system_error>
+#include <functional>
+#include <string_view>
 
-#include "base/task_launch.h"
 #include "replay/file_io.h"
 #include "reports/analysis_text.h"
 #include "reports/csv_table.h"
@@ -14,18 +13,28 @@
 
 namespace {
 
-bool Emit(const char* what, const std::string& path, const std::string& content) {
+// A report made a piece at a time (`make` hands each to its sink) into its
+// file (beside it, moved over it only when whole) or onto standard output:
+// a big log's JSON or CSV text is never whole in memory.
+bool EmitPieces(const char* what, const std::string& path, const std::function<bool(const TextSink&)>& make) {
     if (path == "-") {
-        if (std::fwrite(content.data(), 1, content.size(), stdout) == content.size() && std::fflush(stdout) == 0) {
-            return true;
-        }
+        const bool written = make([](std::string_view piece) {
+            return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+        });
+        if (written && std::fflush(stdout) == 0) return true;
         std::fprintf(stderr, "okom-score: cannot write %s to standard output\n", what);
         return false;
     }
+    ReplacingFile file(path);
+    make([&file](std::string_view piece) { return file.Write(std::string(piece)); });
     std::string error;
-    if (ReplaceWholeFile(path, content, error)) return true;
+    if (file.Commit(error)) return true;
     std::fprintf(stderr, "okom-score: cannot write %s %s: %s\n", what, path.c_str(), error.c_str());
     return false;
+}
+
+bool Emit(const char* what, const std::string& path, const std::string& content) {
+    return EmitPieces(what, path, [&content](const TextSink& sink) { return sink(content); });
 }
 
 }  // namespace
@@ -41,26 +50,17 @@ bool ReportTakesStandardOutput(const CliOptions& o) {
 bool WriteReports(const CliOptions& o, const ScoredLog& log) {
     const MultiplierReport report = BuildMultiplierReport(log);
     const LogAnalysis analysis = AnalyseLog(log, kDefaultBreakMinutes);
-    // The JSON is the biggest by far and the CSV next: each is made on a
-    // thread of its own while the others are made (all only read the log);
-    // all are written in the same order whatever finishes first.
-    auto aside = [](auto render) {
-        try {
-            return std::async(kAsideLaunch, render);
-        } catch (const std::system_error&) {  // no thread to be had: here, then
-            return std::async(std::launch::deferred, render);
-        }
-    };
-    std::future<std::string> json, csv;
-    if (!o.jsonPath.empty()) json = aside([&] { return RenderJsonReport(log, report, analysis); });
-    if (!o.csvPath.empty()) csv = aside([&] { return QsoCsv(log); });
-    const std::string text =
-        o.report ? "\n" + RenderMultiplierReport(report) + RenderAnalysisText(analysis) : std::string();
-    const std::string html = o.reportHtmlPath.empty() ? std::string() : RenderHtmlReport(log, report, analysis);
+    // Written in this order, each as it is made; the JSON, the biggest by
+    // far, makes its QSO rows on several cores itself.
     bool written = true;
-    if (o.report) written &= Emit("the multiplier report", "-", text);
-    if (json.valid()) written &= Emit("the JSON report", o.jsonPath, json.get());
-    if (csv.valid()) written &= Emit("the CSV table", o.csvPath, csv.get());
-    if (!o.reportHtmlPath.empty()) written &= Emit("the HTML report", o.reportHtmlPath, html);
+    if (o.report) written &= Emit("the multiplier report", "-", "\n" + RenderMultiplierReport(report) + RenderAnalysisText(analysis));
+    if (!o.jsonPath.empty()) {
+        written &= EmitPieces("the JSON report", o.jsonPath,
+                              [&](const TextSink& sink) { return WriteJsonReport(log, report, analysis, sink); });
+    }
+    if (!o.csvPath.empty()) {
+        written &= EmitPieces("the CSV table", o.csvPath, [&](const TextSink& sink) { return WriteQsoCsv(log, sink); });
+    }
+    if (!o.reportHtmlPath.empty()) written &= Emit("the HTML report", o.reportHtmlPath, RenderHtmlReport(log, report, analysis));
     return written;
 }
