@@ -21,7 +21,7 @@ export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 # No "Entering directory" lines from the builds below: they tell nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check demo clean \
+.PHONY: all deps native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check bench-robot demo clean \
 	dist deb install test-package test-reproducible test-deb-install test-cycles
 
 all: native win32
@@ -103,6 +103,14 @@ bench-check: native
 BENCH_WEB_QSOS ?= 13000
 bench-web: native web
 	@scripts/bench-web.sh $(BUILD) $(BENCH_WEB_QSOS)
+
+# okom-robot under 50 concurrent senders of 1 000- and 13 000-QSO logs on
+# loopback: throughput and latency percentiles (a benchmark: nothing fails
+# on time; bounded by BENCH_ROBOT_SECONDS per size).
+BENCH_ROBOT_CLIENTS ?= 50
+BENCH_ROBOT_SECONDS ?= 60
+bench-robot: native
+	@scripts/bench-robot.sh $(BUILD) $(BENCH_ROBOT_CLIENTS) 2000 300 $(BENCH_ROBOT_SECONDS)
 
 demo: all
 	@scripts/demo.sh $(BUILD)

@@ -89,6 +89,9 @@ bool RobotSite::Open(std::string& error) {
 
 void RobotSite::Parts::Routes() {
     server.set_payload_max_length(kMaxRequestBody);
+    // A sender's connection serves many requests (the default of five
+    // closes it under a client that is just sending its next one).
+    server.set_keep_alive_max_count(1000);
     // A body too large is refused from its Content-Length, before it is
     // read; one of no stated length is not taken at all.
     auto tooLarge = [](const httplib::Request& req) {
