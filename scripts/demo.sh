@@ -80,6 +80,13 @@ if [ -x "$check" ]; then
   echo
 fi
 
+# okom-robot: the same logs sent through the submission site's form.
+if [ -x "$build/native/okom-robot" ]; then
+  "$here/scripts/demo-robot.sh" "$build" "$work/robot" | tee "$work/robot.out"
+  summary+=("$(tail -n 1 "$work/robot.out")")
+  echo
+fi
+
 echo "=================================================================="
 echo "Summary"
 echo "=================================================================="
