@@ -148,18 +148,23 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
         x.CheckCall0(typed.call.c_str(), 0, 0, "SSB", "", "", "", "", "", "", "", "", "", typed.prefix.c_str(), 0, 0,
                      0, 0, 0, "", "", "", "", "", q.band.c_str(), q.band.c_str(), buffer, nullptr);
         Clock::time_point checked = Clock::now();
-        auto keep = [i](double& slowest, size_t& at, double& total, size_t& over2Ms, double ms) {
+        auto keep = [i, &report](const char* name, double& slowest, size_t& at, double& total, size_t& over2Ms,
+                                 double ms) {
             total += ms;
-            if (ms >= 2.0) ++over2Ms;
+            if (ms >= 2.0) {
+                ++over2Ms;
+                if (report.slowCalls.size() < BenchReport::kMaxSlowCalls) report.slowCalls.push_back({name, i, ms});
+            }
             if (ms > slowest) {
                 slowest = ms;
                 at = i;
             }
         };
-        keep(report.slowestAddMs, report.slowestAddAt, report.totalAddMs, report.addsOver2Ms, Milliseconds(added - t));
-        keep(report.slowestResultMs, report.slowestResultAt, report.totalResultMs, report.resultsOver2Ms,
+        keep("AddData0", report.slowestAddMs, report.slowestAddAt, report.totalAddMs, report.addsOver2Ms,
+             Milliseconds(added - t));
+        keep("GetResult0", report.slowestResultMs, report.slowestResultAt, report.totalResultMs, report.resultsOver2Ms,
              Milliseconds(scored - added));
-        keep(report.slowestCheckMs, report.slowestCheckAt, report.totalCheckMs, report.checksOver2Ms,
+        keep("CheckCall0", report.slowestCheckMs, report.slowestCheckAt, report.totalCheckMs, report.checksOver2Ms,
              Milliseconds(checked - scored));
         if (i % 256 == 0) report.peakMemory = std::max(report.peakMemory, memoryInUse());
     }
@@ -194,5 +199,10 @@ std::string FormatBenchReport(const BenchReport& r) {
                   r.slowestResultAt, r.slowestCheckMs, r.slowestCheckAt, r.totalAddMs / calls,
                   r.totalResultMs / calls, r.totalCheckMs / calls, r.addsOver2Ms, r.resultsOver2Ms, r.checksOver2Ms,
                   static_cast<unsigned long long>(r.peakMemory), perQso);
-    return text;
+    std::string out = text;
+    for (const BenchReport::SlowCall& c : r.slowCalls) {
+        std::snprintf(text, sizeof text, "slow-call %s at-qso %zu ms %.3f\n", c.exportName, c.at, c.ms);
+        out += text;
+    }
+    return out;
 }

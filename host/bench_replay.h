@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/export_table.h"
 
@@ -24,6 +25,15 @@ struct BenchReport {
     uint64_t memoryBefore = 0;  // bytes in use after the session start
     uint64_t memoryAfter = 0;   // bytes in use after the last QSO
     uint64_t peakMemory = 0;
+    // The single calls of 2 ms or more, in order, the first kMaxSlowCalls:
+    // where a slow call falls says what it waited for.
+    struct SlowCall {
+        const char* exportName;
+        size_t at;  // which QSO, from 0
+        double ms;
+    };
+    static constexpr size_t kMaxSlowCalls = 200;
+    std::vector<SlowCall> slowCalls;
 };
 
 // Takes the reset line and the add lines of a host script (as okom-score

@@ -17,7 +17,7 @@ uint32_t CallIndex::HashOf(std::string_view call) {
     h ^= h >> 13;
     h *= 0xc2b2ae35u;
     h ^= h >> 16;
-    return h == kEmpty ? 1u : h;
+    return h <= kMoved ? kMoved + 1 : h;
 }
 
 bool CallIndex::Holds(const Slot& slot, std::string_view call, uint32_t hash) const {
@@ -26,47 +26,102 @@ bool CallIndex::Holds(const Slot& slot, std::string_view call, uint32_t hash) co
     return m_texts[static_cast<size_t>(slot.number)] == call;
 }
 
-size_t CallIndex::Probe(std::string_view call, uint32_t hash) const {
-    const size_t mask = m_slots.size() - 1;
+size_t CallIndex::Probe(const Table& table, std::string_view call, uint32_t hash) const {
+    const size_t mask = table.slots.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
+        const Slot& slot = table.slots[i];
         if (slot.hash == kEmpty || Holds(slot, call, hash)) return i;
     }
 }
 
-int32_t CallIndex::Find(std::string_view call) const {
-    if (m_slots.empty()) return -1;
-    return m_slots[Probe(call, HashOf(call))].number;
+CallIndex::Place CallIndex::Locate(std::string_view call, uint32_t hash) const {
+    Place place;
+    if (m_table.slots.empty()) return place;
+    place.at = Probe(m_table, call, hash);
+    if (m_table.slots[place.at].hash != kEmpty) {
+        place.table = &m_table;
+    } else if (!m_leaving.slots.empty()) {
+        // A call not yet moved is still where it was.
+        const size_t old = Probe(m_leaving, call, hash);
+        if (m_leaving.slots[old].hash != kEmpty) place = Place{&m_leaving, old};
+    }
+    return place;
 }
 
-void CallIndex::Grow() {
-    std::vector<Slot> old;
-    std::vector<Detail> oldDetails;
-    old.swap(m_slots);
-    oldDetails.swap(m_details);
-    m_slots.resize(old.empty() ? 1024 : old.size() * 2);
-    m_details.resize(m_slots.size());
-    const size_t mask = m_slots.size() - 1;
-    for (size_t from = 0; from < old.size(); ++from) {
-        if (old[from].hash == kEmpty) continue;
-        size_t i = old[from].hash & mask;
-        while (m_slots[i].hash != kEmpty) i = (i + 1) & mask;
-        m_slots[i] = old[from];
-        m_details[i] = std::move(oldDetails[from]);
+int32_t CallIndex::Find(std::string_view call) const {
+    const Place place = Locate(call, HashOf(call));
+    return place.table ? place.table->slots[place.at].number : -1;
+}
+
+void CallIndex::GrowAhead() {
+    if (m_table.slots.empty()) {
+        BuildNext(kFirstSize);
+        m_table = std::move(m_next);
+        m_next = Table();
+        return;
+    }
+    if (!m_leaving.slots.empty()) MoveOver(kMovePerAppend);
+    const size_t size = m_table.slots.size();
+    if ((m_used + 1) * 8 > size * 3) BuildNext(kBuildPerAppend);
+    if ((m_used + 1) * 2 <= size) return;
+    // Half full: what is left of the last move and of the build is done now
+    // (the rates above leave nothing), and the new table takes the calls.
+    MoveOver(m_leaving.slots.size());
+    BuildNext(2 * size);
+    m_leaving = std::move(m_table);
+    m_leavingAt = 0;
+    m_table = std::move(m_next);
+    m_next = Table();
+}
+
+void CallIndex::BuildNext(size_t slots) {
+    const size_t target = m_table.slots.empty() ? kFirstSize : 2 * m_table.slots.size();
+    if (m_next.slots.capacity() < target) {
+        // Memory the system hands over untouched: each step below writes
+        // only its own slots.
+        m_next.slots.reserve(target);
+        m_next.details.reserve(target);
+    }
+    const size_t size = std::min(target, m_next.slots.size() + slots);
+    m_next.slots.resize(size);
+    m_next.details.resize(size);
+}
+
+void CallIndex::MoveOver(size_t slots) {
+    const size_t end = std::min(m_leaving.slots.size(), m_leavingAt + slots);
+    for (; m_leavingAt < end; ++m_leavingAt) {
+        const uint32_t hash = m_leaving.slots[m_leavingAt].hash;
+        if (hash != kEmpty && hash != kMoved) MoveCall(m_leavingAt);
+    }
+    if (m_leavingAt == m_leaving.slots.size()) {
+        m_leaving = Table();
+        m_leavingAt = 0;
     }
 }
 
+size_t CallIndex::MoveCall(size_t from) {
+    Slot& old = m_leaving.slots[from];
+    const size_t mask = m_table.slots.size() - 1;
+    size_t at = old.hash & mask;
+    while (m_table.slots[at].hash != kEmpty) at = (at + 1) & mask;
+    m_table.slots[at] = old;
+    m_table.details[at] = std::move(m_leaving.details[from]);
+    old.hash = kMoved;
+    return at;
+}
+
 const CallIndex::Records& CallIndex::RecordsOf(std::string_view call) const {
-    if (m_slots.empty()) return kNoRecords;
-    const size_t at = Probe(call, HashOf(call));
-    return m_slots[at].hash == kEmpty ? kNoRecords : m_details[at].records;
+    const Place place = Locate(call, HashOf(call));
+    return place.table ? place.table->details[place.at].records : kNoRecords;
 }
 
 int32_t CallIndex::Append(std::string_view call, const Record& record) {
-    if ((m_used + 1) * 2 > m_slots.size()) Grow();
+    GrowAhead();
     const uint32_t hash = HashOf(call);
-    const size_t at = Probe(call, hash);
-    Slot& slot = m_slots[at];
+    const Place place = Locate(call, hash);
+    size_t at = place.at;
+    if (place.table == &m_leaving) at = MoveCall(place.at);
+    Slot& slot = m_table.slots[at];
     if (slot.hash == kEmpty) {
         slot.hash = hash;
         slot.number = static_cast<int32_t>(m_texts.size());
@@ -80,8 +135,9 @@ int32_t CallIndex::Append(std::string_view call, const Record& record) {
         m_texts.emplace_back(call);
         ++m_used;
     }
-    m_details[at].records.push_back(record);
-    NoteLast(slot, m_details[at], record);
+    Detail& detail = m_table.details[at];
+    detail.records.push_back(record);
+    NoteLast(slot, detail, record);
     return slot.number;
 }
 
@@ -107,9 +163,9 @@ void CallIndex::NoteLast(Slot& slot, Detail& detail, const Record& record) {
     detail.rowModeAndMinute[record.row] = Pack(record);
 }
 
-void CallIndex::Summarise(size_t at) {
-    Slot& slot = m_slots[at];
-    Detail& detail = m_details[at];
+void CallIndex::Summarise(Table& table, size_t at) {
+    Slot& slot = table.slots[at];
+    Detail& detail = table.details[at];
     slot.bands = 0;
     slot.lastExchRcvd = -1;
     for (int row = 0; row < kBandCount; ++row) {
@@ -122,21 +178,24 @@ void CallIndex::Summarise(size_t at) {
 void CallIndex::Remove(int32_t number, uint32_t id) {
     if (number < 0 || static_cast<size_t>(number) >= m_texts.size()) return;
     const std::string& call = m_texts[static_cast<size_t>(number)];
-    const size_t at = Probe(call, HashOf(call));
-    Records& records = m_details[at].records;
+    const Place place = Locate(call, HashOf(call));
+    if (!place.table) return;
+    // The call's own table, left where it is.
+    Table& table = place.table == &m_table ? m_table : m_leaving;
+    Records& records = table.details[place.at].records;
     records.erase(std::remove_if(records.begin(), records.end(), [id](const Record& r) { return r.id == id; }),
                   records.end());
     // The call keeps its number and slot, now perhaps without records.
-    Summarise(at);
+    Summarise(table, place.at);
 }
 
 void CallIndex::Prefetch(std::string_view call, bool withDetail) const {
-    if (m_slots.empty()) return;
+    if (m_table.slots.empty()) return;
 #if defined(__GNUC__)
     // The call's home slot, where nearly every call sits.
-    const size_t home = HashOf(call) & (m_slots.size() - 1);
-    __builtin_prefetch(&m_slots[home]);
-    if (withDetail) __builtin_prefetch(&m_details[home]);
+    const size_t home = HashOf(call) & (m_table.slots.size() - 1);
+    __builtin_prefetch(&m_table.slots[home]);
+    if (withDetail) __builtin_prefetch(&m_table.details[home]);
 #else
     (void)call;
     (void)withDetail;
@@ -145,10 +204,10 @@ void CallIndex::Prefetch(std::string_view call, bool withDetail) const {
 
 CallIndex::OnBand CallIndex::Ask(std::string_view call, int32_t band) const {
     OnBand answer;
-    if (m_slots.empty()) return answer;
-    const size_t at = Probe(call, HashOf(call));
-    const Slot& slot = m_slots[at];
-    if (slot.hash == kEmpty || slot.lastExchRcvd < 0) return answer;
+    const Place place = Locate(call, HashOf(call));
+    if (!place.table) return answer;
+    const Slot& slot = place.table->slots[place.at];
+    if (slot.lastExchRcvd < 0) return answer;
     answer.known = true;
     answer.lastExchRcvd = slot.lastExchRcvd;
     if (band < 0 || !(slot.bands & BandBit(band))) return answer;
@@ -157,7 +216,7 @@ CallIndex::OnBand CallIndex::Ask(std::string_view call, int32_t band) const {
         return answer;
     }
     // The top bit stands for every band from 31 on: look at the records.
-    for (const Record& r : m_details[at].records) {
+    for (const Record& r : place.table->details[place.at].records) {
         if (r.band == band && !r.rejected) {
             answer.onBand = true;
             break;
@@ -176,10 +235,9 @@ std::string CallIndex::LastOnRow::TimeText() const {
 
 CallIndex::LastOnRows CallIndex::LastOnContestBands(std::string_view call) const {
     LastOnRows rows;
-    if (m_slots.empty()) return rows;
-    const size_t at = Probe(call, HashOf(call));
-    if (m_slots[at].hash == kEmpty) return rows;
-    const Detail& detail = m_details[at];
+    const Place place = Locate(call, HashOf(call));
+    if (!place.table) return rows;
+    const Detail& detail = place.table->details[place.at];
     for (int row = 0; row < kBandCount; ++row) {
         const uint16_t packed = detail.rowModeAndMinute[row];
         if (packed == kNoRecord) continue;
@@ -205,10 +263,10 @@ CallIndex::LastOnRows CallIndex::LastOnContestBands(std::string_view call) const
 }
 
 void CallIndex::Clear() {
-    m_slots.clear();
-    m_slots.shrink_to_fit();
-    m_details.clear();
-    m_details.shrink_to_fit();
+    m_table = Table();
+    m_next = Table();
+    m_leaving = Table();
+    m_leavingAt = 0;
     m_used = 0;
     m_modes.clear();
     m_texts.clear();

@@ -84,7 +84,7 @@ public:
     void Clear();
 
 private:
-    static constexpr uint32_t kEmpty = 0;          // no hash is 0, see HashOf
+    static constexpr uint32_t kEmpty = 0;          // no hash is 0 or 1, see HashOf
     static constexpr size_t kInlineLength = 15;    // calls up to this long are kept in the slot
     static constexpr uint32_t kHighBands = 1u << 31;  // bands numbered 31 and up share the top bit
 
@@ -119,19 +119,54 @@ private:
         uint16_t rowModeAndMinute[kBandCount] = {kNoRecord, kNoRecord, kNoRecord, kNoRecord, kNoRecord, kNoRecord};
     };
 
+    // The slots and details of one table, at the same index.
+    struct Table {
+        std::vector<Slot> slots;      // a power of two long
+        std::vector<Detail> details;  // parallel to slots
+    };
+    // Where a call is: its table and slot, or no table and the free slot of
+    // m_table where it would go.
+    struct Place {
+        const Table* table = nullptr;
+        size_t at = 0;
+    };
+
+    // The hash of a slot of the table left behind whose call has moved on
+    // to m_table: no call's (see HashOf), and no empty slot, so the calls
+    // after it in their probe sequence are still found.
+    static constexpr uint32_t kMoved = 1;
+    // The table grows without stopping an intake: once it is three eighths
+    // full the next one, twice as long, is built a few slots per Append;
+    // when it is half full the calls start moving to the new one, a few
+    // slots per Append and any call at once when it is appended. Both rates
+    // finish their work long before it is next due.
+    static constexpr size_t kFirstSize = 1024;
+    static constexpr size_t kBuildPerAppend = 32;  // 16 would do: twice the size in an eighth of it
+    // Moving fast keeps short the time in which a call not in the new table
+    // is looked for in the old one too.
+    static constexpr size_t kMovePerAppend = 64;   // 4 would do: the old size in a quarter of it
+
     static uint32_t HashOf(std::string_view call);
     static uint32_t BandBit(int32_t band) { return band < 31 ? 1u << band : kHighBands; }
-    // The slot holding the call, or the empty slot where it would go.
-    size_t Probe(std::string_view call, uint32_t hash) const;
+    // The slot of the table holding the call, or the empty slot where it would go.
+    size_t Probe(const Table& table, std::string_view call, uint32_t hash) const;
+    Place Locate(std::string_view call, uint32_t hash) const;
     bool Holds(const Slot& slot, std::string_view call, uint32_t hash) const;
-    void Grow();
-    void Summarise(size_t at);
+    // The growth's share of one Append, before it looks the call up.
+    void GrowAhead();
+    void BuildNext(size_t slots);
+    void MoveOver(size_t slots);
+    // Moves the call of m_leaving's slot into m_table; where it now is.
+    size_t MoveCall(size_t from);
+    void Summarise(Table& table, size_t at);
     void NoteLast(Slot& slot, Detail& detail, const Record& record);
     uint16_t Pack(const Record& record);
 
-    std::vector<Slot> m_slots;      // a power of two long, at most half full
-    std::vector<Detail> m_details;  // parallel to m_slots
-    size_t m_used = 0;
+    Table m_table;    // where calls are added; at most half full
+    Table m_next;     // twice as long, being built
+    Table m_leaving;  // the table before the last growth, while its calls move to m_table
+    size_t m_leavingAt = 0;  // m_leaving's slots before this one have moved
+    size_t m_used = 0;       // calls in both tables
     std::vector<int32_t> m_modes;  // mode numbers in order of first sight, for the packed rows
     std::deque<std::string> m_texts;  // by number; a deque keeps references valid
     static const Records kNoRecords;

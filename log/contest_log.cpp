@@ -19,6 +19,15 @@ int16_t MinuteOfDay(double days, int32_t status) {
     return static_cast<int16_t>(t.hour * 60 + t.minute);
 }
 
+// The record arrays would all double at the same intake, MBs copied at once
+// in a big log. Each takes its next size ahead instead, when it is a number
+// of eighths full of its own, so no intake copies more than one.
+template <typename T>
+void AppendStaggered(std::vector<T>& array, const T& value, size_t eighths) {
+    if (array.size() >= 1024 && array.size() == array.capacity() / 8 * eighths) array.reserve(2 * array.capacity());
+    array.push_back(value);
+}
+
 }  // namespace
 
 int32_t TextNumbers::NumberOf(std::string_view text) {
@@ -123,10 +132,10 @@ void ContestLog::Append(const CInfo& record) {
     t.timeStatus = record.m_status;
     t.call = m_calls.Append(record.m_call, {id, k.band, t.mode, t.exchRcvd, k.time, t.timeStatus, ContestRowOf(k.band),
                                             k.bad, MinuteOfDay(k.time, t.timeStatus)});
-    m_keys.push_back(k);
-    m_texts.push_back(t);
-    m_ids.push_back(id);
-    m_positionOf.push_back(position);
+    AppendStaggered(m_keys, k, 7);
+    AppendStaggered(m_texts, t, 6);
+    AppendStaggered(m_ids, id, 5);
+    AppendStaggered(m_positionOf, position, 4);
     if (m_recordsOnBand.size() <= static_cast<size_t>(k.band)) m_recordsOnBand.resize(m_bands.size());
     // A rejected QSO works nothing on its band: the call check never counts it.
     if (!k.bad) CountOnBand(k);

@@ -176,7 +176,8 @@ private:
         return static_cast<uint64_t>(static_cast<uint32_t>(band)) << 32 | static_cast<uint32_t>(prefix);
     }
 
-    // Small enough that growing them moves little: no intake waits for it.
+    // Each grows ahead of the others (see AppendStaggered): no intake copies
+    // more than one of them.
     std::vector<RecordKeys> m_keys;
     std::vector<RecordTexts> m_texts;    // parallel to m_keys
     std::vector<RecordId> m_ids;         // parallel to m_keys

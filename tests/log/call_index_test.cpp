@@ -82,21 +82,25 @@ TEST(CallIndex, AnswersAsAPlainListAfterAdditionsAndRemovals) {
             model.push_back({call, r});
         }
         if (step % 97 != 0) continue;
-        for (size_t c = 0; c < 9; ++c) {
+        // The early calls, and some of all: while the table grows they sit
+        // in the old table, the new one, or are on their way.
+        std::vector<std::string> checked(calls.begin(), calls.begin() + 9);
+        for (int k = 0; k < 8; ++k) checked.push_back(calls[pick(calls.size())]);
+        for (const std::string& call : checked) {
             for (int32_t band : {-1, 0, 5, 30, 31, 32, 39}) {
-                SCOPED_TRACE(testing::Message() << "step " << step << " call '" << calls[c] << "' band " << band);
-                const CallIndex::OnBand want = ModelAsk(model, calls[c], band);
-                const CallIndex::OnBand got = index.Ask(calls[c], band);
+                SCOPED_TRACE(testing::Message() << "step " << step << " call '" << call << "' band " << band);
+                const CallIndex::OnBand want = ModelAsk(model, call, band);
+                const CallIndex::OnBand got = index.Ask(call, band);
                 ASSERT_EQ(got.known, want.known);
                 ASSERT_EQ(got.onBand, want.onBand);
                 if (want.known) {
                     ASSERT_EQ(got.lastExchRcvd, want.lastExchRcvd);
                 }
             }
-            const CallIndex::LastOnRows wantRows = ModelLastOnRows(model, calls[c]);
-            const CallIndex::LastOnRows gotRows = index.LastOnContestBands(calls[c]);
+            const CallIndex::LastOnRows wantRows = ModelLastOnRows(model, call);
+            const CallIndex::LastOnRows gotRows = index.LastOnContestBands(call);
             for (size_t row = 0; row < wantRows.size(); ++row) {
-                SCOPED_TRACE(testing::Message() << "step " << step << " call '" << calls[c] << "' row " << row);
+                SCOPED_TRACE(testing::Message() << "step " << step << " call '" << call << "' row " << row);
                 ASSERT_EQ(gotRows[row].found, wantRows[row].found);
                 if (!wantRows[row].found) continue;
                 ASSERT_EQ(gotRows[row].mode, wantRows[row].mode);
@@ -107,7 +111,7 @@ TEST(CallIndex, AnswersAsAPlainListAfterAdditionsAndRemovals) {
                 } else {
                     const CallIndex::Record& last = [&]() -> const CallIndex::Record& {
                         for (auto m = model.rbegin();; ++m) {
-                            if (m->call == calls[c] && m->record.row == static_cast<int8_t>(row)) return m->record;
+                            if (m->call == call && m->record.row == static_cast<int8_t>(row)) return m->record;
                         }
                     }();
                     ASSERT_EQ(gotRows[row].time, last.time);
@@ -117,9 +121,9 @@ TEST(CallIndex, AnswersAsAPlainListAfterAdditionsAndRemovals) {
             // The records of the call, in the order they came.
             std::vector<uint32_t> want, got;
             for (const ModelRecord& m : model) {
-                if (m.call == calls[c]) want.push_back(m.record.id);
+                if (m.call == call) want.push_back(m.record.id);
             }
-            for (const CallIndex::Record& r : index.RecordsOf(calls[c])) got.push_back(r.id);
+            for (const CallIndex::Record& r : index.RecordsOf(call)) got.push_back(r.id);
             ASSERT_EQ(got, want);
         }
     }
