@@ -31,8 +31,8 @@ fi
     unset DISPLAY
     {
       wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f
-      # Windows keeps the DPI in both places; programs read the first, the
-      # font system the second.
+      # Where Windows keeps the DPI; Wine 8 reads the first and falls back
+      # on the second (checked: either alone gives the DPI, the first wins).
       wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
       wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f
     } >/dev/null 2>&1

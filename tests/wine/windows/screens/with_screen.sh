@@ -14,28 +14,23 @@ prefix="$("$here/screen_prefix.sh" "$size" "$dpi")" || exit 1
 export STATS_WINEPREFIX="$prefix" WINEPREFIX="$prefix"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-xvfb_pid=""
-# Parallel runs may pick the same free number: the loser's server exits at
-# once and the next number is tried.
-for n in $(seq 150 250); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-    export DISPLAY=":$n"
-    break
-  fi
-  xvfb_pid=""
+# The X server takes the first free display number itself and names it.
+numberfile="$(mktemp "${TMPDIR:-/tmp}/stats-screen-display.XXXXXX")"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$numberfile" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.05
 done
-if [ -z "$xvfb_pid" ]; then
+number="$(tr -dc '0-9' <"$numberfile")"
+rm -f "$numberfile"
+if [ -z "$number" ]; then
   echo "with_screen.sh: no X server could be started" >&2
+  kill "$xvfb_pid" 2>/dev/null
   exit 1
 fi
+export DISPLAY=":$number"
 wineserver -p >/dev/null 2>&1 || true
 "$@"
 status=$?
