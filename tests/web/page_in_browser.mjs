@@ -44,6 +44,7 @@ const cases = [
   { log: 'dx-station.adi', via: 'http', fields: { 'opt-wae': true } },
   { log: 'generated-10000.cbr', via: 'http' },
   { log: 'cut-short.cbr', via: 'file', fields: { 'opt-start': '2024-12-14 12:00', 'opt-call': 'ok1web' } },
+  { log: "Jiří's log.cbr", via: 'http', fields: { 'opt-club': "it's $HOME" } },
   { log: 'ok-station.cbr', via: 'file', country: 'cty-newer.dat', fields: { 'opt-own-continent': 'EU' } },
   { log: 'ok-station.cbr', via: 'file', fields: { 'opt-start': 'Saturday noon' } },
   { log: 'dx-station.adi', via: 'file', fields: { 'opt-call': 'XX9XX' } },
@@ -108,15 +109,6 @@ async function downloads(page) {
   return got;
 }
 
-// Splits the shown command line as a shell would (it quotes with '...').
-function shellWords(line) {
-  const words = [];
-  const re = /'((?:[^']|'\\'')*)'|(\S+)/g;
-  let m;
-  while ((m = re.exec(line))) words.push(m[1] !== undefined ? m[1].replace(/'\\''/g, "'") : m[2]);
-  return words;
-}
-
 // Nothing of the page wider than a 360 px phone, but inside the boxes
 // that scroll on their own (the result page, the QSO table); the report's
 // own page no wider than its frame.
@@ -147,12 +139,12 @@ async function fillFields(page, fields) {
   }
 }
 
-// What okom-score prints and writes for the command the page shows, in a
-// folder of the case's own with the same log and country file.
+// What okom-score prints and writes for the command the page shows, run by
+// the shell as a user who pastes it would, in a folder of the case's own
+// with the same log and country file.
 function runOkomScore(folder, command) {
-  const [program, ...args] = shellWords(command);
-  check(program === 'okom-score', `the page's command is not okom-score's: ${command}`);
-  const run = spawnSync(path.join(toolDir, 'okom-score'), args, { cwd: folder });
+  check(command.startsWith('okom-score '), `the page's command is not okom-score's: ${command}`);
+  const run = spawnSync('sh', ['-c', command], { cwd: folder, env: { ...process.env, PATH: `${toolDir}:${process.env.PATH}` } });
   return { status: run.status, stdout: run.stdout, stderr: run.stderr };
 }
 
