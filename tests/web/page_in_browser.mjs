@@ -6,7 +6,8 @@
 // is run in a folder that holds the same log and country file. Beside
 // that: the QSO table's filters, the report's charts, a log dropped on the
 // page, a newer country file, the page opened from the disk and from a
-// loopback HTTP server, no request but the page's own files, no console
+// loopback HTTP server, no request but the page's own files and no
+// connection allowed at all, no console
 // error, nothing wider than a 360 px phone, every control labelled and
 // reached with Tab, and what the page loads under 1.5 MB gzipped (the
 // country file apart).
@@ -54,7 +55,9 @@ const cases = [
 
 // The site over loopback HTTP on a port of the system's choosing: its own
 // files, nothing else.
+const served = [];
 const server = http.createServer((req, res) => {
+  served.push(req.url);
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
   if (name.includes('..') || name.includes('/')) {
     res.writeHead(404).end();
@@ -322,8 +325,31 @@ async function vanishedLog() {
   await page.close();
 }
 
+// The page, its worker and the report's frame may connect nowhere, not
+// even to the page's own server (the errors the refusals log are theirs,
+// not the page's).
+async function refusesConnections() {
+  const page = await context.newPage();
+  const workers = [];
+  page.on('worker', (w) => workers.push(w));
+  await page.goto(`${origins.http}index.html`);
+  await page.setInputFiles('#log-file', path.join(caseDir, 'ok-station.cbr'));
+  await awaitResult(page);
+  const probe = `${origins.http}probe`;
+  const tryFetch = (url) => fetch(url).then(() => 'sent', () => 'refused');
+  const tries = {
+    page: await page.evaluate(tryFetch, probe),
+    worker: await workers[0].evaluate(tryFetch, probe),
+    report: await page.frame({ url: 'about:srcdoc' }).evaluate(tryFetch, probe),
+  };
+  check(Object.values(tries).every((t) => t === 'refused') && !served.some((u) => u.startsWith('/probe')),
+    `connections not refused: ${JSON.stringify(tries)}, the server got ${served.filter((u) => u.startsWith('/probe')).length}`);
+  await page.close();
+}
+
 try {
   for (let n = 0; n < cases.length; n++) await scoreCase(cases[n], n);
+  await refusesConnections();
   await keyboardAndDrop();
   await vanishedLog();
 } finally {

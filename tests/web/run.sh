@@ -6,11 +6,15 @@
 #   tests/web/run.sh SOURCE-DIR SITE-DIR TOOL-DIR WORK-DIR COUNTRY-FILE
 # TOOL-DIR holds okom-score and okom-samplegen; COUNTRY-FILE is the one the
 # site brings. Exit 77 (skipped) when chromium, node or the npm registry is
-# not there.
+# not there, or the page is not built for want of emscripten.
 set -euo pipefail
 abs() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 src="$(abs "$1")" site="$(abs "$2")" tools="$(abs "$3")" work="$4" cty="$(abs "$5")"
-[ -f "$site/index.html" ] || { echo "no page in $site: make web writes it"; exit 1; }
+if [ ! -f "$site/index.html" ]; then
+  command -v emcmake >/dev/null || { echo "SKIP: no page and no emscripten to build it"; exit 77; }
+  echo "no page in $site: make web writes it"
+  exit 1
+fi
 "$src/tests/browser/prepare.sh" "$work" "$(dirname "${BASH_SOURCE[0]}")/page_in_browser.mjs" || exit $?
 cases="$work/cases"
 rm -rf "$cases"

@@ -188,8 +188,10 @@
     for (const line of lines) {
       const item = document.createElement('li');
       item.textContent = line;
+      // okom-score's own lines are its summary, or why it could not score.
       if (/^okom-score: warning: /.test(line)) item.className = 'warning';
       else if (/: note: /.test(line)) item.className = 'note';
+      else if (/^okom-score: /.test(line) && answer.status !== 2) item.className = 'summary';
       else item.className = 'problem';
       list.appendChild(item);
     }
