@@ -1,5 +1,6 @@
 # The front door. Every target installs the Debian packages it needs first.
 #   make          build the native core, tests and tools, and the Win32 DLL and test host
+#   make check    the native GoogleTest suite alone: the quick loop
 #   make test     run every test: native GoogleTest, the Windows side under Wine,
 #                 the sanitizer builds, two minutes of fuzzing, and the release
 #                 checks (the zip and the package unpacked and run, two builds alike)
@@ -42,6 +43,11 @@ win32: deps
 # tests or tools in that tree), the site written to build/web.
 web: deps
 	@web/build-site.sh $(CURDIR) $(WEB_BUILD) $(abspath $(WEB)) $(JOBS)
+
+# The quick loop: the native GoogleTest suite alone (no Wine, browser,
+# sanitizer or package step), on the tree make native builds.
+check: native
+	@cd $(NATIVE) && ctest -L gtest --output-on-failure -j$(JOBS)
 
 test: test-native test-win32 test-sanitize fuzz-smoke test-package test-reproducible
 

@@ -13,6 +13,7 @@ function(stats_add_gtest name)
   endif()
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE stats_core stats_native_module GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120
+  # Label gtest: make check runs these alone.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120 LABELS gtest
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/ole_date_time.h"
-#include "log/journal.h"
-#include "plugin/session_state.h"
+#include "log/contest_rules.h"
+#include "log/qso_defect.h"
 #include "scoring/score_walk.h"
 
 struct ScoredQso {

@@ -1,5 +1,7 @@
-# The floors of the portable core include only what stands below them, and
-# no Windows header: the Win32 code adapts the core, never the other way.
+# The floors of the portable core, and the tools' libraries above it,
+# include only what stands below them, and no Windows header: the Win32
+# code adapts the core, never the other way, and no floor reaches up to a
+# tool.
 #   cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
 # Prints every include that breaks the rule and fails when there is one.
 
@@ -14,7 +16,15 @@ set(may_include_scoring base log scoring)
 set(may_include_cabrillo base log cabrillo resources)
 set(may_include_live base log live resources)
 set(may_include_plugin base log scoring cabrillo live resources plugin)
-set(layers resources base log scoring cabrillo live plugin)
+# The tools' libraries: the readers on base/ alone; the reports on the
+# core's walk, never the session; the cross-check on the readers; the
+# replay, which drives the session as the host would (host/ gives it the
+# test host's script fields).
+set(may_include_readers base readers)
+set(may_include_reports base log scoring live reports)
+set(may_include_crosscheck base log readers crosscheck)
+set(may_include_replay base log scoring cabrillo live plugin readers reports host replay)
+set(layers resources base log scoring cabrillo live plugin readers reports crosscheck replay)
 
 # System headers of Windows and of its C runtime alone.
 set(windows_headers
