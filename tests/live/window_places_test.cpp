@@ -122,11 +122,13 @@ TEST_P(FirstPlacesOnScreen, ApartWhereThereIsRoomElseACascadeOfWholeTitleBars) {
     }
 }
 
-// The 1024 x 768 places of 800 x 600 and 1024 x 768 at 144 DPI cannot keep
-// the district windows apart: 450 + 461 pixels wide and 325 + 324 high on an
-// 800 x 570 work area.
+// No screen below 1280 x 1024 keeps the district windows apart above 96 DPI:
+// at 120 DPI they are 598 + 612 pixels wide and 405 + 403 high; on 800 x 600
+// at 96 DPI, 450 + 461 wide and 325 + 324 high. 683 x 512 at 96 DPI is what a
+// host the system scales to 150 % on a 1024 x 768 screen sees.
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPlacesOnScreen,
-                         ::testing::Values(Screen{800, 600, 96, false}, Screen{800, 600, 144, false},
+                         ::testing::Values(Screen{683, 512, 96, false}, Screen{800, 600, 96, false},
+                                           Screen{800, 600, 144, false},
                                            Screen{1024, 768, 96, true}, Screen{1024, 768, 120, false},
                                            Screen{1024, 768, 144, false}, Screen{1280, 1024, 96, true},
                                            Screen{1280, 1024, 120, true}, Screen{1280, 1024, 144, true},
