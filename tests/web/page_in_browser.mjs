@@ -46,7 +46,9 @@ const cases = [
   { log: 'generated-10000.cbr', via: 'http' },
   { log: 'cut-short.cbr', via: 'file', fields: { 'opt-start': '2024-12-14 12:00', 'opt-call': 'ok1web' } },
   { log: "Jiří's log.cbr", via: 'http', fields: { 'opt-club': "it's $HOME" } },
-  { log: 'ok-station.cbr', via: 'file', country: 'cty-newer.dat', fields: { 'opt-own-continent': 'EU' } },
+  { log: 'ok-station.cbr', via: 'file', country: 'cty-newer.dat', named: 'version of 2099-12-31',
+    fields: { 'opt-own-continent': 'EU' } },
+  { log: 'dx-station.adi', via: 'http', country: 'cty-damaged.dat', named: 'without a version date' },
   { log: 'ok-station.cbr', via: 'file', fields: { 'opt-start': 'Saturday noon' } },
   { log: 'dx-station.adi', via: 'file', fields: { 'opt-call': 'XX9XX' } },
   { log: 'over-the-limit.cbr', via: 'http' },
@@ -166,7 +168,7 @@ async function scoreCase(c, n) {
     await page.setInputFiles('#country-file', path.join(caseDir, c.country));
     await page.waitForFunction((name) => document.getElementById('country-name').textContent.includes(name), c.country);
     const named = await page.textContent('#country-name');
-    check(named.includes('version of 2099-12-31'), `${label}: the picked country file is named as "${named}"`);
+    check(named === `Country file: ${c.country} from your disk, ${c.named}`, `${label}: the picked country file is named as "${named}"`);
   } else {
     const named = await page.textContent('#country-name');
     check(/cty\.dat from Debian's hamradio-files, version of \d{4}-\d\d-\d\d/.test(named),

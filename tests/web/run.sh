@@ -22,6 +22,8 @@ mkdir -p "$cases/cli-logs"
 cp "$cty" "$cases/cty.dat"
 # A newer country file: the same countries under a later version date.
 sed 's/=VER[0-9]\{8\}/=VER20991231/' "$cty" >"$cases/cty-newer.dat"
+# A damaged one: cut off in the middle of a country.
+head -c 5000 "$cty" >"$cases/cty-damaged.dat"
 cp "$src/samples/ok-station.cbr" "$src/samples/dx-station.adi" "$src/tests/web/logs/"* "$cases/"
 cp "$src/tests/cli/logs/"* "$cases/cli-logs/"
 # A name the page's command line must quote for the shell.
