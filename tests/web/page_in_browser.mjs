@@ -46,6 +46,7 @@ const cases = [
   { log: 'generated-10000.cbr', via: 'http' },
   { log: 'cut-short.cbr', via: 'file', fields: { 'opt-start': '2024-12-14 12:00', 'opt-call': 'ok1web' } },
   { log: "Jiří's log.cbr", via: 'http', fields: { 'opt-club': "it's $HOME" } },
+  { log: 'cut-short.csv', via: 'file' },
   { log: 'ok-station.cbr', via: 'file', country: 'cty-newer.dat', named: 'version of 2099-12-31',
     fields: { 'opt-own-continent': 'EU' } },
   { log: 'dx-station.adi', via: 'http', country: 'cty-damaged.dat', named: 'without a version date' },

@@ -26,8 +26,10 @@ sed 's/=VER[0-9]\{8\}/=VER20991231/' "$cty" >"$cases/cty-newer.dat"
 head -c 5000 "$cty" >"$cases/cty-damaged.dat"
 cp "$src/samples/ok-station.cbr" "$src/samples/dx-station.adi" "$src/tests/web/logs/"* "$cases/"
 cp "$src/tests/cli/logs/"* "$cases/cli-logs/"
-# A name the page's command line must quote for the shell.
+# A name the page's command line must quote for the shell, and one that
+# an output would take.
 cp "$src/tests/web/logs/cut-short.cbr" "$cases/Jiří's log.cbr"
+cp "$src/tests/web/logs/cut-short.cbr" "$cases/cut-short.csv"
 "$tools/okom-samplegen" --qsos 10000 --out "$cases/generated-10000.cbr"
 # One byte over the most a log may hold (sparse: it takes no room).
 truncate -s $(( (64 << 20) + 1 )) "$cases/over-the-limit.cbr"

@@ -106,14 +106,17 @@
   }
 
   // What okom-score writes for the page, by the names a download gets.
+  // None is the log's own name: the command line the page shows must not
+  // write over the log (x.json gives x.json.json).
   function outputNames(logName) {
-    const stem = logName.replace(/\.[^.]*$/, '') || logName;
-    return {
+    const named = (stem) => ({
       cabrillo: `${stem}-export.cbr`,
       csv: `${stem}.csv`,
       json: `${stem}.json`,
       report: `${stem}-report.html`,
-    };
+    });
+    const names = named(logName.replace(/\.[^.]*$/, '') || logName);
+    return Object.values(names).includes(logName) ? named(logName) : names;
   }
 
   function shellWord(word) {
@@ -152,7 +155,10 @@
       await ready;
       answer = await ask({ kind: 'score', log, country: country.name, options, outputs, logArg });
     } catch (e) {
-      if (run === latest) $('status').textContent = `okom-score stopped: ${e.message}`;
+      if (run !== latest) return;
+      // Nothing of an earlier log stays beside the news.
+      show({ status: null, stdout: new Uint8Array(), stderr: new Uint8Array(), files: {}, millis: 0 }, names, () => false);
+      $('status').textContent = `okom-score stopped: ${e.message}`;
       return;
     }
     if (run !== latest) return;
