@@ -8,17 +8,6 @@
 #include "base/text.h"
 #include "crosscheck/parallel_for.h"
 
-std::string CategoryOf(const LogFile& log) {
-    std::string op = TrimWhiteSpace(log.HeaderValue("CATEGORY-OPERATOR"));
-    if (!op.empty()) {
-        std::string band = TrimWhiteSpace(log.HeaderValue("CATEGORY-BAND"));
-        std::string power = TrimWhiteSpace(log.HeaderValue("CATEGORY-POWER"));
-        return ToUpperAscii(op + (band.empty() ? "" : " " + band) + (power.empty() ? "" : " " + power));
-    }
-    std::string old = TrimWhiteSpace(log.HeaderValue("CATEGORY"));
-    return old.empty() ? "UNKNOWN" : ToUpperAscii(old);
-}
-
 std::string QsoLine(const LoggedQso& q, const std::string& ownCall) {
     std::string mode = q.mode == "SSB" ? "PH" : q.mode;
     return FormatText("QSO: %5llu %s %s %-13s %-3s %-6s %-13s %-3s %s",
@@ -51,6 +40,24 @@ namespace {
 
 // Each override row to the QSO it names; the rows that name none are
 // listed. A later row for the same QSO overrules an earlier one.
+// The district an OK/OM station sent most: letters, not a serial.
+std::string DistrictSent(const LogFile& log) {
+    std::map<std::string, int> sent;
+    for (const LoggedQso& q : log.qsos) {
+        std::string x = ToUpperAscii(TrimWhiteSpace(q.exchSent));
+        if (!x.empty() && !std::all_of(x.begin(), x.end(), [](char c) { return c >= '0' && c <= '9'; })) ++sent[x];
+    }
+    std::string best;
+    int most = 0;
+    for (const auto& [x, n] : sent) {
+        if (n > most) {
+            best = x;
+            most = n;
+        }
+    }
+    return best;
+}
+
 void ApplyOverrides(CheckRun& run) {
     run.overrideOf.clear();
     run.unmatchedOverrides.clear();
@@ -95,7 +102,8 @@ void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(co
     run.scores.assign(entrants.size(), EntrantScores());
     run.country.assign(entrants.size(), std::string());
     run.continent.assign(entrants.size(), std::string());
-    run.category.assign(entrants.size(), std::string());
+    run.category.assign(entrants.size(), EntrantCategory());
+    run.district.assign(entrants.size(), std::string());
     ParallelFor(entrants.size(), run.options.threads, [&](size_t i) {
         try {
             std::vector<signed char> forced;
@@ -116,8 +124,23 @@ void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(co
         CallCountry c = cty.Lookup(entrants[i].call);
         run.country[i] = c.prefix;
         run.continent[i] = c.continent;
-        run.category[i] = CategoryOf(entrants[i].log);
+        run.category[i] = CategoryFromHeader(entrants[i].log);
+        if (entrants[i].log.format == LogFormat::Adif || !run.category[i].known) {
+            auto it = run.categoriesByCall.find(entrants[i].call);
+            if (it != run.categoriesByCall.end()) run.category[i] = it->second;
+        }
+        run.district[i] = DistrictSent(entrants[i].log);
     });
+    run.copiedWrong.assign(entrants.size(), {});
+    for (size_t l = 0; l < entrants.size(); ++l) {
+        for (size_t k = 0; k < run.judged[l].qsos.size(); ++k) {
+            const QsoJudgement& j = run.judged[l].qsos[k];
+            bool wrong = j.verdict == CrossVerdict::BustedCall || j.verdict == CrossVerdict::BustedExchange;
+            if (wrong && j.otherLog >= 0 && static_cast<size_t>(j.otherLog) != l) {
+                run.copiedWrong[static_cast<size_t>(j.otherLog)].push_back({l, k});
+            }
+        }
+    }
     done("score");
     run.ranking.resize(entrants.size());
     for (size_t i = 0; i < entrants.size(); ++i) run.ranking[i] = i;

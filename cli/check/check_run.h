@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "cli/check/categories.h"
 #include "cli/check/checked_scores.h"
 #include "crosscheck/cross_check.h"
 #include "crosscheck/log_folder.h"
@@ -22,7 +24,12 @@ struct CheckRun {
     std::vector<EntrantScores> scores;
     std::vector<std::string> country;    // per entrant: its DXCC prefix ("" when unknown)
     std::vector<std::string> continent;
-    std::vector<std::string> category;   // "SINGLE-OP ALL LOW", from the Cabrillo header
+    std::vector<EntrantCategory> category;  // from the Cabrillo header, or for ADIF from --categories
+    std::vector<std::string> district;       // an OK/OM entrant's district, as it sent it most
+    std::map<std::string, EntrantCategory> categoriesByCall;  // --categories
+    // Per entrant: the QSOs of other logs that copied its call or exchange
+    // wrong (entrant, QSO), for its report.
+    std::vector<std::vector<std::pair<size_t, size_t>>> copiedWrong;
     // Entrants by checked score, best first (ties by call).
     std::vector<size_t> ranking;
     // The organisers' overrides (--overrides), applied last: per entrant and
@@ -37,9 +44,6 @@ struct CheckRun {
 // `step` is told the name of each step as it ends.
 void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(const char*)>& step = {});
 
-// The entrant's category as the Cabrillo header gives it (3.0 fields or the
-// 2.0 CATEGORY line), "UNKNOWN" when it gives none.
-std::string CategoryOf(const LogFile& log);
 
 // A QSO as a Cabrillo QSO line, whatever format it came in.
 std::string QsoLine(const LoggedQso& qso, const std::string& ownCall);

@@ -78,12 +78,14 @@ EntrantScores ScoreEntrant(const EntrantLog& entrant, const LogJudgement& judged
     ReplayResult first = ReplayForVerdicts(station, claimed);
     if (!first.error.empty()) out.problems.push_back("the claimed replay could not run: " + first.error);
     out.claimed = Totals(first);
+    out.claimedBands = first.summary.rows;
     for (size_t k = 0; k < first.verdicts.size() && k < claimedIndex.size(); ++k) {
         for (QsoDefect d : first.verdicts[k].defects) out.defects[claimedIndex[k]] |= DefectBit(d);
     }
     ReplayResult second = ReplayForVerdicts(station, checked);
     if (!second.error.empty()) out.problems.push_back("the checked replay could not run: " + second.error);
     out.checked = Totals(second);
+    out.checkedBands = second.summary.rows;
     for (const std::string& d : first.diagnostics) out.problems.push_back(d);
     return out;
 }

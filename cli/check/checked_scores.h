@@ -13,6 +13,7 @@
 #include "crosscheck/removal_rules.h"
 #include "log/journal.h"
 #include "readers/cty_database.h"
+#include "scoring/score_walk.h"
 
 struct ScoreTotals {
     int32_t score = 0;
@@ -29,6 +30,7 @@ inline bool HasDefect(uint8_t defects, QsoDefect d) { return (defects & DefectBi
 
 struct EntrantScores {
     ScoreTotals claimed, checked;
+    std::vector<BandTally> claimedBands, checkedBands;  // the worked contest bands, 160m down to 10m
     // Per QSO of the log: the plug-in's own verdicts in the claimed replay
     // (none for a QSO outside the period, which is not replayed), and
     // whether the rules took it out of the checked log.

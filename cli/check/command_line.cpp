@@ -53,6 +53,9 @@ std::string DeclareOptions(CLI::App& app, CheckCommandLine& line, RawOptions& ra
                 "the organisers' decisions, applied last: CSV rows of file,\n"
                 "line, keep or remove, reason; a row that names no QSO is\n"
                 "listed and the run exits 1");
+    table.Value("--categories", "FILE", line.categoriesPath,
+                "the categories of ADIF logs (which carry none): CSV rows\n"
+                "of call, operator, band, power, transmitter, overlay");
     table.Value("--threads", "N", raw.threads, "threads to use (default: every core)");
     table.Flag("--timings", line.timings, "tell on stderr how long each step took");
     table.Value("--cty", "FILE", line.ctyPath, ("the country file (default " + std::string(kDefaultCtyPath) + ")").c_str());

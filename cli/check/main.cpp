@@ -87,6 +87,13 @@ int Check(int argc, char** argv) {
         }
         if (!ParseOverrides(text, run.overrides, error)) return Fail("the --overrides file " + line.overridesPath + ", " + error);
     }
+    if (!line.categoriesPath.empty()) {
+        std::string text;
+        if (!ReadWholeFile(line.categoriesPath, text, error)) {
+            return Fail("cannot read the --categories file " + line.categoriesPath + ": " + error);
+        }
+        if (!ParseCategories(text, run.categoriesByCall, error)) return Fail("the --categories file " + line.categoriesPath + ", " + error);
+    }
     if (!ReadLogFolder(run.logDir, run.options.threads, run.folder, error, order)) return Fail(error);
     std::error_code ec;
     if (std::filesystem::equivalent(run.logDir, outDir, ec)) {

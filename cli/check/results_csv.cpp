@@ -15,7 +15,7 @@ std::string ResultsCsv(const CheckRun& run) {
         const EntrantLog& e = run.folder.entrants[i];
         const EntrantScores& s = run.scores[i];
         std::vector<int> counts = VerdictCounts(run.judged[i]);
-        out += std::to_string(++rank) + "," + Field(e.call) + "," + Field(e.file) + "," + Field(run.category[i]) + "," +
+        out += std::to_string(++rank) + "," + Field(e.call) + "," + Field(e.file) + "," + Field(run.category[i].Text()) + "," +
                Field(run.country[i]) + "," + Field(run.continent[i]) + "," + std::to_string(s.claimed.score) + "," +
                std::to_string(s.checked.score) + "," + std::to_string(s.claimed.qsos) + "," +
                std::to_string(s.checked.qsos) + "," + std::to_string(s.checked.points) + "," +

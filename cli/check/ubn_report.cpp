@@ -1,6 +1,9 @@
 #include "cli/check/reports.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <map>
 
 #include "base/text.h"
 #include "base/version.h"
@@ -31,6 +34,64 @@ std::string OtherLine(const CheckRun& run, const QsoJudgement& j) {
 
 }  // namespace
 
+// Per band, claimed against checked: QSOs, points and multipliers; then
+// the multipliers the check took.
+std::string ClaimedAgainstChecked(const EntrantScores& s) {
+    std::map<std::string, std::pair<BandTally, BandTally>> bands;
+    std::vector<std::string> order;
+    for (const BandTally& b : s.claimedBands) {
+        if (!bands.count(b.band)) order.push_back(b.band);
+        bands[b.band].first = b;
+    }
+    for (const BandTally& b : s.checkedBands) {
+        if (!bands.count(b.band)) order.push_back(b.band);
+        bands[b.band].second = b;
+    }
+    std::string out = "\r\nBand        QSOs claimed/checked   Points claimed/checked   Multipliers claimed/checked\r\n";
+    auto row = [&](const std::string& band, int qc, int qk, int pc, int pk, int mc, int mk) {
+        AppendFormat(out, "%-10s %8d / %-8d %10d / %-10d %10d / %d\r\n", band.c_str(), qc, qk, pc, pk, mc, mk);
+    };
+    for (const std::string& band : order) {
+        const auto& [c, k] = bands[band];
+        row(band, c.qsos, k.qsos, c.points, k.points, c.dxcc + c.districts, k.dxcc + k.districts);
+    }
+    row("Total", s.claimed.qsos, s.checked.qsos, s.claimed.points, s.checked.points, s.claimed.dxcc + s.claimed.districts,
+        s.checked.dxcc + s.checked.districts);
+    int lostDxcc = s.claimed.dxcc - s.checked.dxcc, lostDistricts = s.claimed.districts - s.checked.districts;
+    AppendFormat(out, "Multipliers lost: %d (DXCC %d, districts %d)\r\n", lostDxcc + lostDistricts, lostDxcc, lostDistricts);
+    return out;
+}
+
+// How many of the log's QSOs in the period the cross-check faults.
+std::string ErrorRate(const LogJudgement& judged, const RemovalRules& rules) {
+    int inPeriod = 0, faulted = 0;
+    for (const QsoJudgement& j : judged.qsos) {
+        if (j.verdict == CrossVerdict::OutOfPeriod) continue;
+        ++inPeriod;
+        if (j.verdict != CrossVerdict::Confirmed && rules.Removes(j.verdict)) ++faulted;
+    }
+    return FormatText("Error rate: %d of %d QSOs (%.1f %%) removed by the cross-check\r\n", faulted, inPeriod,
+                      inPeriod ? 100.0 * faulted / inPeriod : 0.0);
+}
+
+// When every NIL has the other log's closest QSO with us the same time
+// away, the clock was most likely off for those QSOs.
+std::string TimeShiftHint(const LogJudgement& judged) {
+    int nils = 0, shown = 0;
+    int lo = INT32_MAX, hi = INT32_MIN;
+    for (const QsoJudgement& j : judged.qsos) {
+        if (j.verdict != CrossVerdict::Nil) continue;
+        ++nils;
+        if (j.otherLog < 0) continue;
+        ++shown;
+        lo = std::min(lo, j.minutesApart);
+        hi = std::max(hi, j.minutesApart);
+    }
+    if (nils < 2 || shown != nils || hi - lo > 1 || std::abs(lo) <= 1) return std::string();
+    return FormatText("Hint: all %d NILs are %d minutes from the other logs' closest QSOs with you: was the clock %s for them?\r\n",
+                      nils, lo, lo > 0 ? "fast" : "slow");
+}
+
 std::string UbnReport(const CheckRun& run, size_t i) {
     const EntrantLog& e = run.folder.entrants[i];
     const LogJudgement& judged = run.judged[i];
@@ -48,6 +109,9 @@ std::string UbnReport(const CheckRun& run, size_t i) {
                      judged.comparedForOffset);
     }
     for (const std::string& n : e.notes) out += "Note: " + n + "\r\n";
+    out += ClaimedAgainstChecked(s);
+    out += ErrorRate(judged, run.rules);
+    out += TimeShiftHint(judged);
     struct Section {
         const char* title;
         std::vector<CrossVerdict> verdicts;
@@ -124,6 +188,23 @@ std::string UbnReport(const CheckRun& run, size_t i) {
                        " by the rules): " + o->reason + "\r\n";
         }
         if (count) out += FormatText("\r\nDecided by the organisers (%d)\r\n", count) + decided;
+    }
+    // For information: where other logs copied this station wrong.
+    {
+        std::string wrong;
+        for (const auto& [l, k] : run.copiedWrong[i]) {
+            const EntrantLog& other = run.folder.entrants[l];
+            const LoggedQso& q = other.log.qsos[k];
+            const QsoJudgement& j = run.judged[l].qsos[k];
+            wrong += "  " + other.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, other.call) + "\r\n    " +
+                     (j.verdict == CrossVerdict::BustedCall ? "copied your call as " + q.call
+                                                             : "copied " + q.exchRcvd + " for the " +
+                                                                   e.log.qsos[static_cast<size_t>(j.otherQso)].exchSent + " you sent") +
+                     "\r\n";
+        }
+        out += FormatText("\r\nStations that copied your call or exchange wrong (for information, no penalty) (%zu)\r\n",
+                          run.copiedWrong[i].size()) +
+               wrong;
     }
     // What the contest rules reject in the log itself, as the plug-in judged
     // the claimed log (the checked replay judges the kept QSOs again).

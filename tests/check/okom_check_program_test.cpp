@@ -135,8 +135,13 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     std::string html = Read("out/results.html");
     EXPECT_NE(html.find("<h3>SINGLE-OP ALL LOW</h3>"), std::string::npos);
     EXPECT_NE(html.find("<li>readme.txt: neither a Cabrillo log"), std::string::npos);
-    // Self-contained: nothing fetched from elsewhere.
-    for (const char* outside : {"src=", "href=", "http:", "https:", "@import"}) EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    // Self-contained: nothing fetched from elsewhere; the only links are
+    // the calls' own reports.
+    for (const char* outside : {"src=", "http:", "https:", "@import"}) EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    for (size_t at = html.find("href="); at != std::string::npos; at = html.find("href=", at + 1)) {
+        EXPECT_EQ(html.compare(at, 10, "href=\"ubn/"), 0) << html.substr(at, 40);
+    }
+    EXPECT_NE(html.find("<a href=\"ubn/OK1AA.txt\">OK1AA</a>"), std::string::npos);
     // Its one script is allowed by its hash: no inline script or handler
     // another text might bring would run.
     EXPECT_EQ(html.find("script-src 'unsafe-inline'"), std::string::npos);
@@ -302,6 +307,45 @@ TEST_F(CheckProgram, TheOrganisersPolicyDecidesAndIsShown) {
               std::string::npos)
         << ubn;
     EXPECT_NE(ubn.find("this one was received later"), std::string::npos) << ubn;
+}
+
+// What the results page and the entrant's report show of the check: the
+// categories by their Cabrillo fields (an ADIF log's from --categories) in
+// an OK/OM and a DX table, claimed against checked with the reduction,
+// line scores, and in the report the bands claimed against checked and
+// who copied the station wrong.
+TEST_F(CheckProgram, ReportsShowWhatTheCheckTookAndWhy) {
+    Write("logs/OK1AA.log", "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\n"
+                            "CATEGORY-POWER: LOW\r\nCATEGORY-TRANSMITTER: ONE\r\n" +
+                                FormatQso(12, 0, "OK1AA", "APA", "DL1ABC", "001") + FormatQso(12, 10, "OK1AA", "APA", "DL2ABC", "001") +
+                                "END-OF-LOG:\r\n");
+    Write("logs/DL1ABC.log", "START-OF-LOG: 2.0\r\nCALLSIGN: DL1ABC\r\nCATEGORY: SINGLE-OP ALL LOW\r\n" +
+                                 FormatQso(12, 0, "DL1ABC", "001", "OK1AB", "APA") + "END-OF-LOG:\r\n");
+    Write("logs/dl2abc.adi", "<ADIF_VER:5>3.1.4 <EOH>\r\n<CALL:5>OK1AA <QSO_DATE:8>20241214 <TIME_ON:4>1230 <FREQ:6>14.200 "
+                             "<MODE:3>SSB <STX_STRING:3>001 <SRX_STRING:3>APA <EOR>\r\n");
+    Write("categories.csv", "call,operator,band,power,transmitter,overlay\r\nDL2ABC,SINGLE-OP,20M,QRP,ONE,\r\n");
+    Outcome r = Check("--categories categories.csv logs out");
+    ASSERT_LE(r.status, 1) << r.err;
+    std::string html = Read("out/results.html");
+    EXPECT_NE(html.find("<h3>SINGLE-OP ALL LOW ONE</h3>\n<h4>OK and OM stations</h4>"), std::string::npos);
+    EXPECT_NE(html.find("<h3>SINGLE-OP ALL LOW</h3>\n<h4>DX stations</h4>"), std::string::npos);
+    EXPECT_NE(html.find("<h3>SINGLE-OP 20M QRP ONE</h3>\n<h4>DX stations</h4>"), std::string::npos);
+    // OK1AA's DL2ABC QSO is NIL (DL2ABC has it an hour later): half the score.
+    EXPECT_NE(html.find("<a href=\"ubn/OK1AA.txt\">OK1AA</a></td><td class=\"t\">SINGLE-OP ALL LOW ONE</td><td class=\"t\">OK</td>"
+                        "<td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<td class=\"cut\">50.0</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<h3>By continent</h3>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td class=\"t\">APA</td><td>1</td>"), std::string::npos) << "OK1AA's district line";
+    std::string ubn = Read("out/ubn/OK1AA.txt");
+    EXPECT_NE(ubn.find("Band        QSOs claimed/checked"), std::string::npos) << ubn;
+    EXPECT_NE(ubn.find("Total             2 / 1  "), std::string::npos) << ubn;
+    EXPECT_NE(ubn.find("Error rate: 1 of 2 QSOs (50.0 %) removed by the cross-check"), std::string::npos) << ubn;
+    EXPECT_NE(ubn.find("Stations that copied your call or exchange wrong (for information, no penalty) (1)\r\n"
+                       "  DL1ABC.log:4  QSO: 14200 PH 2024-12-14 1200 DL1ABC"),
+              std::string::npos)
+        << ubn;
+    EXPECT_NE(ubn.find("    copied your call as OK1AB\r\n"), std::string::npos) << ubn;
 }
 
 // An old logging program writes Windows-1252: the JSON has the texts as
