@@ -318,8 +318,15 @@
   $('country-file').addEventListener('change', async (e) => {
     const file = e.target.files[0];
     if (!file) return;
-    country = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()), origin: 'your disk' };
-    await sendCountry(country);
+    try {
+      const picked = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()), origin: 'your disk' };
+      await sendCountry(picked);
+      country = picked;
+    } catch (failure) {
+      $('country-name').textContent = `The country file ${file.name} could not be read (${failure.message}): ` +
+        `the page scores with ${country.name} from ${country.origin}`;
+      return;
+    }
     scoreLog();
   });
   for (const id of ['filter-verdict', 'filter-band']) $(id).addEventListener('change', showQsos);
