@@ -187,8 +187,17 @@ async function scoreCase(c, n) {
   };
   const got = await downloads(page);
   const cli = runOkomScore(folder, command);
+  // The page is the same without the output files: okom-score with the
+  // options and the log alone, in a folder of its own.
+  const word = String.raw`(?:'[^']*(?:'\''[^']*)*'|\S+)`;
+  const bare = command.replace(new RegExp(String.raw` --(?:cabrillo|csv|json|report-html) ${word}`, 'g'), '');
+  const plainFolder = path.join(caseDir, `run-${n}-plain`);
+  mkdirSync(plainFolder, { recursive: true });
+  for (const f of [logName, country]) copyFileSync(path.join(folder, f), path.join(plainFolder, f));
+  const plain = runOkomScore(plainFolder, bare);
 
-  check(shown.page === decode(cli.stdout), `${label}: the result page differs from okom-score's`);
+  check(shown.page === decode(cli.stdout) && cli.stdout.equals(plain.stdout),
+    `${label}: the result page differs from okom-score's (${bare})`);
   const cliLines = decode(cli.stderr).split('\n').filter((l, i, all) => i < all.length - 1 || l !== '');
   check(JSON.stringify(shown.messages) === JSON.stringify(cliLines),
     `${label}: the notes differ from okom-score's:\n  page: ${shown.messages.join('\n        ')}\n  cli:  ${cliLines.join('\n        ')}`);
