@@ -92,7 +92,8 @@ void BM_OkomScoreAllReports(benchmark::State& state) {
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("okom-score failed");
     }
-    std::system(("rm -rf '" + out + "'").c_str());
+    // A scratch folder left behind is no fault of the benchmark.
+    if (std::system(("rm -rf '" + out + "'").c_str()) != 0) state.counters["scratch_left"] = 1;
 }
 
 // okom-score alone on the same log, for comparison.

@@ -20,6 +20,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/CHANGELOG.md DES
 # Debian's place and name for the license.
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${STATS_DOC_DIR} RENAME copyright)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/rules.md DESTINATION ${STATS_DOC_DIR} OPTIONAL)
+# What okom-score --help and okom-check's results point to: the JSON
+# formats and their schemas.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/okom-score-json.md ${CMAKE_SOURCE_DIR}/docs/okom-score-report.schema.json
+              ${CMAKE_SOURCE_DIR}/docs/okom-check.schema.json DESTINATION ${STATS_DOC_DIR})
 
 # One line of the man page's NAME section per tool; a tool without one
 # still gets its page.
@@ -27,6 +31,28 @@ set(STATS_TOOL_SUMMARY_okom-score "score an OK-OM DX Contest (SSB) log with the 
 set(STATS_TOOL_SUMMARY_okom-samplegen "write a reproducible OK-OM DX Contest (SSB) sample log")
 set(STATS_TOOL_SUMMARY_okom-check "cross-check the logs of an OK-OM DX Contest (SSB)")
 set(STATS_TOOL_SUMMARY_okom-contestgen "write the logs of a whole simulated OK-OM DX Contest (SSB) with their truth")
+
+# A line of the package's description as Debian wants it: at most 80
+# columns, a longer one broken at a blank and continued three blanks in.
+function(stats_wrap_description_line line out)
+  string(REPLACE " " ";" words "${line}")
+  set(text "")
+  set(current "")
+  foreach(word IN LISTS words)
+    if(current STREQUAL "")
+      set(current " ${word}")
+      continue()
+    endif()
+    string(LENGTH "${current} ${word}" length)
+    if(length GREATER 80)
+      string(APPEND text "${current}\n")
+      set(current "   ${word}")
+    else()
+      string(APPEND current " ${word}")
+    endif()
+  endforeach()
+  set(${out} "${text}${current}" PARENT_SCOPE)
+endfunction()
 
 # Every tool this build has: run once the whole tree is read, so a tool's
 # folder may come after this file.
@@ -39,11 +65,19 @@ function(stats_install_tools)
       continue()
     endif()
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # The compilers' names in .comment are of no use in a package (lintian:
+    # binary-has-unneeded-section); strip leaves them, so they go here.
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${tool}\" RESULT_VARIABLE failed)
+                  if(failed)
+                    message(FATAL_ERROR \"objcopy could not remove .comment from ${tool}\")
+                  endif()")
     set(summary "${STATS_TOOL_SUMMARY_${tool}}")
     if(NOT summary)
       set(summary "a tool of the OK-OM DX Contest (SSB) statistics")
     endif()
-    string(APPEND description "\n ${tool}: ${summary}")
+    stats_wrap_description_line("${tool}: ${summary}" line)
+    string(APPEND description "\n${line}")
     set(page ${CMAKE_BINARY_DIR}/man/${tool}.1)
     # The page from the tool's own --help, so it never tells other options.
     add_custom_command(OUTPUT ${page}.gz
@@ -80,5 +114,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${STATS_DIST_DIR})
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/cpack)
+
+# Debian's change log of a native package, from CHANGELOG.md.
+set(STATS_DEBIAN_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${STATS_DEBIAN_CHANGELOG}
+  COMMAND ${CMAKE_SOURCE_DIR}/packaging/debian-changelog.sh ${CMAKE_SOURCE_DIR}/CHANGELOG.md ${PROJECT_VERSION}
+          "${CPACK_PACKAGE_CONTACT}" ${STATS_DEBIAN_CHANGELOG}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/debian-changelog.sh ${CMAKE_SOURCE_DIR}/CHANGELOG.md
+  COMMENT "Writing the package's Debian change log"
+  VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${STATS_DEBIAN_CHANGELOG})
+install(FILES ${STATS_DEBIAN_CHANGELOG} DESTINATION ${STATS_DOC_DIR})
 
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL stats_install_tools)

@@ -1,6 +1,8 @@
 #!/bin/bash
 # The release files as their users meet them, with nothing installed on this
 # machine:
+#   - lintian -I finds nothing to say of the Debian package (no error,
+#     warning or information tag: its change log, description, hardening);
 #   - the Debian package names its version and hamradio-files, unpacks
 #     (dpkg-deb -x) into a folder with every tool of the build, its man page,
 #     the README and the license, and its okom-score scores a sample as the
@@ -53,11 +55,30 @@ for tool in "${tools[@]}"; do
   fi
 done
 doc="$usr/share/doc/okom-tools"
-for file in README.md CHANGELOG.md copyright; do
+for file in README.md CHANGELOG.md copyright changelog.gz okom-score-json.md okom-score-report.schema.json \
+            okom-check.schema.json; do
   [ -s "$doc/$file" ] || fail "the package has no $doc/$file"
 done
+zcat "$doc/changelog.gz" | head -n 1 | grep -q "^okom-tools ($version) " ||
+  fail "the package's changelog.gz does not begin with version $version"
 grep -q '^MIT License' "$doc/copyright" || fail "the package's copyright is not the MIT License"
-ok "okom-tools $version: ${tools[*]}, man pages, README, license; Depends: $(dpkg-deb -f "$deb" Depends)"
+ok "okom-tools $version: ${tools[*]}, man pages, README, license, change log, JSON formats; Depends: $(dpkg-deb -f "$deb" Depends)"
+
+# lintian as Debian's archive would run it, information tags included: any
+# tag fails (lintian warns on standard error when run as root).
+if command -v lintian >/dev/null; then
+  lintian -I --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>"$tmp/lintian-errors"
+  if grep -qE '^[EWIPX]: ' "$tmp/lintian"; then
+    fail "lintian -I on the package:"
+    cat "$tmp/lintian" >&2
+  elif grep -qvE 'running with root privileges' "$tmp/lintian-errors"; then
+    fail "lintian could not check the package: $(cat "$tmp/lintian-errors")"
+  else
+    ok "lintian -I: no tag"
+  fi
+else
+  fail "no lintian (scripts/install-deps.sh installs it)"
+fi
 
 # The packaged okom-score scores a sample log as the build's does.
 sample="$here/samples/ok-station.cbr"
