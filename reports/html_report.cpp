@@ -3,6 +3,7 @@
 #include "base/version.h"
 #include "log/contest_rules.h"
 #include "reports/analysis_html.h"
+#include "reports/head_to_head_html.h"
 #include "reports/html_page.h"
 #include "reports/rate_series.h"
 #include "reports/svg_charts.h"
@@ -17,6 +18,10 @@ const char kReportStyle[] =
     ".walls figure{margin:0}.chart{max-width:45rem}"
     ".codes{font-family:ui-monospace,'DejaVu Sans Mono',monospace;font-size:0.9rem}"
     "ul.missing{margin:0.2rem 0;padding-left:1.1rem}"
+    "h4{font-size:0.95rem;margin:0.6rem 0 0.2rem}ul.one-sided{margin:0.2rem 0;padding-left:1.1rem}"
+    // Both stations' nine columns fit a 360 px phone only smaller.
+    "@media (max-width:480px){table.head-to-head{font-size:0.6rem}"
+    "table.head-to-head th,table.head-to-head td{padding:0.1rem 0.06rem}}"
     "caption{text-align:left;font-size:0.85rem;color:var(--muted)}ul.best{padding-left:1.1rem}"
     ".legend .break{background:#8d8d8d;opacity:0.5}.legend .best-window{background:#fbc02d;opacity:0.6}";
 
@@ -82,7 +87,8 @@ std::string BandSection(const BandReport& b) {
 
 }  // namespace
 
-std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis) {
+std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis,
+                             const HeadToHead* comparison) {
     const BandTally& total = log.summary.total;
     std::string title = "OK-OM DX Contest (SSB): " + (log.ownCall.empty() ? std::string("?") : log.ownCall);
     std::string body = "<header><h1>" + HtmlEscape(title) + "</h1>";
@@ -134,6 +140,7 @@ std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& repor
                 std::to_string(report.noCountry.points) + " points</p>";
     }
     body += "</section>";
+    if (comparison) body += HeadToHeadSectionHtml(*comparison);
 
     body += std::string("<footer><p class=\"muted\">okom-score ") + stats::kVersion + "</p></footer>";
     return HtmlDocument(title, body, kReportStyle);

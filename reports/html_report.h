@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "reports/head_to_head.h"
 #include "reports/log_analysis.h"
 #include "reports/multiplier_report.h"
 #include "reports/scored_log.h"
 
-std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis);
+// With a head-to-head (okom-score --compare), its section too.
+std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis,
+                             const HeadToHead* comparison = nullptr);

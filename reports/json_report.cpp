@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "base/task_launch.h"
@@ -172,6 +173,47 @@ json Operating(const OperatingTime& op) {
     return out;
 }
 
+json OneSidedJson(const OneSided& side) {
+    json out = json::object();
+    for (const auto& [key, what, list] : {std::tuple{"calls", "call", &side.calls}, std::tuple{"dxcc", "prefix", &side.dxcc},
+                                          std::tuple{"districts", "district", &side.districts}}) {
+        json entries = json::array();
+        for (const WorkedOnlyBy& w : *list) {
+            entries.push_back({{"band", w.band}, {what, JsonText(w.what)}, {"time", JsonTime(TimeOfSeconds(w.seconds))}});
+        }
+        out[key] = std::move(entries);
+    }
+    return out;
+}
+
+json ComparisonJson(const HeadToHead& h) {
+    const ScoredLog& other = *h.theirs;
+    json about = json::object();
+    about["file"] = JsonText(other.file);
+    about["ownCall"] = JsonText(other.ownCall);
+    about["ownPrefix"] = JsonText(other.ownPrefix);
+    about["ownContinent"] = JsonText(other.ownContinent);
+    json bands = json::array();
+    for (const HeadToHeadBand& b : h.bands) bands.push_back({{"band", b.band}, {"mine", Tally(b.mine)}, {"other", Tally(b.theirs)}});
+    auto score = [](const ScoredLog& log) {
+        json s = Tally(log.summary.total);
+        s["claimed"] = log.summary.score;
+        return s;
+    };
+    json hours = json::array();
+    for (const HeadToHeadHour& r : h.hours) {
+        hours.push_back({{"hour", JsonTime(TimeOfSeconds(r.hour * 3600))}, {"mine", r.mine}, {"other", r.theirs}});
+    }
+    json out = json::object();
+    out["other"] = std::move(about);
+    out["score"] = {{"mine", score(*h.mine)}, {"other", score(other)}};
+    out["bands"] = std::move(bands);
+    out["onlyMine"] = OneSidedJson(h.onlyMine);
+    out["onlyOther"] = OneSidedJson(h.onlyTheirs);
+    out["hours"] = std::move(hours);
+    return out;
+}
+
 }  // namespace
 
 Json AnalysisJson(const LogAnalysis& a) {
@@ -187,7 +229,7 @@ Json AnalysisJson(const LogAnalysis& a) {
 }
 
 bool WriteJsonReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis,
-                     const TextSink& write) {
+                     const TextSink& write, const HeadToHead* comparison) {
     json bands = json::array();
     for (const BandReport& b : report.bands) bands.push_back(Band(b));
     json continents = json::array();
@@ -215,6 +257,7 @@ bool WriteJsonReport(const ScoredLog& log, const MultiplierReport& report, const
     out["continents"] = std::move(continents);
     out["noCountry"] = std::move(noCountry);
     out["analysis"] = AnalysisJson(analysis);
+    if (comparison) out["comparison"] = ComparisonJson(*comparison);
     // The QSOs come last: the document is dumped with their list empty,
     // and the rows, dumped a round at a time, go between its brackets.
     out["qsos"] = json::array();
@@ -228,11 +271,15 @@ bool WriteJsonReport(const ScoredLog& log, const MultiplierReport& report, const
     return write(text) && WriteQsoRows(log, write) && write("]}\n");
 }
 
-std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis) {
+std::string RenderJsonReport(const ScoredLog& log, const MultiplierReport& report, const LogAnalysis& analysis,
+                             const HeadToHead* comparison) {
     std::string text;
-    WriteJsonReport(log, report, analysis, [&text](std::string_view piece) {
-        text += piece;
-        return true;
-    });
+    WriteJsonReport(
+        log, report, analysis,
+        [&text](std::string_view piece) {
+            text += piece;
+            return true;
+        },
+        comparison);
     return text;
 }

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "log/contest_rules.h"
 #include "reports/dxcc_gaps.h"
+#include "reports/text_wrap.h"
 
 int BandReport::MissingCount() const {
     int n = 0;
@@ -51,20 +52,6 @@ std::vector<ContinentTally> TallyContinents(const std::vector<ScoredQso>& qsos, 
         return ContinentRank(a.continent) < ContinentRank(b.continent);
     });
     return out;
-}
-
-// Words after an indent, wrapped before the 79th column.
-void AppendWrapped(std::string& out, const std::string& indent, const std::vector<std::string_view>& words) {
-    std::string line = indent;
-    for (std::string_view w : words) {
-        if (line.size() > indent.size() && line.size() + 1 + w.size() > 78) {
-            out += line + "\n";
-            line = indent;
-        }
-        if (line.size() > indent.size()) line += ' ';
-        line += w;
-    }
-    out += line + "\n";
 }
 
 std::vector<std::string_view> Views(const std::vector<std::string>& texts) {

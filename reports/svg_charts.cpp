@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "base/text.h"
 #include "reports/html_page.h"
@@ -121,6 +122,34 @@ std::string HourlyBarsSvg(const std::vector<HourRate>& hours, const std::vector<
         out += "</g>";
     }
     AppendMarks(out, marks, first, slots, false);
+    return out + "</svg>";
+}
+
+std::string PairedBarsSvg(const std::vector<PairedHour>& hours, const std::string& leftName,
+                          const std::string& rightName) {
+    std::string out = SvgOpen("chart paired", kWidth, kHeight, "QSOs per hour of " + leftName + " and " + rightName);
+    if (hours.empty()) return out + "<text x=\"270\" y=\"120\" text-anchor=\"middle\">No counted QSOs</text></svg>";
+    const int64_t first = hours.front().hour, slots = hours.back().hour - first + 1;
+    int64_t most = 0;
+    for (const PairedHour& h : hours) most = std::max<int64_t>(most, std::max(h.left, h.right));
+    const int64_t step = NiceStep(most), top = (most + step - 1) / step * step;
+    AppendAxes(out, top, step, first, slots);
+    const double slot = kPlotW / static_cast<double>(slots), barW = std::max(0.5, slot * 0.39);
+    for (const PairedHour& h : hours) {
+        const double x = kLeft + slot * static_cast<double>(h.hour - first) + slot * 0.11;
+        out += "<g class=\"hour-pair\" data-hour=\"" + HourLabel(h.hour) + "\" data-left=\"" + std::to_string(h.left) +
+               "\" data-right=\"" + std::to_string(h.right) + "\"><title>" + HourLabel(h.hour) + ":00 UTC: " +
+               HtmlEscape(leftName) + " " + std::to_string(h.left) + ", " + HtmlEscape(rightName) + " " +
+               std::to_string(h.right) + " QSOs</title>";
+        for (const auto& [n, left, colour] : {std::tuple{h.left, true, "#1565c0"}, std::tuple{h.right, false, "#ef6c00"}}) {
+            if (n == 0) continue;
+            const double height = kPlotH * n / static_cast<double>(top);
+            out += std::string("<rect class=\"") + (left ? "left" : "right") + "\" x=\"" + Num(left ? x : x + barW) +
+                   "\" y=\"" + Num(kTop + kPlotH - height) + "\" width=\"" + Num(barW) + "\" height=\"" + Num(height) +
+                   "\" fill=\"" + colour + "\"/>";
+        }
+        out += "</g>";
+    }
     return out + "</svg>";
 }
 

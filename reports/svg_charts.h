@@ -25,6 +25,16 @@ struct TimeSpanMark {
 // per hour with QSOs, over a time axis from the first to the last of them.
 std::string HourlyBarsSvg(const std::vector<HourRate>& hours, const std::vector<TimeSpanMark>& marks = {});
 
+// Two stations' QSOs per hour side by side: one <g class="hour-pair"> per
+// hour either has QSOs in, LOG's bar left, OTHER's right, over one time axis.
+struct PairedHour {
+    int64_t hour = 0;
+    int32_t left = 0;
+    int32_t right = 0;
+};
+std::string PairedBarsSvg(const std::vector<PairedHour>& hours, const std::string& leftName,
+                          const std::string& rightName);
+
 // The score at the end of each hour, as a rising line over the same axis.
 std::string ScoreLineSvg(const std::vector<ScoreStep>& steps, const std::vector<TimeSpanMark>& marks = {});
 

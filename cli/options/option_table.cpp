@@ -34,7 +34,10 @@ CLI::Option* OptionTable::Flag(const std::string& names, bool& target, const cha
 
 void OptionTable::Row(const std::string& shown, const std::string& help) {
     std::string row = "  " + shown;
-    if (!help.empty()) row.resize(std::max(row.size() + 1, m_column), ' ');
+    // help2man tells an option from its description by two blanks: an
+    // option too wide for them has its description on the next line.
+    if (!help.empty() && row.size() + 2 > m_column) row += "\n" + std::string(m_column, ' ');
+    else if (!help.empty()) row.resize(m_column, ' ');
     for (size_t from = 0; from < help.size();) {
         const size_t end = help.find('\n', from);
         row.append(help, from, end == std::string::npos ? std::string::npos : end - from);

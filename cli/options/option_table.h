@@ -27,8 +27,10 @@ public:
     // A row for options shown together, or a row of its own.
     void Row(const std::string& shown, const std::string& help);
 
-    // The rows: the option as shown, padded to the column (one blank at
-    // least), then its description, whose further lines start at the column.
+    // The rows: the option as shown, padded to the column, then its
+    // description, whose further lines start at the column; an option that
+    // leaves fewer than two blanks before the column has its description
+    // start on the next line.
     std::string Rows() const;
 
 private:

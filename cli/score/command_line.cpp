@@ -17,7 +17,7 @@ namespace {
 // What the table parses into before it is checked and converted.
 struct RawOptions {
     std::vector<std::string> logs;
-    std::string ownCall, ownPrefix, ownContinent, start, end;
+    std::string ownCall, ownPrefix, ownContinent, start, end, breakMinutes;
     // One per header field, in the order of HeaderFields().
     std::vector<std::vector<std::string>> headerValues;
 };
@@ -61,19 +61,38 @@ std::string DeclareOptions(CLI::App& app, CliOptions& o, RawOptions& raw) {
     table.Flag("--report", o.report,
                "after the page, the multiplier report: per band the\n"
                "QSOs, points, dupes and bad QSOs, the DXCC prefixes\n"
-               "in order of first QSO, the districts worked and\n"
-               "those not worked by region; per continent the QSOs,\n"
-               "points and countries");
+               "in order of first QSO and those worked only on other\n"
+               "bands, the districts worked and those not worked by\n"
+               "region; per continent the QSOs, points and countries\n"
+               "(/MM and /AM stations, in no country, apart); then\n"
+               "the best 60 and 10 minutes and clock hour, the\n"
+               "breaks and on-time, the rate sheet (QSOs per clock\n"
+               "hour and band) and, hour by hour, band changes and\n"
+               "new multipliers with their running totals");
+    table.Value("--break-minutes", "N", raw.breakMinutes,
+                "a gap of N minutes or more between two QSOs is a\n"
+                "break (default 60), in every report");
+    table.Value("--compare", "OTHER", o.comparePath,
+                "score the log OTHER (Cabrillo or ADIF, its own call\n"
+                "from its own header, the same --start and --end)\n"
+                "beside LOG and print the head-to-head after the\n"
+                "page: per band both QSOs, points and multipliers,\n"
+                "the calls and multipliers one worked and the other\n"
+                "did not (with when), QSOs per hour of each; also in\n"
+                "--json and --report-html, not in --csv");
     table.Value("--json", "FILE", o.jsonPath,
-                "the score, bands, multipliers, missing districts and\n"
-                "every QSO as JSON (docs/okom-score-json.md); - for\n"
+                "the score, bands, multipliers, missing districts,\n"
+                "the analysis and every QSO as JSON (described in\n"
+                "/usr/share/doc/okom-tools/okom-score-json.md); - for\n"
                 "standard output, which then carries the JSON alone");
     table.Value("--csv", "FILE", o.csvPath,
                 "every QSO as CSV (RFC 4180), with country name and\n"
-                "continent; - for standard output, alone");
+                "continent, frequency, mode, reports and exchanges;\n"
+                "- for standard output, alone");
     table.Value("--report-html", "FILE", o.reportHtmlPath,
                 "one self-contained HTML page: result page, band\n"
-                "table, multiplier report and charts; - as above");
+                "table, multiplier report, analysis and charts; - as\n"
+                "above");
     table.Value("--journal", "FILE", o.journalPath, "write the bad-QSO journal the plug-in keeps");
     table.Value("--cabrillo", "FILE", o.cabrilloPath,
                 "write the Cabrillo 3.0 file of the plug-in's export;\n"
@@ -119,6 +138,17 @@ bool ContestTime(const char* option, const std::string& text, COleDateTime& time
     return false;
 }
 
+// A whole number of minutes from 1 to a week.
+bool BreakMinutes(const std::string& text, int& minutes, std::string& error) {
+    const std::string digits = TrimWhiteSpace(text);
+    const bool number = !digits.empty() && digits.size() <= 5 &&
+                        digits.find_first_not_of("0123456789") == std::string::npos;
+    minutes = number ? std::stoi(digits) : 0;
+    if (minutes >= 1 && minutes <= 7 * 24 * 60) return true;
+    error = "--break-minutes \"" + text + "\" is not a number of minutes from 1 to 10080";
+    return false;
+}
+
 }  // namespace
 
 bool ParseCommandLine(int argc, const char* const* argv, CliOptions& o, std::string& error) {
@@ -128,6 +158,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CliOptions& o, std::str
     if (!ParseOptions(app, argc, argv, error)) return false;
     if (app.count("--start") && !ContestTime("--start", raw.start, o.start, error)) return false;
     if (app.count("--end") && !ContestTime("--end", raw.end, o.end, error)) return false;
+    if (app.count("--break-minutes") && !BreakMinutes(raw.breakMinutes, o.breakMinutes, error)) return false;
     o.ownCall = ToUpperAscii(TrimWhiteSpace(raw.ownCall));
     o.ownPrefix = TrimWhiteSpace(raw.ownPrefix);
     o.ownContinent = ToUpperAscii(TrimWhiteSpace(raw.ownContinent));

@@ -32,6 +32,8 @@ struct CliOptions {
     std::string jsonPath;         // "-": standard output, alone
     std::string csvPath;          // the same
     std::string reportHtmlPath;   // the same
+    std::string comparePath;      // OTHER of --compare: scored beside LOG
+    int breakMinutes = 60;        // a gap this long between QSOs is a break
     std::vector<std::pair<const HeaderField*, std::string>> headerValues;
 };
 

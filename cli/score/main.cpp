@@ -155,62 +155,154 @@ void ReturnFreedMemory() {
 #endif
 }
 
-int Run(const CliOptions& options) {
-    std::string text, error;
-    bool fromStdin = options.logPath == "-";
-    std::string logName = fromStdin ? "stdin" : options.logPath;
-    if (!(fromStdin ? ReadLogDescriptor(STDIN_FILENO, kMaxLogBytes, text, error)
-                    : ReadLogFile(options.logPath, kMaxLogBytes, text, error))) {
-        return Fail("cannot read the log " + logName + ": " + error);
+// Reads a log's bytes: LOG, or OTHER of --compare; "-" is standard input.
+bool ReadLogText(const std::string& path, std::string& text, std::string& error) {
+    const bool fromStdin = path == "-";
+    if (fromStdin ? ReadLogDescriptor(STDIN_FILENO, kMaxLogBytes, text, error)
+                  : ReadLogFile(path, kMaxLogBytes, text, error)) {
+        return true;
     }
-    CtyDatabase cty;
-    if (!LoadCountryFile(options.ctyPath, cty, error)) return Fail(error);
-    cty.KeepWaeCountries(options.wae);
+    error = "cannot read the log " + (fromStdin ? std::string("stdin") : path) + ": " + error;
+    return false;
+}
 
-    LogFile log = ReadLog(text);
+// A log read and made ready for the core: its QSOs in time order, those in
+// the period to be handed over, the own station.
+struct PreparedLog {
+    std::string name;  // as the messages and reports name it
+    LogFile log;
+    std::string ownCall;
+    std::vector<size_t> scored;  // the QSOs in the period, handed over
+    StationSetup station;
+    size_t readQsos = 0;  // kept when the QSOs go before the end
+
+    HandedQsos Handed(const CtyDatabase& cty) const {
+        return HandedQsos{scored.size(), [this, &cty](size_t i) { return HostQso(log.qsos[scored[i]], ownCall, cty); }};
+    }
+    // The replay's verdict of each logged QSO, null for one not handed over.
+    std::vector<const QsoVerdict*> VerdictOf(const ReplayResult& replay) const {
+        std::vector<const QsoVerdict*> of(log.qsos.size(), nullptr);
+        for (size_t k = 0; k < scored.size() && k < replay.verdicts.size(); ++k) of[scored[k]] = &replay.verdicts[k];
+        return of;
+    }
+};
+
+// The log's text read into QSOs; its problems and notes go to standard
+// error. The station options are LOG's: OTHER of --compare (compared) is
+// prepared with none, so its own call and country are its own. False with
+// the message when the log cannot be scored.
+bool PrepareLog(const std::string& name, bool compared, std::string& text, const CliOptions& options,
+                const CtyDatabase& cty, PreparedLog& out, std::string& error) {
+    out.name = name;
+    out.log = ReadLog(text);
     std::string().swap(text);  // the QSOs are read: the file's bytes are not needed again
-    log.qsos.shrink_to_fit();  // the list grew by doubling: up to half of it was room
-    if (!log.unreadable.empty()) return Fail("cannot read the log " + logName + ": " + log.unreadable);
-    for (const LogProblem& p : log.problems) {
-        std::fprintf(stderr, "%s:%d: %s\n", logName.c_str(), p.line, p.reason.c_str());
+    out.log.qsos.shrink_to_fit();  // the list grew by doubling: up to half of it was room
+    out.readQsos = out.log.qsos.size();
+    LogFile& log = out.log;
+    if (!log.unreadable.empty()) {
+        error = "cannot read the log " + name + ": " + log.unreadable;
+        return false;
     }
+    for (const LogProblem& p : log.problems) std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), p.line, p.reason.c_str());
     for (const std::vector<LogProblem>* notes : {&log.notes, &log.incomplete}) {
-        for (const LogProblem& p : *notes) std::fprintf(stderr, "%s:%d: note: %s\n", logName.c_str(), p.line, p.reason.c_str());
+        for (const LogProblem& p : *notes) std::fprintf(stderr, "%s:%d: note: %s\n", name.c_str(), p.line, p.reason.c_str());
     }
-    std::string ownCall = OwnCall(options, log);
-    if (ownCall.empty() && log.qsos.empty()) {
+    out.ownCall = OwnCall(options, log);
+    if (out.ownCall.empty() && log.qsos.empty()) {
         // The own call would come from a QSO: that none was read is the news.
-        return Fail(log.problems.empty() ? "the log " + logName + " holds no QSO"
-                                         : "no QSO of the log " + logName + " could be read (" +
-                                               std::to_string(log.problems.size()) + " lines or records left out)");
+        error = log.problems.empty() ? "the log " + name + " holds no QSO"
+                                     : "no QSO of the log " + name + " could be read (" +
+                                           std::to_string(log.problems.size()) + " lines or records left out)";
+        return false;
     }
-    if (ownCall.empty()) return Fail("the log names no own call sign: give --call CALL");
+    if (out.ownCall.empty()) {
+        error = compared ? "the log " + name + " of --compare names no own call sign (no CALLSIGN:, no own call in its QSOs)"
+                         : "the log names no own call sign: give --call CALL";
+        return false;
+    }
     if (SortByTime(log.qsos)) {
-        Note(logName + ": the QSOs are not in time order: they are judged sorted by time (QSOs of the same time in "
-                       "file order), as the host would have logged them");
+        Note(name + ": the QSOs are not in time order: they are judged sorted by time (QSOs of the same time in "
+                    "file order), as the host would have logged them");
     }
     Warn(ForeignContestWarning(log));
     if (!log.qsos.empty()) Warn(OldCountryFileWarning(cty, options.ctyPath, log.qsos.front().time));
 
     // QSOs outside the contest period are not handed over: the host would
     // not have them in the contest log.
-    std::vector<size_t> scored;
-    scored.reserve(log.qsos.size());
+    out.scored.reserve(log.qsos.size());
     for (size_t i = 0; i < log.qsos.size(); ++i) {
         const LoggedQso& q = log.qsos[i];
         if (InContestPeriod(q.time, ContestPeriod{options.start, options.end})) {
-            scored.push_back(i);
+            out.scored.push_back(i);
         } else {
-            std::fprintf(stderr, "%s:%d: note: QSO at %s is outside the contest period: not scored\n", logName.c_str(),
+            std::fprintf(stderr, "%s:%d: note: QSO at %s is outside the contest period: not scored\n", name.c_str(),
                          q.line, q.time.Format("%Y-%m-%d %H:%M").c_str());
         }
     }
-    auto hostForm = [&](size_t i) { return HostQso(log.qsos[i], ownCall, cty); };
-    HandedQsos handed{scored.size(), [&](size_t i) { return hostForm(scored[i]); }};
+    out.station = MakeStationSetup(out.ownCall, cty, log.qsos, options.start, options.end);
+    return OwnCountry(options, cty, out.station, error);
+}
 
-    StationSetup station = MakeStationSetup(ownCall, cty, log.qsos, options.start, options.end);
-    if (!OwnCountry(options, cty, station, error)) return Fail(error);
+// OTHER of --compare scored with the same core and period as LOG, for the
+// head-to-head.
+bool ScoreOther(const CliOptions& options, const CtyDatabase& cty, PreparedLog& other, ScoredLog& scored,
+                std::string& error) {
+    CliOptions own = options;  // LOG's station options are not OTHER's
+    own.ownCall.clear();
+    own.ownPrefix.clear();
+    own.ownContinent.clear();
+    own.logPath = options.comparePath;
+    std::string text;
+    if (!ReadLogText(options.comparePath, text, error)) return false;
+    const std::string name = options.comparePath == "-" ? "stdin" : options.comparePath;
+    if (!PrepareLog(name, true, text, own, cty, other, error)) return false;
+    ReplayWants wants;
+    wants.verdicts = true;
+    wants.walk = true;
+    wants.journal = false;
+    const HandedQsos handed = other.Handed(cty);
+    ReplayResult replay = ReplayLog(other.station, handed, false, wants);
+    if (!replay.error.empty()) {
+        error = other.name + ": " + replay.error;
+        return false;
+    }
+    for (const std::string& d : replay.diagnostics) Note(d);
+    scored = BuildScoredLog(other.name, other.station, other.log.qsos, other.VerdictOf(replay), replay, cty);
+    // The scored log is all the head-to-head reads: the read one and the
+    // replay go before LOG's are made.
+    std::vector<LoggedQso>().swap(other.log.qsos);
+    std::vector<size_t>().swap(other.scored);
+    return true;
+}
 
+bool LinesLeftOut(const PreparedLog& p) {
+    if (p.log.problems.empty() && p.log.incomplete.empty()) return false;
+    std::fprintf(stderr, "okom-score: %s: %zu QSOs scored, %zu lines or records left out%s\n", p.name.c_str(),
+                 p.readQsos, p.log.problems.size(), p.log.incomplete.empty() ? "" : ", the log may be cut short");
+    return true;
+}
+
+int Run(const CliOptions& options) {
+    std::string text, error;
+    if (!ReadLogText(options.logPath, text, error)) return Fail(error);
+    CtyDatabase cty;
+    if (!LoadCountryFile(options.ctyPath, cty, error)) return Fail(error);
+    cty.KeepWaeCountries(options.wae);
+
+    PreparedLog mine;
+    if (!PrepareLog(options.logPath == "-" ? "stdin" : options.logPath, false, text, options, cty, mine, error)) {
+        return Fail(error);
+    }
+    // OTHER is read and scored before anything is written: one that cannot
+    // be read ends the run as a bad LOG does.
+    PreparedLog theirs;
+    ScoredLog other;
+    if (!options.comparePath.empty() && !ScoreOther(options, cty, theirs, other, error)) return Fail(error);
+    ReturnFreedMemory();
+
+    LogFile& log = mine.log;
+    const StationSetup& station = mine.station;
+    const HandedQsos handed = mine.Handed(cty);
     const bool reports = WantsReports(options);
     ReplayWants wants;
     wants.verdicts = options.qsoTable || reports;
@@ -222,11 +314,11 @@ int Run(const CliOptions& options) {
     for (const std::string& d : replay.diagnostics) Note(d);
     Warn(NothingCountedWarning(replay.countedQsos));
 
-    std::vector<const QsoVerdict*> verdictOf(log.qsos.size(), nullptr);
-    for (size_t k = 0; k < scored.size() && k < replay.verdicts.size(); ++k) verdictOf[scored[k]] = &replay.verdicts[k];
+    std::vector<const QsoVerdict*> verdictOf = mine.VerdictOf(replay);
     if (!ReportTakesStandardOutput(options)) {
         std::fwrite(replay.page.data(), 1, replay.page.size(), stdout);
         if (options.qsoTable) {
+            auto hostForm = [&](size_t i) { return HostQso(log.qsos[i], mine.ownCall, cty); };
             std::string table = QsoTable(log.qsos, hostForm, verdictOf);
             std::fwrite(table.data(), 1, table.size(), stdout);
         }
@@ -243,24 +335,19 @@ int Run(const CliOptions& options) {
         written &= WriteOutput("the host script", options.hostScriptPath, HostScript(station, handed, options.html));
     }
     if (!options.cabrilloPath.empty()) written &= WriteCabrillo(options, log, station, handed);
-    const size_t readQsos = log.qsos.size();
     if (reports) {
         ReturnFreedMemory();
-        const ScoredLog scored = BuildScoredLog(logName, station, log.qsos, verdictOf, replay, cty);
+        const ScoredLog scored = BuildScoredLog(mine.name, station, log.qsos, verdictOf, replay, cty);
         std::vector<const QsoVerdict*>().swap(verdictOf);
         std::vector<QsoVerdict>().swap(replay.verdicts);
         std::vector<LoggedQso>().swap(log.qsos);
         ReturnFreedMemory();
-        written &= WriteReports(options, scored);
+        written &= WriteReports(options, scored, options.comparePath.empty() ? nullptr : &other);
     }
     if (!written) return kCannotRun;
 
-    if (!log.problems.empty() || !log.incomplete.empty()) {
-        std::fprintf(stderr, "okom-score: %s: %zu QSOs scored, %zu lines or records left out%s\n", logName.c_str(),
-                     readQsos, log.problems.size(), log.incomplete.empty() ? "" : ", the log may be cut short");
-        return kLinesLeftOut;
-    }
-    return kAllRead;
+    const bool leftOut = LinesLeftOut(mine);
+    return LinesLeftOut(theirs) || leftOut ? kLinesLeftOut : kAllRead;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "replay/file_io.h"
 #include "reports/analysis_text.h"
 #include "reports/csv_table.h"
+#include "reports/head_to_head_text.h"
 #include "reports/html_report.h"
 #include "reports/json_report.h"
 #include "reports/multiplier_report.h"
@@ -40,27 +41,35 @@ bool Emit(const char* what, const std::string& path, const std::string& content)
 }  // namespace
 
 bool WantsReports(const CliOptions& o) {
-    return o.report || !o.jsonPath.empty() || !o.csvPath.empty() || !o.reportHtmlPath.empty();
+    return o.report || !o.jsonPath.empty() || !o.csvPath.empty() || !o.reportHtmlPath.empty() ||
+           !o.comparePath.empty();
 }
 
 bool ReportTakesStandardOutput(const CliOptions& o) {
     return o.jsonPath == "-" || o.csvPath == "-" || o.reportHtmlPath == "-";
 }
 
-bool WriteReports(const CliOptions& o, const ScoredLog& log) {
+bool WriteReports(const CliOptions& o, const ScoredLog& log, const ScoredLog* other) {
     const MultiplierReport report = BuildMultiplierReport(log);
-    const LogAnalysis analysis = AnalyseLog(log, kDefaultBreakMinutes);
+    const LogAnalysis analysis = AnalyseLog(log, o.breakMinutes);
+    HeadToHead comparison;
+    if (other) comparison = CompareLogs(log, *other);
+    const HeadToHead* compared = other ? &comparison : nullptr;
     // Written in this order, each as it is made; the JSON, the biggest by
     // far, makes its QSO rows on several cores itself.
     bool written = true;
     if (o.report) written &= Emit("the multiplier report", "-", "\n" + RenderMultiplierReport(report) + RenderAnalysisText(analysis));
+    // The head-to-head follows the page (and the report) unless a report has standard output to itself.
+    if (other && !ReportTakesStandardOutput(o)) written &= Emit("the head-to-head", "-", RenderHeadToHeadText(comparison));
     if (!o.jsonPath.empty()) {
         written &= EmitPieces("the JSON report", o.jsonPath,
-                              [&](const TextSink& sink) { return WriteJsonReport(log, report, analysis, sink); });
+                              [&](const TextSink& sink) { return WriteJsonReport(log, report, analysis, sink, compared); });
     }
     if (!o.csvPath.empty()) {
         written &= EmitPieces("the CSV table", o.csvPath, [&](const TextSink& sink) { return WriteQsoCsv(log, sink); });
     }
-    if (!o.reportHtmlPath.empty()) written &= Emit("the HTML report", o.reportHtmlPath, RenderHtmlReport(log, report, analysis));
+    if (!o.reportHtmlPath.empty()) {
+        written &= Emit("the HTML report", o.reportHtmlPath, RenderHtmlReport(log, report, analysis, compared));
+    }
     return written;
 }

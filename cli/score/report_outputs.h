@@ -16,4 +16,5 @@ bool ReportTakesStandardOutput(const CliOptions& options);
 
 // Writes what the options ask for; a failure is told on standard error
 // (okom-score: cannot write ...) and makes the result false.
-bool WriteReports(const CliOptions& options, const ScoredLog& log);
+// other is OTHER of --compare, scored the same way, or null.
+bool WriteReports(const CliOptions& options, const ScoredLog& log, const ScoredLog* other);

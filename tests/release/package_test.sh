@@ -52,6 +52,12 @@ for tool in "${tools[@]}"; do
     MANWIDTH=80 man -l "$page" >"$tmp/$tool.man" 2>/dev/null
     grep -A1 '^SYNOPSIS' "$tmp/$tool.man" | grep -q "^ *$tool " || fail "the man page of $tool has no SYNOPSIS of $tool"
     grep -q -- '--help' "$tmp/$tool.man" || fail "the man page of $tool lists no --help"
+    # Every option of --help is a tag of its own in the page's OPTIONS, its
+    # description under it: none runs into it ("--own-prefix PREFIX own DXCC").
+    zcat "$page" | sed -n '/^\.TP$/{n;s/\\f[BIR]//g;s/\\-/-/g;p}' >"$tmp/$tool.tags"
+    "$usr/bin/$tool" --help | sed -n 's/^  \(--[a-z0-9-]*\( [A-Z][A-Z|]*\)\?\)\( \+[a-z("].*\)\?$/\1/p' |
+      while read -r option; do grep -qxF -- "$option" "$tmp/$tool.tags" || echo "$option"; done >"$tmp/$tool.run-in"
+    [ -s "$tmp/$tool.run-in" ] && fail "the man page of $tool runs the description into: $(tr '\n' ' ' <"$tmp/$tool.run-in")"
   fi
 done
 doc="$usr/share/doc/okom-tools"

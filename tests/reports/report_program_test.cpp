@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "reports/json_text.h"
@@ -103,9 +105,103 @@ TEST_F(ReportOptions, StationsInNoCountryAreOnNoContinent) {
     }
 }
 
+// The log's gap of 61 minutes is a break by default, not with 62.
+TEST_F(ReportOptions, BreakMinutesSetWhatABreakIs) {
+    struct Case {
+        const char* value;
+        int status;
+        size_t breaks;
+    } cases[] = {{nullptr, 0, 1}, {"61", 0, 1}, {"62", 0, 0}, {"0", 2, 0}, {"x", 2, 0}, {"99999", 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "default");
+        Outcome r = Score((c.value ? "--break-minutes " + std::string(c.value) + " " : std::string()) + "--json - " + log);
+        ASSERT_EQ(c.status, r.status) << r.err;
+        if (c.status != 0) {
+            EXPECT_NE(std::string::npos, r.err.find("is not a number of minutes from 1 to 10080")) << r.err;
+            continue;
+        }
+        const Json op = Json::parse(r.out)["analysis"]["operatingTime"];
+        EXPECT_EQ(c.breaks, op["breaks"].size());
+        EXPECT_EQ(c.value ? std::stoi(c.value) : 60, op["breakMinutes"]);
+    }
+}
+
+// An ADIF QSO of OK2XYZ on 14 December.
+std::string AdifQso(const char* call, const char* time, const char* freq, const char* received) {
+    auto field = [](const char* tag, const std::string& value) {
+        return "<" + std::string(tag) + ":" + std::to_string(value.size()) + ">" + value + " ";
+    };
+    return field("CALL", call) + field("QSO_DATE", "20241214") + field("TIME_ON", time) + field("FREQ", freq) +
+           field("MODE", "SSB") + field("RST_SENT", "59") + field("RST_RCVD", "59") + field("STX_STRING", "APB") +
+           field("SRX_STRING", received) + field("STATION_CALLSIGN", "OK2XYZ") + "<EOR>\n";
+}
+
+// --compare: OTHER (ADIF, LOG is Cabrillo) scored by the same core with its
+// own call and LOG's period, beside LOG in the text, the JSON and the HTML.
+TEST_F(ReportOptions, CompareScoresOtherBesideLog) {
+    Write("other.adi", "<ADIF_VER:5>3.1.4 <EOH>\n" + AdifQso("DL1XYZ", "1203", "14.250", "001") +
+                           AdifQso("OM3ABC", "1205", "21.250", "BAA") +
+                           AdifQso("OM3XYZ", "1400", "14.250", "BAB"));  // after --end: scored by neither
+    const std::string period = "--start '2024-12-14 12:00' --end '2024-12-14 13:30' ";
+    Outcome r = Score(period + "--call OK1ABC --compare other.adi --json report.json --csv qsos.csv "
+                               "--report-html report.html " + log);
+    ASSERT_EQ(0, r.status) << r.err;
+    const size_t at = r.out.find("\nHead-to-head: OK1ABC (");
+    ASSERT_NE(std::string::npos, at) << r.out;
+    const std::string versus = r.out.substr(at);
+    for (const char* shown : {") and OK2XYZ (other.adi)\n",
+                              "Worked by OK1ABC, not by OK2XYZ (and when OK1ABC worked it, UTC):\n"
+                              "  Calls (1):\n    20m: OM3ABC 13:01\n",
+                              "Worked by OK2XYZ, not by OK1ABC (and when OK2XYZ worked it, UTC):\n"
+                              "  Calls (1):\n    15m: OM3ABC 12:05\n",
+                              "2024-12-14 12          1          2\n2024-12-14 13          1          0\n"}) {
+        EXPECT_NE(std::string::npos, versus.find(shown)) << shown << "\n" << versus;
+    }
+    EXPECT_EQ(std::string::npos, versus.find("OM3XYZ")) << versus;
+
+    // OTHER's numbers are those okom-score gives OTHER alone.
+    Json doc = Json::parse(Read("report.json"));
+    Json alone = Json::parse(Score(period + "--json - other.adi").out);
+    const Json& compared = doc["comparison"];
+    EXPECT_EQ("OK2XYZ", compared["other"]["ownCall"]);
+    Json claimed = alone["score"];
+    EXPECT_EQ(claimed, compared["score"]["other"]);
+    EXPECT_EQ(doc["score"], compared["score"]["mine"]);
+    EXPECT_EQ(2u, compared["bands"].size());  // 20m of both, 15m of OTHER's
+
+    const std::string csv = Read("qsos.csv");
+    EXPECT_EQ(4, std::count(csv.begin(), csv.end(), '\n')) << "LOG's QSOs alone";
+    const std::string html = Read("report.html");
+    EXPECT_NE(std::string::npos, html.find("<section id=\"head-to-head\"><h2>Head-to-head: OK1ABC and OK2XYZ</h2>"));
+    EXPECT_NE(std::string::npos, html.find("<svg class=\"chart paired\""));
+}
+
+// An OTHER that cannot be scored ends the run as a bad LOG does, before
+// anything is written.
+TEST_F(ReportOptions, AnOtherThatCannotBeReadEndsTheRun) {
+    Write("nocall.adi", "<EOH>\n<CALL:6>DL1XYZ <QSO_DATE:8>20241214 <TIME_ON:4>1200 <FREQ:6>14.250 <MODE:3>SSB <EOR>\n");
+    struct Case {
+        const char* other;
+        const char* message;
+    } cases[] = {
+        {"missing.cbr", "okom-score: cannot read the log missing.cbr: "},
+        {".", "okom-score: cannot read the log .: "},
+        {"nocall.adi", "okom-score: the log nocall.adi of --compare names no own call sign"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other);
+        Outcome r = Score("--json report.json --compare " + std::string(c.other) + " " + log);
+        EXPECT_EQ(2, r.status);
+        EXPECT_EQ(0u, r.err.find(c.message)) << r.err;
+        EXPECT_EQ("", r.out);
+        EXPECT_FALSE(std::ifstream("report.json").good());
+    }
+}
+
 TEST_F(ReportOptions, HelpNamesThem) {
     Outcome r = Score("--help");
-    for (const char* option : {"--report ", "--json FILE", "--csv FILE", "--report-html FILE"}) {
+    for (const char* option : {"--report ", "--json FILE", "--csv FILE", "--report-html FILE", "--compare OTHER",
+                               "--break-minutes N"}) {
         EXPECT_NE(std::string::npos, r.out.find(option)) << option;
     }
 }

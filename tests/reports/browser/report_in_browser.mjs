@@ -1,6 +1,7 @@
 // okom-score's HTML report in a real browser (Debian's chromium, driven by
 // playwright-core): rendered without a console error or a request for
-// anything, one bar group per hour with QSOs, one wall per district window
+// anything, one bar group per hour with QSOs, labels inside the charts,
+// breaks and best windows marked, the head-to-head's bars, one wall per district window
 // and band with the worked districts marked, no sideways scroll on a
 // 360 px phone, and a print-media rendering that is not blank.
 //
@@ -46,7 +47,7 @@ try {
   // The breaks shaded and the best 60 and 10 minutes marked on both time
   // charts, each where the JSON says, drawn over the plot's full height.
   const a = doc.analysis;
-  const marks = await page.$$eval('svg.chart', (svgs) => svgs.map((svg) => [...svg.querySelectorAll('rect.break, rect.best-window')].map((r) => ({
+  const marks = await page.$$eval('svg.hourly, svg.score', (svgs) => svgs.map((svg) => [...svg.querySelectorAll('rect.break, rect.best-window')].map((r) => ({
     kind: r.getAttribute('class'),
     title: r.querySelector('title')?.textContent ?? '',
     width: r.getBoundingClientRect().width,
@@ -64,6 +65,25 @@ try {
       best[i].title.startsWith(`Best ${w.minutes} minutes from ${hhmm(w.start)} UTC: ${w.qsos} QSOs`) && best[i].width > 0),
     `chart ${k}: the best 60 and 10 minutes are not marked as the report has them`);
     check(chart.every((m) => m.height > 50), `chart ${k}: a mark not drawn over the plot`);
+  }
+
+  // The head-to-head: one pair of bars per hour either station has QSOs in,
+  // each bar as tall as its QSOs say (LOG's on the left, OTHER's on the right).
+  if (doc.comparison) {
+    const pairs = await page.$$eval('svg.paired g.hour-pair', (gs) => gs.map((g) => ({
+      hour: g.dataset.hour,
+      left: g.querySelector('rect.left')?.getBoundingClientRect().height ?? 0,
+      right: g.querySelector('rect.right')?.getBoundingClientRect().height ?? 0,
+    })));
+    const hours = doc.comparison.hours;
+    check(pairs.length === hours.length && pairs.every((p, i) => p.hour === hours[i].hour.slice(0, 13).replace('T', ' ')),
+      `${pairs.length} hour pairs drawn for the ${hours.length} hours of the comparison`);
+    const scale = Math.max(...pairs.map((p, i) => (hours[i].mine ? p.left / hours[i].mine : p.right / hours[i].other)));
+    check(pairs.every((p, i) => Math.abs(p.left - hours[i].mine * scale) < 1.5 && Math.abs(p.right - hours[i].other * scale) < 1.5),
+      'the head-to-head bars are not as tall as the QSOs of each station');
+    const names = await page.$eval('#head-to-head h2', (h) => h.textContent).catch(() => '');
+    check(names.includes(doc.log.ownCall) && names.includes(doc.comparison.other.ownCall),
+      `the head-to-head heading "${names}" does not name both stations`);
   }
 
   // One wall per district window and band, its worked boxes the band's districts.
