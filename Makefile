@@ -47,17 +47,19 @@ web: deps
 # The quick loop: the native GoogleTest suite alone (no Wine, browser,
 # sanitizer or package step), on the tree make native builds.
 check: native
-	@cd $(NATIVE) && ctest -L gtest --output-on-failure -j$(JOBS)
+	@cd $(NATIVE) && $(CURDIR)/scripts/ctest.sh -L gtest --output-on-failure -j$(JOBS)
 
 test: test-native test-win32 test-sanitize fuzz-smoke test-package test-reproducible
 
+# Every target runs its tests through scripts/ctest.sh: under CI=true a
+# skipped case fails the run (tests/allowed-skips.txt names the exceptions).
 test-native: native
-	@cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
+	@cd $(NATIVE) && $(CURDIR)/scripts/ctest.sh --output-on-failure -j$(JOBS)
 
 # The Wine cases share one desktop: a few at a time keep them apart.
 WINE_JOBS ?= 4
 test-win32: win32
-	@scripts/with-display.sh ctest --test-dir $(WIN32) --output-on-failure -j$(WINE_JOBS)
+	@scripts/with-display.sh scripts/ctest.sh --test-dir $(WIN32) --output-on-failure -j$(WINE_JOBS)
 
 # The long load and unload run of Stats.dll (5 000 cycles, a minute and a
 # half); make test runs its short form among the Wine cases.
@@ -69,10 +71,10 @@ test-cycles: win32
 test-sanitize: deps
 	@cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DSTATS_SANITIZE=address,undefined >/dev/null
 	@scripts/build.sh $(BUILD)/asan -j$(JOBS)
-	@cd $(BUILD)/asan && ctest --output-on-failure -j$(JOBS)
+	@cd $(BUILD)/asan && $(CURDIR)/scripts/ctest.sh --output-on-failure -j$(JOBS)
 	@cmake -S . -B $(BUILD)/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATS_SANITIZE=thread >/dev/null
 	@scripts/build.sh $(BUILD)/tsan -j$(JOBS) --target reliability_tests
-	@cd $(BUILD)/tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -R Concurrency
+	@cd $(BUILD)/tsan && TSAN_OPTIONS=halt_on_error=1 $(CURDIR)/scripts/ctest.sh --output-on-failure -R Concurrency
 
 # libFuzzer over the host script interpreter (seeded with the script cases
 # of the tests), the two log readers, the country-file reader and the
