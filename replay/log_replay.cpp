@@ -99,7 +99,9 @@ namespace {
 // in memory of its own.
 struct IsolatedSession {
     explicit IsolatedSession(const WorkFolder* folder)
-        : files(folder ? *folder : WorkFolder(memory)), platform(files.Files()), session(platform.platform, files.Folder()) {}
+        : files(folder ? *folder : WorkFolder(memory)),
+          platform(files.Files()),
+          session(platform.platform, files.Folder()) {}
 
     // Session start, one intake per QSO, one result.
     const char* Replay(const StationSetup& station, const HandedQsos& qsos, bool exportRequested) {

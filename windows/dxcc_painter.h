@@ -17,5 +17,6 @@ struct DxccPicture {
     PrevQsoRows prevQsoRows;
 };
 
-// W and H are the rectangle's right and bottom edges.
+// Paints the picture over the rectangle, a client area starting at 0, 0:
+// its right and bottom edges are the picture's width and height.
 void PaintDxccContent(HDC dc, const RECT& rect, const DxccPicture& picture);

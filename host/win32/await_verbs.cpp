@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/win32/plugin_windows.h"
-#include "host/win32/verb_windows.h"
+#include "host/win32/window_verb_support.h"
 
 namespace {
 

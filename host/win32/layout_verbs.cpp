@@ -5,7 +5,7 @@
 
 #include "host/script_fields.h"
 #include "host/win32/plugin_windows.h"
-#include "host/win32/verb_windows.h"
+#include "host/win32/window_verb_support.h"
 #include "windows/unique_handle.h"
 
 namespace {

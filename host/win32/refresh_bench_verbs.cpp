@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/win32/plugin_windows.h"
-#include "host/win32/verb_windows.h"
+#include "host/win32/window_verb_support.h"
 #include "windows/live_messages.h"
 #include "windows/unique_handle.h"
 

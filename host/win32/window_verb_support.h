@@ -1,8 +1,8 @@
-// What the live-window verbs share: the code pages of the texts they pass,
-// the plug-in's window by its script name, serving this thread's messages
-// while they wait, and waiting for the plug-in's UI thread. (verb_windows.h
-// gives the later verbs the same finding and serving in the wide forms, on
-// the shared ones here.)
+// What the verbs that drive or look at the plug-in's windows share: the
+// code pages of the texts they pass, the plug-in's window by its script
+// name, serving this thread's messages while they wait (the host's
+// automation object lives on this thread), the windows' texts and checked
+// boxes as they print, and waiting for the plug-in's UI thread.
 #pragma once
 
 #include <windows.h>
@@ -39,3 +39,18 @@ void PumpFor(DWORD milliseconds);
 // ones those posted in turn; when its setup window ends meanwhile, until the
 // thread itself has ended. Without a setup window, one is waited for that long.
 void WaitForUiThread(HWND setup, DWORD setupWaitMs);
+
+// The wide forms the later verbs use.
+// Serves this thread's messages for that long (wide).
+void ServeMessagesFor(DWORD milliseconds);
+
+// The plug-in's window of that script name (setup, dxcc, okol or om), waited
+// for up to 5 s; a ScriptError when the name is unknown or none opened.
+HWND RequirePluginWindow(const std::string& name);
+
+// Every window text as the window keeps it, in code page 1251 for printing.
+std::string PrintedWindowText(HWND window);
+
+// The captions of the window's checked check boxes, in the order of its
+// controls, one blank between them (code page 1251).
+std::string CheckedCaptions(HWND window);
