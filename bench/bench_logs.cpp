@@ -37,12 +37,14 @@ std::string LogsFolder() {
 std::string OwnBenchFolder() { return OwnFolder(); }
 
 // The generator writes the file once; later runs reuse it.
-std::string GeneratedLogFile(size_t n) {
+std::string GeneratedLogFile(size_t n, unsigned seed) {
     std::string folder = LogsFolder();
-    std::string file = folder + "/ok-" + std::to_string(n) + ".cbr";
+    const std::string seeded = seed ? "-seed" + std::to_string(seed) : std::string();
+    std::string file = folder + "/ok-" + std::to_string(n) + seeded + ".cbr";
     if (std::ifstream(file).good()) return file;
     std::string command = "mkdir -p '" + folder + "' && '" + OwnFolder() + "/okom-samplegen' --station OK --qsos " +
-                          std::to_string(n) + " --dupes 3 --bad 1 --out '" + file + "'";
+                          std::to_string(n) + " --dupes 3 --bad 1" + (seed ? " --seed " + std::to_string(seed) : "") +
+                          " --out '" + file + "'";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot generate " + file);
     return file;
 }

@@ -15,8 +15,9 @@ struct BenchLog {
     std::vector<QsoInput> qsos;
 };
 
-// The generated log file of n QSOs (Cabrillo, made once and reused).
-std::string GeneratedLogFile(size_t n);
+// The generated log file of n QSOs (Cabrillo, made once and reused); with
+// a seed of its own, another station's log of the same size.
+std::string GeneratedLogFile(size_t n, unsigned seed = 0);
 // The folder of the benchmark program, where the tools it runs are.
 std::string OwnBenchFolder();
 

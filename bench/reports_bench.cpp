@@ -96,6 +96,23 @@ void BM_OkomScoreAllReports(benchmark::State& state) {
     if (std::system(("rm -rf '" + out + "'").c_str()) != 0) state.counters["scratch_left"] = 1;
 }
 
+// okom-score --compare OTHER LOG with every report: two stations' logs of
+// the same size, both scored, side by side in the text, JSON and HTML.
+void BM_OkomScoreCompare(benchmark::State& state) {
+    const size_t n = static_cast<size_t>(state.range(0));
+    const std::string log = GeneratedLogFile(n), other = GeneratedLogFile(n, 7);
+    char folder[] = "/tmp/okom-compare-bench-XXXXXX";
+    if (!mkdtemp(folder)) throw std::runtime_error("no scratch folder");
+    const std::string out = folder;
+    const std::string command = "'" + OwnBenchFolder() + "/okom-score' --report --json '" + out + "/r.json' --csv '" +
+                                out + "/r.csv' --report-html '" + out + "/r.html' --compare '" + other + "' '" + log +
+                                "' >/dev/null";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) state.SkipWithError("okom-score failed");
+    }
+    if (std::system(("rm -rf '" + out + "'").c_str()) != 0) state.counters["scratch_left"] = 1;
+}
+
 // okom-score alone on the same log, for comparison.
 void BM_OkomScorePage(benchmark::State& state) {
     const std::string command =
@@ -114,7 +131,9 @@ BENCHMARK(BM_Reports)
     ->Args({12000, kCsv})
     ->Args({12000, kHtml})
     ->Args({12000, kAll})
+    ->Args({13000, kAll})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_OkomScorePage)->Arg(12000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OkomScoreAllReports)->Arg(12000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OkomScorePage)->Arg(12000)->Arg(13000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OkomScoreAllReports)->Arg(12000)->Arg(13000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OkomScoreCompare)->Arg(13000)->Unit(benchmark::kMillisecond)->UseRealTime();
