@@ -240,7 +240,10 @@ bool PrepareLog(const std::string& name, bool compared, std::string& text, const
         }
     }
     out.station = MakeStationSetup(out.ownCall, cty, log.qsos, options.start, options.end);
-    return OwnCountry(options, cty, out.station, error);
+    if (OwnCountry(options, cty, out.station, error)) return true;
+    // LOG's options give OTHER no prefix: its own call must be in the file.
+    if (compared) error = "the own call " + out.ownCall + " of the log " + name + " of --compare is in no country of " + options.ctyPath;
+    return false;
 }
 
 // OTHER of --compare scored with the same core and period as LOG, for the
