@@ -5,7 +5,7 @@
 // prints and writes, byte for byte, when the command line the page shows
 // is run in a folder that holds the same log and country file. Beside
 // that: the QSO table's filters, the report's charts, a log dropped on the
-// page, a newer country file, the page opened from the disk and from a
+// page, the page answering while a big log is scored, a newer country file, the page opened from the disk and from a
 // loopback HTTP server, no request but the page's own files and no
 // connection allowed at all, no console
 // error, nothing wider than a 360 px phone, every control labelled and
@@ -43,7 +43,7 @@ const cases = [
     fields: { 'opt-start': '2024-12-14 13:00', 'opt-end': '2024-12-15 11:00', 'opt-name': 'Jan Novák',
               'opt-category-power': 'LOW', 'opt-soapbox': 'first line\nsecond line' } },
   { log: 'dx-station.adi', via: 'http', fields: { 'opt-wae': true } },
-  { log: 'generated-10000.cbr', via: 'http' },
+  { log: 'generated-10000.cbr', via: 'http', answersWhileScoring: true },
   { log: 'cut-short.cbr', via: 'file', fields: { 'opt-start': '2024-12-14 12:00', 'opt-call': 'ok1web' } },
   { log: "Jiří's log.cbr", via: 'http', fields: { 'opt-club': "it's $HOME" } },
   { log: 'cut-short.csv', via: 'file' },
@@ -177,6 +177,14 @@ async function scoreCase(c, n) {
   }
   await fillFields(page, c.fields);
   await page.setInputFiles('#log-file', path.join(folder, logName));
+  if (c.answersWhileScoring) {
+    // The page answers while a big log is scored, before any of its result
+    // is shown: the work is not on the page's thread.
+    const meanwhile = await page.evaluate(() => [document.getElementById('status').textContent,
+      document.getElementById('qso-count').textContent]);
+    check(meanwhile[0] === `Scoring ${logName}…` && meanwhile[1] === '',
+      `${label}: while scoring the page answered with "${meanwhile.join('", "')}"`);
+  }
   await awaitResult(page);
 
   const command = await page.textContent('#command');
