@@ -22,7 +22,7 @@ export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 # No "Entering directory" lines from the builds below: they tell nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check bench-robot demo clean \
+.PHONY: all deps native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check bench-accuracy bench-robot demo clean \
 	dist deb install test-package test-reproducible test-deb-install test-cycles
 
 all: native win32
@@ -119,6 +119,15 @@ BENCH_ROBOT_CLIENTS ?= 50
 BENCH_ROBOT_SECONDS ?= 60
 bench-robot: native
 	@scripts/bench-robot.sh $(BUILD) $(BENCH_ROBOT_CLIENTS) 2000 300 $(BENCH_ROBOT_SECONDS)
+
+# okom-check's verdicts against the truth of a simulated contest with every
+# error kind (2 000 logs, 35 % of the stations worked sending none): the
+# precision and recall of each verdict, the clocks, the checked scores. A
+# measurement, not a test (scripts/check-accuracy.py).
+BENCH_ACCURACY_DIR ?= $(BUILD)/accuracy
+bench-accuracy: native
+	@rm -rf $(BENCH_ACCURACY_DIR) && $(NATIVE)/okom-contestgen --stations 3080 --qsos 1050000 --no-log 35 \
+	  --every-kind 1 --hour-clock 3 --seed 2024 $(BENCH_ACCURACY_DIR) && scripts/check-accuracy.py $(BUILD) $(BENCH_ACCURACY_DIR)
 
 demo: all
 	@scripts/demo.sh $(BUILD)

@@ -255,7 +255,10 @@ private:
     // rounds, so a small log takes the time its partners' logs agree on and
     // two logs that only worked each other cannot chase each other's clock.
     void FindClockOffsets() {
-        std::vector<std::vector<std::pair<int32_t, int32_t>>> samples(m_logs.size());  // difference, partner log
+        struct Sample {
+            int32_t difference, partner, qso;  // qso: which of the log's QSOs compared, counted from 0
+        };
+        std::vector<std::vector<Sample>> samples(m_logs.size());
         std::vector<int> qsosCompared(m_logs.size(), 0);
         ParallelFor(m_logs.size(), m_o.threads, [&](size_t l) {
             ForEachPartnerLog(l, [&](int32_t t, const int32_t* a, const int32_t* aEnd) {
@@ -268,7 +271,7 @@ private:
                     size_t before = samples[l].size();
                     auto take = [&](const int32_t* pb) {
                         long long d = qa.minute - m_q[static_cast<size_t>(*pb)].minute;
-                        samples[l].push_back({static_cast<int32_t>(d), t});
+                        samples[l].push_back({static_cast<int32_t>(d), t, qsosCompared[l]});
                     };
                     if (hi - lo <= 16) {
                         for (const int32_t* pb = lo; pb != hi; ++pb) take(pb);
@@ -303,7 +306,7 @@ private:
                 m_offsetSamples[l] = qsosCompared[l];
                 if (samples[l].empty()) continue;
                 std::fill(votes.begin(), votes.end(), 0);
-                for (const auto& [d, t] : samples[l]) {
+                for (const auto& [d, t, qso] : samples[l]) {
                     long long x = static_cast<long long>(d) + m_offset[static_cast<size_t>(t)];
                     if (std::llabs(x) <= kMaxOffset) ++votes[static_cast<size_t>(x + kMaxOffset)];
                 }
@@ -318,9 +321,21 @@ private:
                 int zeroAgree = agreeing(0);
                 bool believed = best != 0 && bestAgree > zeroAgree && bestAgree * 2 > qsosCompared[l] &&
                                 bestAgree >= kOffsetMinAgree;
+                // What is reported: the QSOs (not their samples) that agree.
+                auto qsosAgreeing = [&](int v) {
+                    int n = 0, last = -1;
+                    for (const auto& [d, t, qso] : samples[l]) {
+                        long long x = static_cast<long long>(d) + m_offset[static_cast<size_t>(t)];
+                        if (qso != last && std::llabs(x - v) <= 1) {
+                            ++n;
+                            last = qso;
+                        }
+                    }
+                    return n;
+                };
                 if (!believed) {
                     m_offset[l] = 0;
-                    m_offsetAgree[l] = zeroAgree;
+                    m_offsetAgree[l] = qsosAgreeing(0);
                     continue;
                 }
                 // The median of the agreeing differences.
@@ -333,8 +348,8 @@ private:
                         break;
                     }
                 }
+                m_offsetAgree[l] = qsosAgreeing(best);
                 m_offset[l] = median;
-                m_offsetAgree[l] = bestAgree;
             }
         }
     }
@@ -560,16 +575,25 @@ private:
     // What is left: a QSO of A with C that no log confirms, where the log of
     // X, one or two characters from C, has an unmatched QSO with A (or with
     // a call one or two characters from A: both miscopied) at that time: A
-    // miscopied X as C. The candidates rank by time, then an exchange
-    // copied right before one copied wrong, then how alike the calls
-    // sound. A near call whose exchange differs too is taken only when the
-    // exchange is one character off and the call copied is in no other
-    // log: two real stations a character apart, one of them sending no
-    // log, are never taken for one. Each QSO of A is offered the few QSOs
+    // miscopied X as C. The candidates rank by an exchange copied right
+    // before one copied wrong (and one side's miscopy before a mutual one),
+    // then by time, then by how alike the calls sound. A near call whose exchange differs too is taken only when the
+    // exchange is one character off and no other log worked the call copied
+    // on that band around then: two real stations on the air a character
+    // apart are never taken for one. Each QSO of A is offered the few QSOs
     // of each near log closest to it in time, so a log that holds thousands
     // of QSOs in one minute costs no more than that many.
     static constexpr int kNearCandidates = 8;
     void MatchNearCalls() {
+        // Every QSO in the period by the call copied, band and time.
+        m_byCallTime.clear();
+        for (size_t g = 0; g < m_q.size(); ++g) {
+            if (m_q[g].inPeriod) m_byCallTime.push_back(static_cast<int32_t>(g));
+        }
+        std::sort(m_byCallTime.begin(), m_byCallTime.end(), [&](int32_t x, int32_t y) {
+            const Qso &a = m_q[static_cast<size_t>(x)], &b = m_q[static_cast<size_t>(y)];
+            return std::make_tuple(a.call, a.band, Corrected(a), x) < std::make_tuple(b.call, b.band, Corrected(b), y);
+        });
         // The open QSOs that name each call, by the log they are in, then
         // band, mode and time.
         std::vector<int32_t> byCall;
@@ -665,8 +689,7 @@ private:
                     const std::string& xText = m_calls.Text(xCall);
                     int distance = CallDistance(copied, xText, 2);
                     if (distance < 1 || distance > 2) continue;
-                    NearCall call{distance, CallSoundCost(copied, xText, 8), near.bustedToo,
-                                  m_logsNaming[static_cast<size_t>(copiedId)] <= 1};
+                    NearCall call{distance, CallSoundCost(copied, xText, 8), near.bustedToo};
                     for (size_t k = i; k < j; ++k) OfferNear(mine[k], near.from, near.to, call, perLog[l]);
                 }
                 i = j;
@@ -686,8 +709,24 @@ private:
         int distance;    // characters apart
         int soundCost;   // CallSoundCost
         bool bustedToo;  // the near log's QSO names a call near A's, not A's
-        bool alone;      // the call copied is in no other log
     };
+
+    // Whether another log worked the call QSO q copied on its band within
+    // kAroundMinutes: then it is a real station on the air, not a miscopy.
+    bool OnTheBandElsewhere(const Qso& q) const {
+        long long from = Corrected(q) - kAroundMinutes;
+        auto it = std::lower_bound(m_byCallTime.begin(), m_byCallTime.end(), std::make_tuple(q.call, q.band, from),
+                                   [&](int32_t g, const auto& k) {
+                                       const Qso& o = m_q[static_cast<size_t>(g)];
+                                       return std::make_tuple(o.call, o.band, Corrected(o)) < k;
+                                   });
+        for (; it != m_byCallTime.end(); ++it) {
+            const Qso& o = m_q[static_cast<size_t>(*it)];
+            if (o.call != q.call || o.band != q.band || Corrected(o) > Corrected(q) + kAroundMinutes) break;
+            if (o.log != q.log) return true;
+        }
+        return false;
+    }
 
     // The closest few of a near log's QSOs with A to A's QSO g, outward from
     // its time on its band and mode.
@@ -711,10 +750,20 @@ private:
             // Two calls two letters apart are common; an exchange far from
             // the one sent, or a call others worked too, tells of another
             // station.
-            if (exchangeWrong && (!call.alone || CallDistance(ToUpperAscii(TrimWhiteSpace(copied)), ToUpperAscii(TrimWhiteSpace(sent)), 1) > 1)) {
+            if (exchangeWrong && (CallDistance(ToUpperAscii(TrimWhiteSpace(copied)), ToUpperAscii(TrimWhiteSpace(sent)), 1) > 1 ||
+                                  OnTheBandElsewhere(qa))) {
                 continue;
             }
-            Edge e{d, (exchangeWrong ? 1000 : 0) + (call.bustedToo ? 100 : 0) + call.soundCost, Corrected(qa), g, x};
+            // Each side miscopied the other's call: the weakest evidence,
+            // taken only for calls one character off.
+            if (call.bustedToo && call.distance > 1) continue;
+            // A call miscopied on one side only, with the exchange right,
+            // goes before one with the exchange wrong too, and both before
+            // a pair each of which miscopied the other, whatever the time:
+            // a QSO of A with a real station near X must not take X's
+            // QSO from the one A really logged for X.
+            long long rank = (call.bustedToo ? 2 : 0) + (exchangeWrong ? 1 : 0);
+            Edge e{rank * 1000000 + d, call.soundCost, Corrected(qa), g, x};
             e.bBusted = call.bustedToo;
             e.exchangeWrong = exchangeWrong;
             edges.push_back(e);
@@ -850,6 +899,7 @@ private:
     std::vector<uint8_t> m_kind;
     std::vector<char> m_exchangeToo;  // a busted call whose exchange was miscopied too
     std::vector<int32_t> m_logsNaming;
+    std::vector<int32_t> m_byCallTime;  // QSOs in the period by call copied, band and time
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/contestgen/contest_simulator.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <unordered_set>
@@ -101,6 +102,30 @@ std::string BustExchange(const std::string& exchange, const Station& sender, Gen
     return out;
 }
 
+// One letter of the suffix heard as another.
+std::string BustCallOnce(const std::string& call, GeneratorRandom& random) {
+    std::string out = call;
+    size_t digit = out.find_last_of("0123456789");
+    size_t first = digit == std::string::npos || digit + 1 >= out.size() ? 1 : digit + 1;
+    size_t end = out.find('/');
+    if (end == std::string::npos) end = out.size();
+    if (first >= end) first = end - 1;
+    size_t pos = first + random.Below(end - first);
+    char c = out[pos];
+    while (out[pos] == c) out[pos] = IsDigit(c) ? static_cast<char>('0' + random.Below(10)) : static_cast<char>('A' + random.Below(26));
+    return out;
+}
+
+// An exchange with one character heard wrong.
+std::string ExchangeOneOff(const std::string& exchange, GeneratorRandom& random) {
+    std::string out = exchange;
+    size_t pos = random.Below(out.size());
+    char c = out[pos];
+    while (out[pos] == c) out[pos] = IsDigit(c) ? static_cast<char>('0' + random.Below(10)) : static_cast<char>('A' + random.Below(26));
+    if (IsDigit(c) && ParseAtoi(out) == ParseAtoi(exchange)) out[pos] = c == '9' ? '8' : static_cast<char>(c + 1);
+    return out;
+}
+
 std::string VariantCall(const std::string& call, GeneratorRandom& random) {
     size_t digit = call.find_last_of("0123456789");
     std::string base = digit == std::string::npos ? call : call.substr(0, digit + 1);
@@ -170,7 +195,7 @@ std::vector<std::string> ReadScpCalls(const std::string& text) {
 }
 
 std::string SimulatedContest::TruthCsv() const {
-    std::string out = "file,line,call,worked,kind,expected,detail\n";
+    std::string out = "file,line,call,worked,kind,expected_verdict,detail\n";
     for (const TruthRow& r : truth) {
         out += r.file + "," + std::to_string(r.line) + "," + r.call + "," + r.worked + "," + r.kind + "," +
                r.expected + "," + r.detail + "\n";
@@ -238,6 +263,27 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         }
     }
 
+    // The kinds of a stream of their own, so a rate of 0 changes nothing.
+    GeneratorRandom extra(o.seed ^ 0x5DEECE66Dull);
+    const bool anyExtra = o.hourClockPercent > 0 || o.smallLogPercent > 0 || o.bustedBothPercent > 0 || o.mutualBustPercent > 0 ||
+                          o.doubleEntryPercent > 0 || o.portableDroppedPercent > 0 || o.secondLogPercent > 0;
+    std::vector<char> smallLog(stations.size(), 0), secondLog(stations.size(), 0);
+    if (anyExtra) {
+        // Local times of the zones entrants live in, summer time, and the
+        // half-hour zones.
+        static const int kZones[] = {60, -60, 120, 180, -300, -360, -420, -480, 330, 540, 600, -210, 720};
+        for (size_t i = 0; i < stations.size(); ++i) {
+            Station& st = stations[i];
+            if (extra.Percent(o.hourClockPercent)) st.clockOffset = kZones[extra.Below(sizeof kZones / sizeof kZones[0])];
+            if (extra.Percent(o.smallLogPercent)) {
+                smallLog[i] = 1;
+                st.clockOffset = static_cast<int>(3 + extra.Below(7)) * (extra.Percent(50) ? 1 : -1);
+            }
+            if (o.portableDroppedPercent > 0 && extra.Percent(10)) st.call += "/P";
+            if (st.sendsLog && extra.Percent(o.secondLogPercent)) secondLog[i] = 1;
+        }
+    }
+
     // Who is where: per half hour and band, the stations there and their
     // activity, to draw a partner from.
     std::vector<std::vector<int>> onBand(kSlots * kBandCount);
@@ -285,6 +331,20 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         contacts.push_back({minute, band, khz, a, b});
     }
     std::stable_sort(contacts.begin(), contacts.end(), [](const Contact& x, const Contact& y) { return x.minute < y.minute; });
+    if (anyExtra && o.smallLogPercent > 0) {
+        // A small log keeps its first few QSOs.
+        std::vector<int> keep(n, 0), seen(n, 0);
+        for (size_t i = 0; i < n; ++i) keep[i] = smallLog[i] ? static_cast<int>(2 + extra.Below(7)) : INT32_MAX;
+        std::vector<Contact> kept;
+        for (const Contact& c : contacts) {
+            size_t a = static_cast<size_t>(c.a), b = static_cast<size_t>(c.b);
+            if (seen[a] >= keep[a] || seen[b] >= keep[b]) continue;
+            ++seen[a];
+            ++seen[b];
+            kept.push_back(c);
+        }
+        contacts.swap(kept);
+    }
 
     // What each side sends: the district, or the serial of the QSO in the
     // sender's own log.
@@ -307,6 +367,38 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         const Station& st = stations[static_cast<size_t>(station)];
         contest.truth.push_back({FileNameFor(st.call, st.format >= 2), 0, st.call, worked, kind, expected, detail});
         if (logged >= 0) logs[static_cast<size_t>(station)][static_cast<size_t>(logged)].truth = static_cast<int>(contest.truth.size() - 1);
+    };
+    // The kinds of the extra stream, on a QSO both sides logged.
+    double xb = o.bustedBothPercent, xm = xb + o.mutualBustPercent, xd = xm + o.doubleEntryPercent,
+           xp = xd + o.portableDroppedPercent;
+    auto PlantExtra = [&](size_t c, const int* side, const int* index, int k) {
+        double roll = extra.Unit() * 100;
+        const Station& own = stations[static_cast<size_t>(side[k])];
+        const Station& other = stations[static_cast<size_t>(side[1 - k])];
+        Logged& mine = logs[static_cast<size_t>(side[k])][static_cast<size_t>(index[k])];
+        Logged& theirs = logs[static_cast<size_t>(side[1 - k])][static_cast<size_t>(index[1 - k])];
+        if (roll < xb) {
+            mine.call = BustCallOnce(other.call, extra);
+            mine.exchRcvd = ExchangeOneOff(mine.exchRcvd, extra);
+            addTruth(side[k], index[k], other.call, "busted-call-and-exchange", "BUSTED-CALL", mine.call + " " + mine.exchRcvd);
+            addTruth(side[1 - k], index[1 - k], own.call, "busted-call-and-exchange", "CONFIRMED", "the other side logged " + mine.call);
+        } else if (roll < xm) {
+            mine.call = BustCallOnce(other.call, extra);
+            theirs.call = BustCallOnce(own.call, extra);
+            addTruth(side[k], index[k], other.call, "mutual-bust", "BUSTED-CALL", mine.call);
+            addTruth(side[1 - k], index[1 - k], own.call, "mutual-bust", "BUSTED-CALL", theirs.call);
+        } else if (roll < xd) {
+            Logged again = mine;
+            again.minute += 1;
+            logs[static_cast<size_t>(side[k])].push_back(again);
+            addTruth(side[k], static_cast<int>(logs[static_cast<size_t>(side[k])].size() - 1), other.call, "double-entry", "DUPE",
+                     "logged twice");
+        } else if (roll < xp && other.call.size() > 2 && other.call.compare(other.call.size() - 2, 2, "/P") == 0) {
+            Logged& entry = logs[static_cast<size_t>(side[k])][static_cast<size_t>(index[k])];
+            entry.call = other.call.substr(0, other.call.size() - 2);
+            addTruth(side[k], index[k], other.call, "portable-dropped", "BUSTED-CALL", entry.call);
+        }
+        (void)c;
     };
     for (size_t c = 0; c < contacts.size(); ++c) {
         const Contact& ct = contacts[c];
@@ -353,6 +445,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             // around this one show the band it was really on.
             addTruth(side[k], index[k], other.call, "wrong-band", "WRONG-BAND", kPhoneSegments[band].name);
             addTruth(side[1 - k], index[1 - k], own.call, "wrong-band", "CONFIRMED", std::string("the other side logged ") + kPhoneSegments[band].name);
+        } else if (anyExtra) {
+            PlantExtra(c, side, index, k);
         }
     }
 
@@ -402,7 +496,11 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             put("CATEGORY-TRANSMITTER: ONE");
             put("CREATED-BY: okom-contestgen");
         }
+        // A log sent twice: the first time with its first 70 % of QSOs.
+        size_t firstPart = secondLog[i] ? log.size() * 7 / 10 : 0, written = 0;
+        std::string earlier;
         for (const Logged& q : log) {
+            if (written++ == firstPart && secondLog[i]) earlier = text;
             if (q.truth >= 0) contest.truth[static_cast<size_t>(q.truth)].line = line + 1;
             if (adif) {
                 char freq[32];
@@ -424,6 +522,16 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             ++contest.qsoLines;
         }
         if (!adif) put("END-OF-LOG:");
+        if (secondLog[i]) {
+            if (earlier.empty()) earlier = text;
+            if (!adif && earlier.size() >= text.size()) earlier.erase(earlier.rfind("END-OF-LOG:"));
+            if (!adif) earlier += "END-OF-LOG:\r\n";
+            std::string name = out.fileName;
+            name.insert(name.rfind('.'), ".first");
+            contest.truth.push_back({name, 0, s.call, "", "second-log", "", "sent earlier; " + out.fileName + " counts"});
+            contest.qsoLines += std::min(firstPart, log.size());
+            contest.logs.push_back({name, s.call, earlier, true});
+        }
         contest.logs.push_back(std::move(out));
     }
     return true;

@@ -25,17 +25,28 @@ struct ContestSimOptions {
     double clockOffsetPercent = 0;  // logs whose clock runs 2 to 8 minutes off
     double adifPercent = 10;        // logs written as ADIF (a third of them without STATION_CALLSIGN)
     double cabrillo2Percent = 10;   // logs written as Cabrillo 2.0
+    // The kinds a seasoned log checker meets besides, drawn from a random
+    // stream of their own: at rate 0 a seed gives the contest it always did.
+    double hourClockPercent = 0;     // logs a whole or half hour off (local time, summer time), in per cent of logs
+    double smallLogPercent = 0;      // logs of 2 to 8 QSOs whose clock runs 3 to 9 minutes off, in per cent of logs
+    double bustedBothPercent = 0;    // call and exchange both miscopied by one side
+    double mutualBustPercent = 0;    // each side miscopies the other's call
+    double doubleEntryPercent = 0;   // one side enters the QSO twice
+    double portableDroppedPercent = 0;  // a /P station's call logged without /P (a tenth of the stations go /P)
+    double secondLogPercent = 0;     // logs sent twice: an earlier, shorter one first, in per cent of logs
 };
 
 struct SimulatedLog {
     std::string fileName;  // the own call, '/' written as '_', with .log or .adi
     std::string call;
     std::string text;
+    bool sentEarlier = false;  // the first of two logs of one call: its file is older
 };
 
-// One planted error, or its other side. `expected` is the verdict a checker
-// should give the QSO on that line: BUSTED-CALL, BUSTED-EXCHANGE, NIL or
-// CONFIRMED (the other side of a busted call or exchange). A missing QSO has
+// One planted error, or its other side. `expected` is the verdict a careful
+// adjudicator gives the QSO on that line under the default rules (the
+// column expected_verdict): BUSTED-CALL, BUSTED-EXCHANGE, NIL, WRONG-BAND,
+// DUPE or CONFIRMED (the other side of a busted call or exchange). A missing QSO has
 // line 0 on the side that left it out. Clock offsets are rows of their own,
 // with line 0 and the offset in minutes as detail.
 struct TruthRow {
@@ -43,7 +54,8 @@ struct TruthRow {
     int line = 0;
     std::string call;    // the log's own call
     std::string worked;  // the call really worked
-    std::string kind;    // busted-call, busted-exchange, missing, wrong-band, clock-offset
+    std::string kind;    // busted-call, busted-exchange, missing, wrong-band, clock-offset, busted-call-and-exchange,
+                         // mutual-bust, double-entry, portable-dropped, second-log
     std::string expected;
     std::string detail;  // what was logged instead, or the offset
 };

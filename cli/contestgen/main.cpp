@@ -3,6 +3,7 @@
 // them: LOGS in OUT/logs, the truth in OUT/truth.csv.
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +33,16 @@ const char kUsage[] =
     "  --missing P          QSOs left out of one of the two logs\n"
     "  --wrong-band P       QSOs logged on another contest band by one side\n"
     "  --clock-offset P     per cent of logs whose clock runs 2 to 8 minutes off\n"
+    "  --hour-clock P       per cent of logs kept in local or summer time (whole\n"
+    "                       and half hours off, up to 12 h)\n"
+    "  --small-logs P       per cent of logs of 2 to 8 QSOs, 3 to 9 minutes off\n"
+    "  --busted-both P      call and exchange both miscopied by one side\n"
+    "  --mutual-bust P      each side miscopies the other's call\n"
+    "  --double-entry P     one side enters the QSO twice\n"
+    "  --portable-dropped P a /P call logged without /P (a tenth of the stations\n"
+    "                       go /P when this is set)\n"
+    "  --second-log P       per cent of logs sent twice, the first one shorter\n"
+    "  --every-kind P       P per cent of every kind above\n"
     "  --adif P             per cent of logs written as ADIF (default 10)\n"
     "  --cabrillo2 P        per cent of logs written as Cabrillo 2.0 (default 10)\n"
     "  --scp FILE, --cty FILE  the call list and country file\n"
@@ -90,6 +101,18 @@ int main(int argc, char** argv) {
         else if (a == "--clock-offset") o.clockOffsetPercent = x;
         else if (a == "--adif") o.adifPercent = x;
         else if (a == "--cabrillo2") o.cabrillo2Percent = x;
+        else if (a == "--hour-clock") o.hourClockPercent = x;
+        else if (a == "--small-logs") o.smallLogPercent = x;
+        else if (a == "--busted-both") o.bustedBothPercent = x;
+        else if (a == "--mutual-bust") o.mutualBustPercent = x;
+        else if (a == "--double-entry") o.doubleEntryPercent = x;
+        else if (a == "--portable-dropped") o.portableDroppedPercent = x;
+        else if (a == "--second-log") o.secondLogPercent = x;
+        else if (a == "--every-kind") {
+            o.bustedCallPercent = o.bustedExchangePercent = o.missingPercent = o.wrongBandPercent = x;
+            o.bustedBothPercent = o.mutualBustPercent = o.doubleEntryPercent = o.portableDroppedPercent = x;
+            o.clockOffsetPercent = o.hourClockPercent = o.smallLogPercent = o.secondLogPercent = x;
+        }
         else ok = false;
         if (!ok) {
             std::fprintf(stderr, "okom-contestgen: bad option %s %s (okom-contestgen --help)\n", a.c_str(), v.c_str());
@@ -122,11 +145,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "okom-contestgen: cannot create %s: %s\n", logs.c_str(), ec.message().c_str());
         return 2;
     }
+    auto now = std::filesystem::file_time_type::clock::now();
     for (const SimulatedLog& log : contest.logs) {
         if (!WriteWholeFile((logs / log.fileName).string(), log.text, error)) {
             std::fprintf(stderr, "okom-contestgen: %s\n", error.c_str());
             return 2;
         }
+        // The first of two logs of one call was received an hour before.
+        if (log.sentEarlier) std::filesystem::last_write_time(logs / log.fileName, now - std::chrono::hours(1), ec);
     }
     std::string truthPath = (std::filesystem::path(outDir) / "truth.csv").string();
     if (!WriteWholeFile(truthPath, contest.TruthCsv(), error)) {

@@ -3,6 +3,8 @@
 // exchange is found, and nearly every QSO judged faulty really is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -29,6 +31,10 @@ bool Simulate(const ContestSimOptions& o, Loaded& out, std::string& error) {
     std::string scp;
     if (!ctyFile || !cty.Load(ctyFile, error) || !ReadWholeFile(kScp, scp, error)) return false;
     if (!SimulateContest(o, ReadScpCalls(scp), cty, out.contest, error)) return false;
+    // The first of two logs of one call is the folder's business
+    // (ReadLogFolder), not the matching's.
+    auto& logs = out.contest.logs;
+    logs.erase(std::remove_if(logs.begin(), logs.end(), [](const SimulatedLog& l) { return l.sentEarlier; }), logs.end());
     out.files.reserve(out.contest.logs.size());
     for (const SimulatedLog& l : out.contest.logs) out.files.push_back(ReadLog(l.text));
     for (size_t i = 0; i < out.files.size(); ++i) out.entrants.push_back({out.contest.logs[i].call, &out.files[i].qsos});
@@ -44,6 +50,7 @@ struct ContestCase {
     const char* name;
     size_t stations, qsos;
     uint64_t seed;
+    bool everyKind = false;  // hour clocks, small logs, both miscopied, mutual busts, double entries, /P, second logs
 };
 
 // A failure and the test list name the contest, not the case's bytes.
@@ -60,6 +67,12 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
     o.seed = GetParam().seed;
     o.bustedCallPercent = o.bustedExchangePercent = o.missingPercent = o.wrongBandPercent = 1;
     o.clockOffsetPercent = 10;
+    if (GetParam().everyKind) {
+        o.hourClockPercent = 5;
+        o.smallLogPercent = 3;
+        o.bustedBothPercent = o.mutualBustPercent = o.doubleEntryPercent = o.portableDroppedPercent = 1;
+        o.secondLogPercent = 2;
+    }
     Loaded sim;
     std::string error;
     ASSERT_TRUE(Simulate(o, sim, error)) << error;
@@ -74,6 +87,7 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
     std::map<std::pair<size_t, int>, std::string> expected;
     std::map<size_t, int> offsets;
     for (const TruthRow& r : sim.contest.truth) {
+        if (r.kind == "second-log") continue;
         size_t log = logOfFile.at(r.file);
         if (r.kind == "clock-offset") offsets[log] = std::stoi(r.detail);
         else if (r.line > 0) expected[{log, r.line}] = r.expected;
@@ -81,6 +95,9 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
     ASSERT_GT(offsets.size(), 0u);
     for (size_t l = 0; l < judged.size(); ++l) {
         int want = offsets.count(l) ? offsets[l] : 0;
+        // A small log with a single QSO the other logs have gives no clock
+        // to find: its one QSO is matched within the tolerance or not.
+        if (want != 0 && std::abs(want) <= co.minutes && judged[l].comparedForOffset < 2) continue;
         EXPECT_EQ(judged[l].clockOffset, want) << sim.contest.logs[l].fileName;
     }
 
@@ -107,7 +124,9 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
                                       (it != expected.end() ? " truth " + it->second : std::string()));
         }
     }
-    for (const char* kind : {"NIL", "BUSTED-CALL", "BUSTED-EXCHANGE", "WRONG-BAND"}) {
+    std::vector<const char*> kinds = {"NIL", "BUSTED-CALL", "BUSTED-EXCHANGE", "WRONG-BAND"};
+    if (GetParam().everyKind) kinds.push_back("DUPE");
+    for (const char* kind : kinds) {
         auto [hit, planted] = found[kind];
         SCOPED_TRACE(kind);
         ASSERT_GT(planted, 0);
@@ -123,7 +142,8 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
 INSTANTIATE_TEST_SUITE_P(Seeds, SimulatedContestTest,
                          ::testing::Values(ContestCase{"small_dense", 80, 12000, 1},
                                            ContestCase{"wide", 400, 60000, 7},
-                                           ContestCase{"big", 1000, 200000, 2024}),
+                                           ContestCase{"big", 1000, 200000, 2024},
+                                           ContestCase{"every_kind", 400, 60000, 11, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
