@@ -2,7 +2,7 @@
 #   make          build the native core, tests and tools, and the Win32 DLL and test host
 #   make check    the native GoogleTest suite alone: the quick loop
 #   make test     run every test: native GoogleTest, the Windows side under Wine,
-#                 the sanitizer builds, two minutes of fuzzing, and the release
+#                 the sanitizer builds, half a minute of each fuzzer, and the release
 #                 checks (the zip and the package unpacked and run, two builds alike)
 #   make demo     the main job: score the bundled sample log with the DLL under Wine
 #   make web      build/web: okom-score as a static page, compiled to WebAssembly
@@ -88,8 +88,8 @@ fuzz: deps
 	@scripts/build.sh $(BUILD)/fuzz -j$(JOBS) --target $(FUZZERS)
 	@for f in $(FUZZERS); do scripts/run-fuzzer.sh $(BUILD)/fuzz $$f $(FUZZ_SECONDS) $(FUZZ_SEED) || exit 1; done
 
-# The fuzzing run of every test: half a minute of each from a fixed seed
-# (two minutes in all), so a finding can be replayed.
+# The fuzzing run of every test: half a minute of each fuzzer from a fixed
+# seed, so a finding can be replayed.
 fuzz-smoke:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30 FUZZ_SEED=1
 

@@ -30,7 +30,6 @@ ScoredLog BuildScoredLog(const std::string& file, const StationSetup& station, c
         const QsoVerdict& v = verdictOf[i] ? *verdictOf[i] : notHanded;
         ScoredQso q;
         q.outOfPeriod = verdictOf[i] == nullptr;
-        q.file = file;
         q.line = in.line;
         q.call = HostText(in.call);
         q.band = BandForFrequency(in.freqHz);

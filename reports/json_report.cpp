@@ -90,7 +90,7 @@ std::string QsoRows(const ScoredLog& log, size_t begin, size_t end) {
     for (size_t i = begin; i < end; ++i) {
         const ScoredQso& q = log.qsos[i];
         if (i != begin) rows += ',';
-        rows += DumpJsonValue(Qso(i + 1, q, q.file == log.file ? file : JsonText(q.file)));
+        rows += DumpJsonValue(Qso(i + 1, q, q.file.empty() || q.file == log.file ? file : JsonText(q.file)));
     }
     return rows;
 }

@@ -13,7 +13,7 @@
 #include "scoring/score_walk.h"
 
 struct ScoredQso {
-    std::string file;         // the log the QSO came from, as the user named it
+    std::string file;         // the log the QSO came from, when it is not ScoredLog::file (empty then)
     int line = 0;             // where it starts in that file, from 1
     std::string call;
     std::string band;         // as handed to the core: "20m", or "30m", "3456kHz"

@@ -329,24 +329,27 @@ int Run(const CliOptions& options) {
     }
 
     bool written = true;
-    // The files first, the reports last; each output's text goes once it is
-    // written. The reports' scored log, the biggest of all, is made when
-    // nothing else is left but the read log, which goes as soon as it is made.
+    // Each output's text goes once it is written. The reports' scored log,
+    // the biggest of all, is made once the replay's verdicts are all that is
+    // left of the replay, and they go as soon as it is made; the export's
+    // session comes last, when the scored log has gone.
     if (!options.journalPath.empty()) written &= WriteOutput("the journal", options.journalPath, replay.journal);
     std::string().swap(replay.journal);
     if (!options.hostScriptPath.empty()) {
         written &= WriteOutput("the host script", options.hostScriptPath, HostScript(station, handed, options.html));
     }
-    if (!options.cabrilloPath.empty()) written &= WriteCabrillo(options, log, station, handed);
     if (reports) {
         ReturnFreedMemory();
         const ScoredLog scored = BuildScoredLog(mine.name, station, log.qsos, verdictOf, replay, cty);
         std::vector<const QsoVerdict*>().swap(verdictOf);
         std::vector<QsoVerdict>().swap(replay.verdicts);
-        std::vector<LoggedQso>().swap(log.qsos);
         ReturnFreedMemory();
         written &= WriteReports(options, scored, options.comparePath.empty() ? nullptr : &other);
     }
+    std::vector<const QsoVerdict*>().swap(verdictOf);
+    std::vector<QsoVerdict>().swap(replay.verdicts);
+    ReturnFreedMemory();
+    if (!options.cabrilloPath.empty()) written &= WriteCabrillo(options, log, station, handed);
     if (!written) return kCannotRun;
 
     const bool leftOut = LinesLeftOut(mine);
