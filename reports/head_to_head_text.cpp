@@ -34,7 +34,9 @@ void AppendOneSided(std::string& out, const char* what, const std::vector<Worked
 
 std::string RenderHeadToHeadText(const HeadToHead& h) {
     const std::string me = CallOf(*h.mine), them = CallOf(*h.theirs);
-    std::string out = "\nHead-to-head: " + me + " (" + h.mine->file + ") and " + them + " (" + h.theirs->file + ")\n";
+    // The files on lines of their own: a long path does not stretch the heading.
+    std::string out = "\nHead-to-head: " + me + " and " + them + ", both scored by the same core\n";
+    out += "  " + me + ": " + h.mine->file + "\n  " + them + ": " + h.theirs->file + "\n";
     out += FormatText("\n%-6s %-27s %s\n", "", me.substr(0, 27).c_str(), them.substr(0, 27).c_str());
     out += "Band     QSOs  Points  DXCC Distr.    QSOs  Points  DXCC Distr.\n";
     for (const HeadToHeadBand& b : h.bands) {

@@ -146,10 +146,10 @@ TEST_F(ReportOptions, CompareScoresOtherBesideLog) {
     Outcome r = Score(period + "--call OK1ABC --compare other.adi --json report.json --csv qsos.csv "
                                "--report-html report.html " + log);
     ASSERT_EQ(0, r.status) << r.err;
-    const size_t at = r.out.find("\nHead-to-head: OK1ABC (");
+    const size_t at = r.out.find("\nHead-to-head: OK1ABC and OK2XYZ, both scored by the same core\n  OK1ABC: ");
     ASSERT_NE(std::string::npos, at) << r.out;
     const std::string versus = r.out.substr(at);
-    for (const char* shown : {") and OK2XYZ (other.adi)\n",
+    for (const char* shown : {"\n  OK2XYZ: other.adi\n",
                               "Worked by OK1ABC, not by OK2XYZ (and when OK1ABC worked it, UTC):\n"
                               "  Calls (1):\n    20m: OM3ABC 13:01\n",
                               "Worked by OK2XYZ, not by OK1ABC (and when OK2XYZ worked it, UTC):\n"
