@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "cabrillo/cabrillo_header.h"
+#include "crosscheck/csv_records.h"
 #include "replay/header_values.h"
 
 std::string EntrantCategory::Text() const {
@@ -38,27 +39,16 @@ std::string CategoryOf(const LogFile& log) { return CategoryFromHeader(log).Text
 
 bool ParseCategories(const std::string& text, std::map<std::string, EntrantCategory>& byCall, std::string& error) {
     byCall.clear();
-    size_t from = 0;
-    for (int number = 1; from < text.size(); ++number) {
-        size_t end = text.find('\n', from);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(from, end - from);
-        from = end + 1;
-        if (TrimWhiteSpace(line).empty()) continue;
-        std::vector<std::string> f(1);
-        for (char ch : line) {
-            if (ch == ',') f.emplace_back();
-            else if (ch != '"') f.back() += ch;
-        }
-        for (std::string& x : f) x = ToUpperAscii(TrimWhiteSpace(x));
-        if (number == 1 && f[0] == "CALL") continue;
+    for (CsvRecord& record : CsvRecords(text)) {
+        std::vector<std::string>& f = record.fields;
+        for (std::string& x : f) x = ToUpperAscii(x);
+        if (record.line == 1 && f[0] == "CALL") continue;  // the heading
         if (f[0].empty() || f.size() < 2) {
-            error = "line " + std::to_string(number) + ": give call, operator, band, power, transmitter, overlay";
+            error = "line " + std::to_string(record.line) + ": give call, operator, band, power, transmitter, overlay";
             return false;
         }
         f.resize(6);
-        EntrantCategory c{f[1], f[2], f[3], f[4], f[5], true};
-        byCall[f[0]] = c;
+        byCall[f[0]] = EntrantCategory{f[1], f[2], f[3], f[4], f[5], true};
     }
     return true;
 }

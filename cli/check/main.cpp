@@ -70,10 +70,16 @@ int Check(int argc, char** argv) {
     // a second run into it is refused, and no run reads the other's files.
     OutputFolder out;
     if (!out.Open(outDir, error)) return Fail(error);
+    // The organisers' files beside the logs: each read whole, or the run stops.
+    auto readOption = [&](const char* option, const std::string& path, std::string& text) {
+        if (ReadWholeFile(path, text, error)) return true;
+        error = std::string("cannot read the ") + option + " file " + path + ": " + error;
+        return false;
+    };
+    std::string text;
     std::vector<std::string> order;
     if (!line.orderPath.empty()) {
-        std::string text;
-        if (!ReadWholeFile(line.orderPath, text, error)) return Fail("cannot read the --order file " + line.orderPath + ": " + error);
+        if (!readOption("--order", line.orderPath, text)) return Fail(error);
         std::istringstream lines(text);
         for (std::string name; std::getline(lines, name);) {
             name = TrimWhiteSpace(name);
@@ -81,18 +87,14 @@ int Check(int argc, char** argv) {
         }
     }
     if (!line.overridesPath.empty()) {
-        std::string text;
-        if (!ReadWholeFile(line.overridesPath, text, error)) {
-            return Fail("cannot read the --overrides file " + line.overridesPath + ": " + error);
-        }
+        if (!readOption("--overrides", line.overridesPath, text)) return Fail(error);
         if (!ParseOverrides(text, run.overrides, error)) return Fail("the --overrides file " + line.overridesPath + ", " + error);
     }
     if (!line.categoriesPath.empty()) {
-        std::string text;
-        if (!ReadWholeFile(line.categoriesPath, text, error)) {
-            return Fail("cannot read the --categories file " + line.categoriesPath + ": " + error);
+        if (!readOption("--categories", line.categoriesPath, text)) return Fail(error);
+        if (!ParseCategories(text, run.categoriesByCall, error)) {
+            return Fail("the --categories file " + line.categoriesPath + ", " + error);
         }
-        if (!ParseCategories(text, run.categoriesByCall, error)) return Fail("the --categories file " + line.categoriesPath + ", " + error);
     }
     if (!ReadLogFolder(run.logDir, run.options.threads, run.folder, error, order)) return Fail(error);
     std::error_code ec;
