@@ -3,9 +3,11 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "base/text.h"
 #include "reports/json_text.h"
@@ -65,6 +67,10 @@ std::string SiteParts::ClientAddress(const httplib::Request& req) const {
 struct RobotSite::Parts : SiteParts {
     using SiteParts::SiteParts;
     void Routes();
+    // httplib's stop() does nothing until its listening loop has begun, so
+    // a stop that comes between Listen and Serve is kept here and waited out.
+    std::atomic<bool> stopAsked{false};
+    std::atomic<bool> serveEnded{false};
 };
 
 RobotSite::RobotSite(const SiteOptions& options, const CtyDatabase& cty)
@@ -197,5 +203,18 @@ bool RobotSite::Listen(std::string& error) {
 }
 
 int RobotSite::Port() const { return m_parts->port; }
-bool RobotSite::Serve() { return m_parts->server.listen_after_bind(); }
-void RobotSite::Stop() { m_parts->server.stop(); }
+bool RobotSite::Serve() {
+    Parts& p = *m_parts;
+    const bool served = p.stopAsked ? true : p.server.listen_after_bind();
+    p.serveEnded = true;
+    return served;
+}
+
+void RobotSite::Stop() {
+    Parts& p = *m_parts;
+    p.stopAsked = true;
+    // Serve either sees the request before it listens, or is listening
+    // soon after: then the server can be stopped.
+    while (!p.server.is_running() && !p.serveEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    p.server.stop();
+}
