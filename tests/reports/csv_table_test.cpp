@@ -1,11 +1,12 @@
-// CSV fields as RFC 4180 quotes them, in UTF-8.
+// CSV fields as RFC 4180 quotes them, in UTF-8, and no text a spreadsheet
+// would run as a formula.
 #include <gtest/gtest.h>
 
 #include "reports/csv_table.h"
 
 namespace {
 
-TEST(CsvField, QuotesWhatWouldBreakTheRecord) {
+TEST(CsvField, QuotesWhatWouldBreakTheRecordAndStartsNoFormula) {
     struct Case {
         const char* name;
         std::string in, out;
@@ -17,19 +18,8 @@ TEST(CsvField, QuotesWhatWouldBreakTheRecord) {
         {"line break", "a\r\nb", "\"a\r\nb\""},
         {"leading blank kept", " 59", "\" 59\""},
         {"windows-1252 byte", "\xE1", "\xC3\xA1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.out, CsvField(c.in));
-    }
-}
-
-// A log's texts reach a spreadsheet: none of them may start a formula there.
-TEST(CsvField, NoTextStartsAFormula) {
-    struct Case {
-        const char* name;
-        std::string in, out;
-    } cases[] = {
+        // A log's texts reach a spreadsheet: none of them may start a
+        // formula there.
         {"equals", "=1+1", "'=1+1"},
         {"formula with a comma, quoted", "=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
         {"plus", "+1-2", "'+1-2"},
