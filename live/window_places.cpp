@@ -153,6 +153,48 @@ bool NearestApart(const PlaceRect& work, const PlaceRect& wanted, const WindowSh
     return best != std::numeric_limits<long>::max();
 }
 
+// The windows' order from back to front as they open: the setup window is
+// topmost, in front of the data windows unless they are topmost too, and
+// then it is behind them, as they open after it.
+std::array<LiveWindow, kLiveWindowCount> BackToFront(bool dataWindowsOnTop) {
+    if (dataWindowsOnTop) return {LiveWindow::Setup, LiveWindow::Dxcc, LiveWindow::OkOl, LiveWindow::Om};
+    return {LiveWindow::Dxcc, LiveWindow::OkOl, LiveWindow::Om, LiveWindow::Setup};
+}
+
+// Every title bar whole on the work area and under no window in front of it.
+bool TitleBarsFreeInOrder(const PlaceRect& work, const Frames& frames, const Shapes& shapes, bool dataWindowsOnTop) {
+    const std::array<LiveWindow, kLiveWindowCount> order = BackToFront(dataWindowsOnTop);
+    std::vector<ShownWindow> behind;
+    for (LiveWindow w : order) {
+        const int i = Index(w);
+        if (!TitleBarsFree(work, frames[i], shapes[i], behind)) return false;
+        behind.push_back(ShownWindow{frames[i], shapes[i], false});
+    }
+    return true;
+}
+
+// The district windows in opposite corners, OK/OL at the top left and OM at
+// the bottom right, overlapping where they must; the setup window at the
+// top right and the DXCC window at the bottom left, narrowed to the room
+// beside the OM window. False when a title bar would be covered.
+bool Corners(const PlaceRect& work, Shapes& shapes, int dpi, bool dataWindowsOnTop, Frames& frames) {
+    const int m = Margin(dpi);
+    const WindowShape& setup = shapes[Index(LiveWindow::Setup)];
+    const WindowShape& okOl = shapes[Index(LiveWindow::OkOl)];
+    const WindowShape& om = shapes[Index(LiveWindow::Om)];
+    frames[Index(LiveWindow::OkOl)] = FrameAt(work.left + m, work.top + m, okOl.width, okOl.height);
+    frames[Index(LiveWindow::Om)] =
+        FrameAt(work.right - m - om.width, work.bottom - m - om.height, om.width, om.height);
+    frames[Index(LiveWindow::Setup)] = FrameAt(work.right - m - setup.width, work.top + m, setup.width, setup.height);
+    WindowShape& dxcc = shapes[Index(LiveWindow::Dxcc)];
+    const int dxccWidth = std::min(dxcc.width, frames[Index(LiveWindow::Om)].left - m - (work.left + m));
+    if (dxccWidth < dxcc.minWidth) return false;
+    dxcc = NarrowedTo(dxcc, dxccWidth);
+    frames[Index(LiveWindow::Dxcc)] =
+        FrameAt(work.left + m, work.bottom - m - dxcc.height, dxcc.width, dxcc.height);
+    return TitleBarsFreeInOrder(work, frames, shapes, dataWindowsOnTop);
+}
+
 // The cascade of all four from the work area's corner, the window furthest
 // back first: each window one title bar below and right of the one behind
 // it, so every title bar shows above the windows in front. The setup window
@@ -206,16 +248,18 @@ FirstPlaces PlanFirstPlaces(const PlaceRect& work, const Shapes& shapes, int dpi
     if (AllApartOnWorkArea(work, places.frames, shapes)) return places;
     Shapes narrowed = shapes;
     if (TwoColumns(work, narrowed, dpi, places.frames)) return places;
+    places.overlapping = true;
+    narrowed = shapes;
+    if (Corners(work, narrowed, dpi, dataWindowsOnTop, places.frames)) return places;
     places.frames = Cascade(work, shapes, dpi, dataWindowsOnTop);
-    places.cascade = true;
     return places;
 }
 
 PlaceRect PlaceAmong(const PlaceRect& work, const PlaceRect& wanted, const WindowShape& fullShape,
-                     const std::vector<ShownWindow>& shown, int dpi, bool wantedIsCascade) {
+                     const std::vector<ShownWindow>& shown, int dpi, bool wantedOverlaps) {
     const WindowShape shape = wanted.Width() < fullShape.width ? NarrowedTo(fullShape, wanted.Width()) : fullShape;
     if (Inside(wanted, work) && ApartFromAll(wanted, shape, shown)) return wanted;
-    if (wantedIsCascade && TitleBarsFree(work, wanted, shape, shown)) return wanted;
+    if (wantedOverlaps && TitleBarsFree(work, wanted, shape, shown)) return wanted;
     PlaceRect found = wanted;
     if (NearestApart(work, wanted, shape, shown, dpi, found)) return found;
     const int m = Margin(dpi);

@@ -1,6 +1,8 @@
 #include "windows/window_placement_win32.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "plugin/win32/module_handle.h"
@@ -20,6 +22,25 @@ constexpr int kReachableTitleWidth = 40;
 
 PlaceRect ToPlace(const RECT& r) { return PlaceRect{r.left, r.top, r.right, r.bottom}; }
 RECT ToRect(const PlaceRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+// The width a DXCC window needs for what its longest count title tells (a
+// three-digit count on 160 m; the fixed " of 338" after it may be cut) in
+// the caption font, beside its icon and caption buttons.
+int WidthForLongestTitle() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
+    UniqueAny<HFONT, &DeleteObject> font(CreateFontIndirectW(&metrics.lfCaptionFont));
+    const std::wstring title = L"OK/OM-SSB-2026 DXCC worked on 160m 338";
+    SIZE extent{};
+    ScopedReleaseDC screen(nullptr);
+    ScopedSelectObject selected(screen.Get(), font.Get());
+    GetTextExtentPoint32W(screen.Get(), title.c_str(), static_cast<int>(title.size()), &extent);
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    // The icon and the close box, each about a caption high, and a gap on
+    // either side of the text.
+    return extent.cx + 2 * caption + 2 * GetSystemMetrics(SM_CXSIZEFRAME) + caption / 2;
+}
 
 // The window's frame, title bar and boxes (its controls shown with it, the
 // whole client area when it has none) as the system lays them out at this
@@ -44,8 +65,11 @@ WindowShape ShapeOf(HWND window) {
     }
     shape.boxes = PlaceRect{boxes.left - frame.left, boxes.top - frame.top, boxes.right - frame.left,
                             boxes.bottom - frame.top};
-    // A sizing frame: the window may open narrower, to two thirds.
-    shape.minWidth = (GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) ? shape.width * 2 / 3 : shape.width;
+    // A sizing frame: the window may open narrower, to two thirds, as long
+    // as its title still shows whole.
+    shape.minWidth = (GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME)
+                         ? std::min(shape.width, std::max(shape.width * 2 / 3, WidthForLongestTitle()))
+                         : shape.width;
     return shape;
 }
 
@@ -147,5 +171,5 @@ RECT PlaceLiveWindow(HWND window, LiveWindow kind, int savedX, int savedY, bool 
     // No place saved, or one on a monitor that is gone or written by hand:
     // the first-time place, the one that leaves the others' places free,
     // kept clear of the windows open now.
-    return ToRect(PlaceAmong(work, planned, shape, others, dpi, plan.cascade));
+    return ToRect(PlaceAmong(work, planned, shape, others, dpi, plan.overlapping));
 }

@@ -88,7 +88,7 @@ void PrintTo(const Screen& s, std::ostream* out) { *out << Name(s); }
 
 class FirstPlacesOnScreen : public ::testing::TestWithParam<Screen> {};
 
-TEST_P(FirstPlacesOnScreen, ApartWhereThereIsRoomElseACascadeOfWholeTitleBars) {
+TEST_P(FirstPlacesOnScreen, ApartWhereThereIsRoomElseOverlappingWithWholeTitleBars) {
     const Screen screen = GetParam();
     // A task bar along the bottom, as the system keeps it off the work area.
     const PlaceRect work{0, 0, screen.width, screen.height - 30};
@@ -96,7 +96,7 @@ TEST_P(FirstPlacesOnScreen, ApartWhereThereIsRoomElseACascadeOfWholeTitleBars) {
     for (bool onTop : {false, true}) {
         SCOPED_TRACE(onTop ? "data windows on top" : "setup window in front");
         const FirstPlaces places = PlanFirstPlaces(work, shapes, screen.dpi, onTop);
-        EXPECT_EQ(places.cascade, !screen.room);
+        EXPECT_EQ(places.overlapping, !screen.room);
         std::vector<std::string> faults = Hidden(work, places, shapes, onTop);
         if (screen.room) {
             // Apart whatever the order in front: the operator may bring any
@@ -107,7 +107,8 @@ TEST_P(FirstPlacesOnScreen, ApartWhereThereIsRoomElseACascadeOfWholeTitleBars) {
                 if (!Within(places.frames[i], work)) faults.push_back(std::string(kNames[i]) + " off the screen");
             }
         } else {
-            // A cascade covers boxes, never a title bar or a close box.
+            // Overlapping windows cover boxes, never a title bar or a
+            // close box.
             std::vector<std::string> titleFaults;
             for (const std::string& f : faults) {
                 if (f.find("boxes") == std::string::npos) titleFaults.push_back(f);
@@ -122,7 +123,8 @@ TEST_P(FirstPlacesOnScreen, ApartWhereThereIsRoomElseACascadeOfWholeTitleBars) {
     }
 }
 
-// No screen below 1280 x 1024 keeps the district windows apart above 96 DPI:
+// No screen below 1280 x 1024 keeps the district windows apart above 96 DPI
+// (they then open in the corners or in a cascade):
 // at 120 DPI they are 598 + 612 pixels wide and 405 + 403 high; on 800 x 600
 // at 96 DPI, 450 + 461 wide and 325 + 324 high. 683 x 512 at 96 DPI is what a
 // host the system scales to 150 % on a 1024 x 768 screen sees.
@@ -138,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstPlacesOnScreen,
 
 TEST(FirstPlaces, OnA1024x768ScreenAt96DpiTheWindowsKeepTheirPlaces) {
     const FirstPlaces places = PlanFirstPlaces({0, 0, 1024, 768}, ShapesAt(96), 96, false);
-    EXPECT_FALSE(places.cascade);
+    EXPECT_FALSE(places.overlapping);
     EXPECT_EQ(places.frames[0], (PlaceRect{10, 10, 252, 106}));
     EXPECT_EQ(places.frames[1], (PlaceRect{10, 130, 407, 355}));
     EXPECT_EQ(places.frames[2], (PlaceRect{420, 10, 870, 335}));
