@@ -98,7 +98,27 @@ std::string ContentType(const std::string& name) {
     if (ends(".html")) return "text/html; charset=utf-8";
     if (ends(".csv")) return "text/csv; charset=utf-8";
     if (ends(".json")) return "application/json";
+    if (ends(".js")) return "text/javascript; charset=utf-8";
+    if (ends(".css")) return "text/css; charset=utf-8";
+    if (ends(".wasm")) return "application/wasm";
     return "text/plain; charset=utf-8";
+}
+// A file of the folder by a name of ResultsName's, never through a link.
+// An HTML page gets the policy given, or without one the site's with its
+// own inline code allowed by hash.
+void ServeFile(Response& res, const std::string& folder, const std::string& name, const std::string& policy) {
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code ec;
+    std::string bytes, error;
+    if (folder.empty() || !ResultsName(name) || !std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) ||
+        !ReadWholeFile(path.string(), bytes, error)) {
+        SendPage(res, 404, MessagePage("Not found", "There is no such page here."));
+        return;
+    }
+    std::string type = ContentType(name);
+    if (!policy.empty()) res.set_header("Content-Security-Policy", policy);
+    else if (type.rfind("text/html", 0) == 0) res.set_header("Content-Security-Policy", PolicyWithHashesOf(bytes));
+    res.set_content(bytes, type);
 }
 }  // namespace
 
@@ -219,20 +239,20 @@ void AddOrganiserRoutes(SiteParts& p) {
     });
 }
 
+void AddBrowserPageRoutes(SiteParts& p) {
+    const std::string folder = p.options.webDir;
+    p.server.Get("/check/?", [&p, folder](const Request& req, Response& res) {
+        if (req.path == "/check") return SeeOther(res, "/check/");
+        ServeFile(res, folder, "index.html", kBrowserPagePolicy);
+    });
+    p.server.Get("/check/(.+)", [folder](const Request& req, Response& res) {
+        ServeFile(res, folder, req.matches[1].str(), kBrowserPagePolicy);
+    });
+}
+
 void AddResultsRoutes(SiteParts& p) {
     p.server.Get("/results/?", [](const Request&, Response& res) { SeeOther(res, "/results/results.html"); });
     p.server.Get("/results/(.+)", [&p](const Request& req, Response& res) {
-        const std::string name = req.matches[1].str();
-        const std::filesystem::path path = std::filesystem::path(p.publisher.ResultsFolder()) / name;
-        std::error_code ec;
-        std::string bytes, error;
-        if (!ResultsName(name) || !std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) ||
-            !ReadWholeFile(path.string(), bytes, error)) {
-            SendPage(res, 404, MessagePage("Not found", "No results of this name are published."));
-            return;
-        }
-        std::string type = ContentType(name);
-        if (type.rfind("text/html", 0) == 0) res.set_header("Content-Security-Policy", PolicyWithHashesOf(bytes));
-        res.set_content(bytes, type);
+        ServeFile(res, p.publisher.ResultsFolder(), req.matches[1].str(), "");
     });
 }

@@ -9,6 +9,10 @@ const char kSitePolicy[] =
     "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src 'self'; "
     "form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
 
+const char kBrowserPagePolicy[] =
+    "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src blob:; style-src 'self'; "
+    "img-src 'self' data:; connect-src 'self'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
+
 namespace {
 std::string HashSource(const std::string& code) {
     unsigned char digest[crypto_hash_sha256_BYTES];

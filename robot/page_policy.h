@@ -10,6 +10,10 @@
 // The site's own policy: no inline code at all.
 extern const char kSitePolicy[];
 
+// The browser page's: its scoring core is WebAssembly, compiled in a
+// worker made from a blob.
+extern const char kBrowserPagePolicy[];
+
 // The policy for this page: the site's, with each inline <script> and
 // <style> element and each event handler and style attribute allowed by
 // its SHA-256.

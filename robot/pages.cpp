@@ -73,10 +73,12 @@ std::string UploadPage(bool withBrowserCheck) {
         "</select>\n<label for=\"power\">Power</label> <select id=\"power\" name=\"power\">" +
         Options("CATEGORY-POWER") +
         "</select>\n</fieldset>\n"
-        "<p><button type=\"submit\">Send the log</button></p>\n</form>\n"
-        "<div id=\"check\"></div>\n";
-    std::string head = withBrowserCheck ? "<script type=\"module\" src=\"/web/robot-check.js\"></script>\n" : "";
-    return Document("Send a log", body, head);
+        "<p><button type=\"submit\">Send the log</button></p>\n</form>\n";
+    if (withBrowserCheck) {
+        body += "<p>To see your score before you send the log: <a href=\"/check/\" id=\"browser-check\">check it in "
+                "this browser</a> (the log stays on your computer).</p>\n";
+    }
+    return Document("Send a log", body);
 }
 
 std::string ReceiptPage(const Submission& s, const LogCheck& check) {

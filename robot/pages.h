@@ -10,8 +10,8 @@
 #include "robot/submission.h"
 
 // The upload form: a file or pasted text, the e-mail address, and the
-// category for an ADIF log. withBrowserCheck adds the browser page's
-// script, which checks the log before it is sent.
+// category for an ADIF log. withBrowserCheck links the browser page, which
+// scores the log in the browser before it is sent.
 std::string UploadPage(bool withBrowserCheck);
 
 // The receipt of an accepted log, with what the check noted.

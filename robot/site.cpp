@@ -54,6 +54,11 @@ void SendPage(httplib::Response& res, int status, const std::string& page) {
     res.set_content(page, "text/html; charset=utf-8");
 }
 
+bool HasBrowserPage(const SiteOptions& options) {
+    std::error_code ec;
+    return !options.webDir.empty() && std::filesystem::is_regular_file(options.webDir + "/index.html", ec);
+}
+
 std::string SiteParts::ClientAddress(const httplib::Request& req) const {
     if (!options.trustedProxy.empty() && req.remote_addr == options.trustedProxy && req.has_header("X-Forwarded-For")) {
         // The proxy appends the address it saw: the last entry.
@@ -150,7 +155,10 @@ void RobotSite::Parts::Routes() {
         SendPage(res, 500, MessagePage("Server error", "The site could not answer this request."));
     });
 
-    server.Get("/", [](const httplib::Request&, httplib::Response& res) { SendPage(res, 200, UploadPage(false)); });
+    const bool browserPage = HasBrowserPage(options);
+    server.Get("/", [browserPage](const httplib::Request&, httplib::Response& res) {
+        SendPage(res, 200, UploadPage(browserPage));
+    });
     server.Get("/site.css", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(SiteStyleSheet(), "text/css; charset=utf-8");
     });
@@ -186,6 +194,7 @@ void RobotSite::Parts::Routes() {
     });
     AddOrganiserRoutes(*this);
     AddResultsRoutes(*this);
+    if (browserPage) AddBrowserPageRoutes(*this);
 }
 
 bool RobotSite::Listen(std::string& error) {

@@ -71,6 +71,8 @@ bool ParseSiteOptions(const std::vector<std::string>& args, SiteOptions& o, std:
         ->check(CLI::Range(0, 1000000));
     app.add_option("--trusted-proxy", o.trustedProxy, "the web server's address: its X-Forwarded-For is believed");
     app.add_option("--cty", o.ctyPath, "the country file (default " + std::string(kDefaultCtyPath) + ")");
+    app.add_option("--web", o.webDir,
+                   "the browser page's folder (make web's build/web), served under /check/ and linked from the form");
     app.add_flag("--set-password", o.setPassword, "read the organisers' password from standard input, store it, stop");
     app.add_flag("-h,--help", o.help, "this text");
     app.add_flag("--version", o.version, "the version");

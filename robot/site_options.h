@@ -18,6 +18,7 @@ struct SiteOptions {
     int rateLimit = 10;        // uploads a minute from one address; 0: none
     std::string trustedProxy;  // the address whose X-Forwarded-For is believed
     std::string ctyPath;
+    std::string webDir;        // the browser page (make web's build/web); served under /check/ when it holds one
     bool setPassword = false;  // read the organisers' password from stdin and stop
     bool help = false, version = false;
     std::string usage;         // the help text

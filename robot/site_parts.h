@@ -52,3 +52,7 @@ std::string FormField(const httplib::Request& req, const char* name);
 void SendPage(httplib::Response& res, int status, const std::string& page);
 void AddOrganiserRoutes(SiteParts& parts);
 void AddResultsRoutes(SiteParts& parts);
+// The browser page (okom-score in the browser), when it is built.
+void AddBrowserPageRoutes(SiteParts& parts);
+// Whether the browser page is there to serve.
+bool HasBrowserPage(const SiteOptions& options);

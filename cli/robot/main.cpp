@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
         return kStopped;
     }
     if (options.setPassword) return SetPassword(options);
+
     CtyDatabase cty;
     std::ifstream ctyFile(options.ctyPath, std::ios::binary);
     if (!ctyFile) {

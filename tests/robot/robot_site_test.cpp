@@ -203,6 +203,35 @@ TEST_F(RobotSite, EveryAnswerForbidsOutsideLoadsInlineCodeAndSniffing) {
     EXPECT_EQ(404, answers[4].second->status);
 }
 
+// The browser page is linked from the form and served, with its scoring
+// core's WebAssembly allowed, only where it is given.
+TEST_F(RobotSite, TheBrowserPageIsServedOnlyWhenGiven) {
+    const std::string web = data.path + "/web";
+    std::filesystem::create_directories(web);
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile(web + "/index.html", "<!DOCTYPE html><title>page</title><script src=\"a.js\"></script>", error));
+    ASSERT_TRUE(WriteWholeFile(web + "/a.js", "1;", error));
+    {
+        RobotServer without;
+        ASSERT_TRUE(without.Start(data.path + "/plain"));
+        httplib::Client client = without.Client();
+        EXPECT_EQ(std::string::npos, client.Get("/")->body.find("/check/"));
+        EXPECT_EQ(404, client.Get("/check/")->status);
+    }
+    Start({"--web", web});
+    httplib::Client client = server.Client();
+    EXPECT_NE(std::string::npos, client.Get("/")->body.find("<a href=\"/check/\" id=\"browser-check\">"));
+    auto page = client.Get("/check/");
+    ASSERT_EQ(200, page->status);
+    EXPECT_NE(std::string::npos, page->body.find("<title>page</title>"));
+    std::string csp = page->get_header_value("Content-Security-Policy");
+    EXPECT_NE(std::string::npos, csp.find("script-src 'self' 'wasm-unsafe-eval';"));
+    EXPECT_EQ(std::string::npos, csp.find("'unsafe-eval'"));
+    auto script = client.Get("/check/a.js");
+    EXPECT_EQ("text/javascript; charset=utf-8", script->get_header_value("Content-Type"));
+    EXPECT_EQ(404, client.Get("/check/../robot.db")->status);
+}
+
 // Sends the head of a request and reads the answer (its head and as much
 // body as it announces) without sending more.
 std::string AnswerToHead(int port, const std::string& head) {
