@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <chrono>
@@ -137,6 +138,11 @@ void ReceiptMailer::Send(const std::string& receipt) {
     m_wake.notify_all();
 }
 
+bool ReceiptMailer::Queued(const std::string& receipt) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return std::find(m_queue.begin(), m_queue.end(), receipt) != m_queue.end();
+}
+
 bool ReceiptMailer::Stopping() {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_stop;
@@ -176,7 +182,7 @@ void ReceiptMailer::Work() {
             lock.unlock();
             for (const Submission& s : m_database.UnsentReceipts()) {
                 if (Stopping()) break;
-                SendOne(s);
+                if (!Queued(s.receipt)) SendOne(s);  // else its own turn comes
             }
             lock.lock();
         } else if (m_wake.wait_for(lock, kRetryEvery) == std::cv_status::timeout) {

@@ -44,6 +44,9 @@ private:
     void Work();
     void SendOne(const Submission& s);
     bool Stopping();
+    // Whether a receipt waits in the queue: a retry round leaves it to it,
+    // so no receipt is tried twice in a row.
+    bool Queued(const std::string& receipt);
 
     SiteDatabase& m_database;
     const std::string m_sendmail, m_publicUrl;

@@ -67,7 +67,7 @@ TEST(RobotFaults, AKillDuringTwoHundredUploadsLosesNoReceiptAndLeavesNothingHalf
     constexpr int kSenders = 200;
     std::mutex lock;
     std::vector<Stored> receipts;  // what the senders were given
-    std::atomic<int> answered{0};
+    std::atomic<int> answered{0}, received{0};
     std::vector<std::thread> senders;
     for (int i = 0; i < kSenders; ++i) {
         senders.emplace_back([&, i] {
@@ -78,12 +78,13 @@ TEST(RobotFaults, AKillDuringTwoHundredUploadsLosesNoReceiptAndLeavesNothingHalf
                 std::string receipt = FirstMatch(res->body, "id=\"receipt\">([0-9A-Z]+)<");
                 std::lock_guard<std::mutex> guard(lock);
                 receipts.push_back({receipt, Sha256Hex(log), static_cast<int64_t>(log.size())});
+                ++received;
             }
             ++answered;
         });
     }
     // Killed once some have their receipts and most are still under way.
-    while (answered < 40) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (received < 40 && answered < kSenders) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     server.Kill();
     for (std::thread& t : senders) t.join();
     ASSERT_GE(receipts.size(), 40u);
