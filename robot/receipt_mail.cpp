@@ -126,7 +126,11 @@ ReceiptMailer::~ReceiptMailer() {
 }
 
 void ReceiptMailer::Start() {
-    if (Enabled()) m_worker = std::thread([this] { Work(); });
+    if (!Enabled()) return;
+    // What an earlier run left unsent goes first, queued before the site
+    // takes uploads, whose receipts queue themselves after it.
+    for (const Submission& s : m_database.UnsentReceipts()) m_queue.push_back(s.receipt);
+    m_worker = std::thread([this] { Work(); });
 }
 
 void ReceiptMailer::Send(const std::string& receipt) {

@@ -33,7 +33,8 @@ public:
     ReceiptMailer& operator=(const ReceiptMailer&) = delete;
 
     bool Enabled() const { return !m_sendmail.empty(); }
-    // Starts the worker, which first tries every receipt left unsent.
+    // Starts the worker, which first tries every receipt an earlier run
+    // left unsent.
     void Start();
     // A stored receipt to send.
     void Send(const std::string& receipt);
@@ -53,7 +54,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<std::string> m_queue;
-    bool m_retry = true;  // the first round tries what an earlier run left
+    bool m_retry = false;  // a round over every unsent receipt is due
     bool m_stop = false;
     std::thread m_worker;
 };
