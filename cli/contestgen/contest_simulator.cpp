@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/ole_date_time.h"
@@ -266,7 +267,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
     // The kinds of a stream of their own, so a rate of 0 changes nothing.
     GeneratorRandom extra(o.seed ^ 0x5DEECE66Dull);
     const bool anyExtra = o.hourClockPercent > 0 || o.smallLogPercent > 0 || o.bustedBothPercent > 0 || o.mutualBustPercent > 0 ||
-                          o.doubleEntryPercent > 0 || o.portableDroppedPercent > 0 || o.secondLogPercent > 0;
+                          o.doubleEntryPercent > 0 || o.portableDroppedPercent > 0 || o.secondLogPercent > 0 ||
+                          o.silentBustPercent > 0 || o.silentDistrictPercent > 0;
     std::vector<char> smallLog(stations.size(), 0), secondLog(stations.size(), 0);
     if (anyExtra) {
         // Local times of the zones entrants live in, summer time, and the
@@ -368,6 +370,46 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         contest.truth.push_back({FileNameFor(st.call, st.format >= 2), 0, st.call, worked, kind, expected, detail});
         if (logged >= 0) logs[static_cast<size_t>(station)][static_cast<size_t>(logged)].truth = static_cast<int>(contest.truth.size() - 1);
     };
+    // A station that sends no log is judged by what the other logs agree
+    // on: how many other logging stations worked it, on the band within an
+    // hour of a minute, or at all.
+    std::vector<std::vector<std::pair<int, int>>> silentWorked(n);  // (band * 10000 + minute, logger)
+    if (anyExtra && (o.silentBustPercent > 0 || o.silentDistrictPercent > 0)) {
+        for (const Contact& ct : contacts) {
+            for (int k = 0; k < 2; ++k) {
+                int s = k ? ct.b : ct.a, logger = k ? ct.a : ct.b;
+                if (!stations[static_cast<size_t>(s)].sendsLog && stations[static_cast<size_t>(logger)].sendsLog) {
+                    silentWorked[static_cast<size_t>(s)].push_back({ct.band * 10000 + ct.minute, logger});
+                }
+            }
+        }
+    }
+    auto othersWorking = [&](int silent, int logger, int band, int minute, bool anyBand) {
+        std::unordered_set<int> others;
+        for (const auto& [when, l] : silentWorked[static_cast<size_t>(silent)]) {
+            if (l == logger) continue;
+            if (anyBand || (when / 10000 == band && std::abs(when % 10000 - minute) <= 60)) others.insert(l);
+        }
+        return static_cast<int>(others.size());
+    };
+    // The careful adjudicator's threshold for stations without a log.
+    constexpr int kAgreeing = 3;
+    auto PlantSilent = [&](size_t c, const int* side, int k, int logged) {
+        const Contact& ct = contacts[c];
+        const Station& silent = stations[static_cast<size_t>(side[1 - k])];
+        Logged& mine = logs[static_cast<size_t>(side[k])][static_cast<size_t>(logged)];
+        double roll = extra.Unit() * 100;
+        if (roll < o.silentBustPercent) {
+            mine.call = BustCallOnce(silent.call, extra);
+            bool agreed = othersWorking(side[1 - k], side[k], ct.band, ct.minute, false) >= kAgreeing;
+            addTruth(side[k], logged, silent.call, "silent-bust", agreed ? "BUSTED-CALL" : "UNIQUE", mine.call);
+        } else if (roll < o.silentBustPercent + o.silentDistrictPercent && silent.kind != Kind::Dx) {
+            mine.exchRcvd = BustExchange(mine.exchRcvd, silent, extra);
+            bool agreed = othersWorking(side[1 - k], side[k], 0, 0, true) >= kAgreeing;
+            addTruth(side[k], logged, silent.call, "silent-district", agreed ? "BUSTED-EXCHANGE" : "NOT-CHECKABLE", mine.exchRcvd);
+        }
+    };
+
     // The kinds of the extra stream, on a QSO both sides logged.
     double xb = o.bustedBothPercent, xm = xb + o.mutualBustPercent, xd = xm + o.doubleEntryPercent,
            xp = xd + o.portableDroppedPercent;
@@ -413,6 +455,7 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
                 {ct.minute, ct.band, ct.khz, other.call, *sentBy[k], *sentBy[1 - k], static_cast<int>(c), -1});
             index[k] = static_cast<int>(logs[static_cast<size_t>(side[k])].size() - 1);
         }
+        if (anyExtra && (index[0] < 0) != (index[1] < 0)) PlantSilent(c, side, index[0] >= 0 ? 0 : 1, index[0] >= 0 ? index[0] : index[1]);
         if (index[0] < 0 || index[1] < 0) continue;
         double roll = random.Unit() * 100;
         int k = static_cast<int>(random.Below(2));
@@ -447,6 +490,24 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             addTruth(side[1 - k], index[1 - k], own.call, "wrong-band", "CONFIRMED", std::string("the other side logged ") + kPhoneSegments[band].name);
         } else if (anyExtra) {
             PlantExtra(c, side, index, k);
+        }
+    }
+
+    // A miscopied call of a station without a log is "in one log only"
+    // unless another log holds the same text, or it is a call that sent a
+    // log: then the adjudicator sees a station worked twice, or a NIL.
+    if (anyExtra && o.silentBustPercent > 0) {
+        std::unordered_map<std::string, std::unordered_set<int>> naming;
+        std::unordered_set<std::string> submitted;
+        for (size_t i = 0; i < n; ++i) {
+            if (!stations[i].sendsLog) continue;
+            submitted.insert(stations[i].call);
+            for (const Logged& q : logs[i]) naming[q.call].insert(static_cast<int>(i));
+        }
+        for (TruthRow& r : contest.truth) {
+            if (r.kind != "silent-bust") continue;
+            if (submitted.count(r.detail)) r.expected = "NIL";
+            else if (naming[r.detail].size() > 1) r.expected = "NOT-CHECKABLE";
         }
     }
 

@@ -34,6 +34,9 @@ struct ContestSimOptions {
     double doubleEntryPercent = 0;   // one side enters the QSO twice
     double portableDroppedPercent = 0;  // a /P station's call logged without /P (a tenth of the stations go /P)
     double secondLogPercent = 0;     // logs sent twice: an earlier, shorter one first, in per cent of logs
+    // On QSOs with stations that send no log, in per cent of those QSOs:
+    double silentBustPercent = 0;      // the call miscopied by a character
+    double silentDistrictPercent = 0;  // an OK/OM station's district miscopied
 };
 
 struct SimulatedLog {
@@ -55,7 +58,7 @@ struct TruthRow {
     std::string call;    // the log's own call
     std::string worked;  // the call really worked
     std::string kind;    // busted-call, busted-exchange, missing, wrong-band, clock-offset, busted-call-and-exchange,
-                         // mutual-bust, double-entry, portable-dropped, second-log
+                         // mutual-bust, double-entry, portable-dropped, second-log, silent-bust, silent-district
     std::string expected;
     std::string detail;  // what was logged instead, or the offset
 };

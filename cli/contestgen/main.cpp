@@ -42,6 +42,9 @@ const char kUsage[] =
     "  --portable-dropped P a /P call logged without /P (a tenth of the stations\n"
     "                       go /P when this is set)\n"
     "  --second-log P       per cent of logs sent twice, the first one shorter\n"
+    "  --silent-bust P      on QSOs with stations that send no log: the call\n"
+    "                       miscopied by a character\n"
+    "  --silent-district P  ... an OK/OM station's district miscopied\n"
     "  --every-kind P       P per cent of every kind above\n"
     "  --adif P             per cent of logs written as ADIF (default 10)\n"
     "  --cabrillo2 P        per cent of logs written as Cabrillo 2.0 (default 10)\n"
@@ -108,10 +111,13 @@ int main(int argc, char** argv) {
         else if (a == "--double-entry") o.doubleEntryPercent = x;
         else if (a == "--portable-dropped") o.portableDroppedPercent = x;
         else if (a == "--second-log") o.secondLogPercent = x;
+        else if (a == "--silent-bust") o.silentBustPercent = x;
+        else if (a == "--silent-district") o.silentDistrictPercent = x;
         else if (a == "--every-kind") {
             o.bustedCallPercent = o.bustedExchangePercent = o.missingPercent = o.wrongBandPercent = x;
             o.bustedBothPercent = o.mutualBustPercent = o.doubleEntryPercent = o.portableDroppedPercent = x;
             o.clockOffsetPercent = o.hourClockPercent = o.smallLogPercent = o.secondLogPercent = x;
+            o.silentBustPercent = o.silentDistrictPercent = x;
         }
         else ok = false;
         if (!ok) {

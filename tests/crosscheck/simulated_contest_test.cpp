@@ -72,6 +72,7 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
         o.smallLogPercent = 3;
         o.bustedBothPercent = o.mutualBustPercent = o.doubleEntryPercent = o.portableDroppedPercent = 1;
         o.secondLogPercent = 2;
+        o.silentBustPercent = o.silentDistrictPercent = 1;
     }
     Loaded sim;
     std::string error;
