@@ -43,16 +43,16 @@ private:
 
 // One QSO row: the log's texts through ToUtf8, as every report of the tools
 // has them.
-Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, const ConsensusNote* note,
+Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, int clockOffset, const ConsensusNote* note,
              const OverrideRow* decided, uint8_t defects, bool removed) {
     Json defectList = Json::array();
     for (const QsoDefectSpelling& d : kQsoDefects) {
         if (HasDefect(defects, d.defect)) defectList.push_back(d.name);
     }
-    JsonFields row(17);
-    row.Add("line", q.line)
-        .Add("time", JsonTime(q.time))
-        .Add("freq_khz", (q.freqHz + 500) / 1000)
+    JsonFields row(18);
+    row.Add("line", q.line).Add("time", JsonTime(q.time));
+    if (clockOffset != 0) row.Add("corrected_time", JsonTime(CorrectedTime(q.time, clockOffset)));
+    row.Add("freq_khz", (q.freqHz + 500) / 1000)
         .Add("mode", JsonText(q.mode))
         .Add("call", JsonText(q.call))
         .Add("sent", JsonText(q.exchSent))
@@ -91,7 +91,7 @@ void AppendQsos(std::string& out, const CheckRun& run, size_t i) {
     out += "\"qsos\":[";
     for (size_t k = 0; k < e.log.qsos.size(); ++k) {
         out += k ? ",\n" : "\n";
-        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], FindConsensus(judged, k), OverrideOf(run, i, k), s.defects[k],
+        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], judged.clockOffset, FindConsensus(judged, k), OverrideOf(run, i, k), s.defects[k],
                                    s.removed[k] != 0));
     }
     out += "]";

@@ -232,6 +232,10 @@ TEST_F(CheckProgram, ALogInLocalTimeIsCheckedOnTheCorrectedTime) {
         EXPECT_EQ(e["checked"]["score"], e["claimed"]["score"]) << e["call"];
         EXPECT_GT(e["checked"]["score"].get<int>(), 0) << e["call"];
         for (const auto& q : e["qsos"]) EXPECT_EQ(q["verdict"], "confirmed") << e["call"];
+        if (e["call"] == "OK1AA") {
+            EXPECT_EQ(e["qsos"][0]["time"], "2024-12-14T13:05:00Z");
+            EXPECT_EQ(e["qsos"][0]["corrected_time"], "2024-12-14T12:05:00Z");
+        }
     }
     std::string ubn = Read("out/ubn/OK1AA.txt");
     EXPECT_NE(ubn.find("Clock: 60 minutes fast (1 h 0 min), allowed for: 4 of the 4 QSOs compared with the other logs agree"),
