@@ -1,6 +1,7 @@
 #include "robot/site_database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -50,6 +51,22 @@ StoreFault FaultOf(const SQLite::Exception& e) {
     f.diskFull = e.getErrorCode() == SQLITE_FULL;
     f.message = e.what();
     return f;
+}
+
+// One statement with its values bound, under the lock; false with the
+// fault when it fails (a full disk among others).
+template <typename... Values>
+bool Execute(std::mutex& lock, SQLite::Database& db, StoreFault& fault, const char* sql, const Values&... values) {
+    std::lock_guard<std::mutex> guard(lock);
+    try {
+        SQLite::Statement q(db, sql);
+        SQLite::bind(q, values...);
+        q.exec();
+    } catch (const SQLite::Exception& e) {
+        fault = FaultOf(e);
+        return false;
+    }
+    return true;
 }
 
 Submission Read(SQLite::Statement& q) {
@@ -214,18 +231,9 @@ std::vector<Submission> SiteDatabase::UnsentReceipts() {
 }
 
 bool SiteDatabase::SetMailOutcome(int64_t id, bool sent, const std::string& error, StoreFault& fault) {
-    std::lock_guard<std::mutex> guard(m_lock);
-    try {
-        SQLite::Statement q(*m_db, "UPDATE submissions SET mail = ?, mail_tries = mail_tries + 1, mail_error = ? WHERE id = ?");
-        q.bind(1, sent ? "sent" : "unsent");
-        q.bind(2, error);
-        q.bind(3, id);
-        q.exec();
-    } catch (const SQLite::Exception& e) {
-        fault = FaultOf(e);
-        return false;
-    }
-    return true;
+    return Execute(m_lock, *m_db, fault,
+                   "UPDATE submissions SET mail = ?, mail_tries = mail_tries + 1, mail_error = ? WHERE id = ?",
+                   std::string(sent ? "sent" : "unsent"), error, id);
 }
 
 std::string SiteDatabase::Setting(const std::string& key) {
@@ -236,18 +244,9 @@ std::string SiteDatabase::Setting(const std::string& key) {
 }
 
 bool SiteDatabase::SetSetting(const std::string& key, const std::string& value, StoreFault& fault) {
-    std::lock_guard<std::mutex> guard(m_lock);
-    try {
-        SQLite::Statement q(*m_db, "INSERT INTO settings (key, value) VALUES (?, ?) "
-                                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-        q.bind(1, key);
-        q.bind(2, value);
-        q.exec();
-    } catch (const SQLite::Exception& e) {
-        fault = FaultOf(e);
-        return false;
-    }
-    return true;
+    return Execute(m_lock, *m_db, fault,
+                   "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                   key, value);
 }
 
 std::map<std::string, EntryMarks> SiteDatabase::AllMarks() {
@@ -262,19 +261,9 @@ std::map<std::string, EntryMarks> SiteDatabase::AllMarks() {
 }
 
 bool SiteDatabase::SetMarks(const std::string& call, const EntryMarks& m, StoreFault& fault) {
-    std::lock_guard<std::mutex> guard(m_lock);
-    try {
-        SQLite::Statement q(*m_db, "INSERT INTO marks (call, checklog, disqualified, accepted_late) VALUES (?,?,?,?) "
-                                   "ON CONFLICT (call) DO UPDATE SET checklog = excluded.checklog, "
-                                   "disqualified = excluded.disqualified, accepted_late = excluded.accepted_late");
-        q.bind(1, call);
-        q.bind(2, m.checkLog ? 1 : 0);
-        q.bind(3, m.disqualified ? 1 : 0);
-        q.bind(4, m.acceptedLate ? 1 : 0);
-        q.exec();
-    } catch (const SQLite::Exception& e) {
-        fault = FaultOf(e);
-        return false;
-    }
-    return true;
+    return Execute(m_lock, *m_db, fault,
+                   "INSERT INTO marks (call, checklog, disqualified, accepted_late) VALUES (?,?,?,?) "
+                   "ON CONFLICT (call) DO UPDATE SET checklog = excluded.checklog, "
+                   "disqualified = excluded.disqualified, accepted_late = excluded.accepted_late",
+                   call, m.checkLog ? 1 : 0, m.disqualified ? 1 : 0, m.acceptedLate ? 1 : 0);
 }

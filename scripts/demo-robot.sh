@@ -10,12 +10,9 @@ build="$1" work="$2"
 robot="$build/native/okom-robot"
 rm -rf "$work"
 mkdir -p "$work"
-"$robot" --data "$work/data" --listen 127.0.0.1:0 --rate-limit 0 \
-  --start "2024-12-14 12:00" --end "2024-12-15 12:00" >"$work/server.out" 2>"$work/server.err" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do grep -q serving "$work/server.out" && break; sleep 0.1; done
-url="$(grep -o 'http://[0-9.:]*/' "$work/server.out")"
+. "$here/scripts/robot-server.sh"
+start_robot "$robot" "$work/data" --rate-limit 0 --start "2024-12-14 12:00" --end "2024-12-15 12:00"
+url="$robot_url"
 echo ">>> okom-robot serving $url (data in $work/data): the sample contest's logs sent through its form"
 accepted=0 sent=0
 for log in "$here"/samples/contest/logs/*; do

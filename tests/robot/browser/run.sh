@@ -10,11 +10,6 @@ robot="$1" samples="$2" work="$3"
 "$here/../../browser/prepare.sh" "$work" "$here/robot_in_browser.mjs" || exit $?
 rm -rf "$work/site"
 echo 'browser test password' | "$robot" --data "$work/site" --set-password >/dev/null
-"$robot" --data "$work/site" --listen 127.0.0.1:0 --rate-limit 0 \
-  --start "2024-12-14 12:00" --end "2024-12-15 12:00" >"$work/server.out" 2>"$work/server.err" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do grep -q serving "$work/server.out" && break; sleep 0.1; done
-url="$(grep -o 'http://[0-9.:]*/' "$work/server.out")"
-[ -n "$url" ] || { echo "okom-robot did not start"; cat "$work/server.err"; exit 1; }
-cd "$work" && node robot_in_browser.mjs "$url" 'browser test password' "$samples/ok-station.cbr" "$samples/dx-station.adi"
+. "$here/../../../scripts/robot-server.sh"
+start_robot "$robot" "$work/site" --rate-limit 0 --start "2024-12-14 12:00" --end "2024-12-15 12:00"
+cd "$work" && node robot_in_browser.mjs "$robot_url" 'browser test password' "$samples/ok-station.cbr" "$samples/dx-station.adi"
