@@ -36,44 +36,34 @@ protected:
     }
 };
 
-TEST_F(CallCheckTest, ResultsAndSuggestedExchange) {
+// The host's 10-byte buffer: the exchange goes in cut to nine characters and
+// a zero, and a result that offers none leaves the buffer as it was (the
+// answers themselves: tests/log/call_check_test.cpp).
+TEST_F(CallCheckTest, TheBufferGetsNineCharactersOrNothing) {
     const struct {
         const char* name;
-        const char *call, *mode, *prefix, *band, *band2;
+        const char *call, *band;
         int result;
         const char* buffer;  // nullptr: left as it was
     } cases[] = {
-        {"bands differ", "OK1AA", "SSB", "OK", "20m", "40m", 4, nullptr},
-        {"invalid band", "OK1AA", "SSB", "OK", "30m", "30m", 4, nullptr},
-        {"band with a blank", "OK1AA", "SSB", "OK", "20m ", "20m ", 4, nullptr},
-        {"invalid mode", "OK1AA", "CW", "OK", "20m", "20m", 4, nullptr},
-        {"no prefix", "OK1AA", "SSB", "", "40m", "40m", 1, nullptr},
-        {"worked on this band", "OK1AA", "SSB", "OK", "20m", "20m", 0, nullptr},
-        {"worked here, second band in other case", "OK1AA", "ssb", "OK", "20m", "20M", 0, nullptr},
-        {"new prefix on a worked band, last exchange", "OK1AA", "SSB", "OK", "40m", "40m", 2, "BAA"},
-        {"band not worked yet", "OK1AA", "SSB", "OK", "15m", "15M", 1, "BAA"},
-        {"band texts compare exactly", "DL1AB", "SSB", "DL", "20m", "20m", 2, "002"},
-        {"prefix already on the band", "OK1ZZ", "SSB", "OK", "20m", "20m", 1, ""},
-        {"calls compare exactly", "ok1aa", "SSB", "OK", "20m", "20m", 1, ""},
-        {"long exchange cut to nine characters", "SP1LONG", "SSB", "SP", "15m", "15m", 1, "123456789"},
-        {"rejected QSO does not work the call, its exchange is offered", "OM3XX", "SSB", "OM", "20m", "20m", 2,
-         "ROS"},
-        {"prefix seen only in a rejected QSO is new", "OM5NEW", "SSB", "OM", "20m", "20m", 2, ""},
-        {"band of only rejected QSOs has none", "PA1NEW", "SSB", "PA", "15m", "15m", 1, ""},
-        {"rejected in another mode", "G4BAD", "SSB", "G", "15m", "15m", 1, "007"},
+        {"worked on this band", "OK1AA", "20m", 0, nullptr},
+        {"not checkable", "OK1AA", "30m", 4, nullptr},
+        {"new prefix on a worked band", "OK1AA", "40m", 2, "BAA"},
+        {"a new call gets an empty text", "OK1ZZ", "20m", 1, ""},
+        {"long exchange cut to nine characters", "SP1LONG", "15m", 1, "123456789"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         char buffer[12];
         std::memset(buffer, '#', sizeof buffer);
-        EXPECT_EQ(Check(c.call, c.mode, c.prefix, c.band, c.band2, buffer), c.result);
+        EXPECT_EQ(Check(c.call, "SSB", c.call[0] == 'S' ? "SP" : "OK", c.band, c.band, buffer), c.result);
         if (c.buffer) {
             EXPECT_STREQ(buffer, c.buffer);
-            EXPECT_EQ(std::string(buffer + 10, 2), "##");  // the host's buffer is 10 bytes
+            EXPECT_EQ(std::string(buffer + 10, 2), "##");
         } else {
             EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, '#'));
         }
-        EXPECT_EQ(Check(c.call, c.mode, c.prefix, c.band, c.band2, nullptr), c.result);
+        EXPECT_EQ(Check(c.call, "SSB", c.call[0] == 'S' ? "SP" : "OK", c.band, c.band, nullptr), c.result);
     }
 }
 
@@ -125,25 +115,6 @@ TEST_F(CallCheckTest, ResultsPostRefreshesAddsNone) {
     Check("OK1AA", "SSB", "OK", "20m", "20m", buffer);
     EXPECT_EQ(windows.refreshPosts, 1);
     EXPECT_EQ(State().RefreshAfterCallCheck, 1);
-}
-
-TEST(IsValidExchg, Table) {
-    NativePlatform native;
-    Session session(native.platform);
-    const struct {
-        const char *exchange, *prefix;
-        int valid;
-    } cases[] = {
-        {"12345", "DL", 0}, {"123", "DL", 1},   {"1", "DL", 1},     {"0000", "", 1},     {"", "DL", 0},
-        {"12a", "DL", 0},   {" 12", "DL", 0},   {"APA", "OK", 1},   {"apa", "OM", 1},    {"XYZ", "OK", 1},
-        {"AP", "OK", 0},    {"APAB", "OK", 0},  {"123", "OK", 0},   {"AP1", "OM", 0},    {"APA", "ok", 0},
-        {"123", "ok", 1},   {"APA", "DL", 0},   {"\xB9\xB2\xB3", "DL", 0},                {"\xC1PA", "OK", 0},
-        {"AP\xE1", "OM", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.exchange) + " / " + c.prefix);
-        EXPECT_EQ(session.IsValidExchg(c.exchange, c.prefix), c.valid);
-    }
 }
 
 }  // namespace
