@@ -102,6 +102,39 @@ TEST_F(RobotStorage, FilesWithoutARowAreSweptAtStart) {
     EXPECT_TRUE(std::filesystem::exists(stranger)) << "only the store's own names are swept";
 }
 
+// A database of the first version, as the first release left it: its
+// rows are kept and listed, and the columns added since take their
+// defaults.
+TEST_F(RobotStorage, AFirstVersionDatabaseIsMigratedWithItsRows) {
+    std::filesystem::create_directories(site + "/logs");
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile(File(Sha256Hex(kLog)), kLog, error)) << error;
+    {
+        SQLite::Database db(site + "/robot.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE submissions (id INTEGER PRIMARY KEY, receipt TEXT NOT NULL UNIQUE, received TEXT NOT NULL,"
+                " call TEXT NOT NULL, category TEXT NOT NULL, format TEXT NOT NULL, email TEXT NOT NULL,"
+                " sha256 TEXT NOT NULL, bytes INTEGER NOT NULL, qsos INTEGER NOT NULL, claimed INTEGER NOT NULL,"
+                " status TEXT NOT NULL CHECK (status IN ('accepted', 'rejected')), late INTEGER NOT NULL,"
+                " report TEXT NOT NULL, address TEXT NOT NULL);"
+                "CREATE INDEX submissions_by_call ON submissions (call, status, id);"
+                "PRAGMA user_version=1;");
+        db.exec("INSERT INTO submissions (receipt, received, call, category, format, email, sha256, bytes, qsos, claimed,"
+                " status, late, report, address) VALUES ('OLDRECEIPT23', '2024-12-16 08:00:00', 'OK1ABC',"
+                " 'SINGLE-OP ALL LOW', 'Cabrillo 3.0', 'op@example.org', '" + Sha256Hex(kLog) + "', " +
+                std::to_string(std::string(kLog).size()) + ", 1, 4, 'accepted', 0, '', '192.0.2.1')");
+    }
+    RobotServer server;
+    ASSERT_TRUE(server.Start(site));
+    httplib::Client client = server.Client();
+    std::string logs = client.Get("/api/logs")->body;
+    EXPECT_NE(std::string::npos, logs.find("\"call\":\"OK1ABC\"")) << logs;
+    EXPECT_TRUE(std::filesystem::exists(File(Sha256Hex(kLog)))) << "its file has a row: not swept";
+    ASSERT_EQ(0, server.Stop());
+    SQLite::Database db(site + "/robot.db", SQLite::OPEN_READONLY);
+    EXPECT_EQ(CurrentSchemaVersion(), db.execAndGet("PRAGMA user_version").getInt());
+    EXPECT_EQ("none", db.execAndGet("SELECT mail FROM submissions WHERE receipt = 'OLDRECEIPT23'").getString());
+}
+
 TEST_F(RobotStorage, TheSchemaIsMigratedToItsVersionAndANewerOneIsRefused) {
     {
         RobotServer server;
