@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "cli/score/command_line.h"
+#include "replay/country_file.h"
 
 namespace {
 bool SplitListen(const std::string& text, std::string& host, int& port) {

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -14,6 +13,7 @@
 
 #include "base/version.h"
 #include "readers/cty_database.h"
+#include "replay/country_file.h"
 #include "robot/password.h"
 #include "robot/site.h"
 #include "robot/site_database.h"
@@ -102,12 +102,7 @@ int main(int argc, char** argv) {
     if (options.setPassword) return SetPassword(options);
 
     CtyDatabase cty;
-    std::ifstream ctyFile(options.ctyPath, std::ios::binary);
-    if (!ctyFile) {
-        return Fail("cannot read the country file " + options.ctyPath +
-                    " (install Debian's hamradio-files or give --cty FILE)");
-    }
-    if (!cty.Load(ctyFile, error)) return Fail("the country file " + options.ctyPath + " is damaged: " + error);
+    if (!LoadCountryFile(options.ctyPath, cty, error)) return Fail(error);
 
     // A sendmail that closes its input early must not end the server.
     std::signal(SIGPIPE, SIG_IGN);
