@@ -14,6 +14,7 @@
 #include "base/ole_date_time.h"
 #include "base/text.h"
 #include "base/version.h"
+#include "cli/options/option_table.h"
 #include "replay/country_file.h"
 #include "readers/cty_database.h"
 #include "replay/file_io.h"
@@ -36,6 +37,7 @@ struct Options {
     uint64_t seed = 20241214;
     bool adif = false;
     bool defects = true;
+    bool clean = false;    // --clean: no planted defects
     bool help = false;     // --help: the usage on standard output, exit 0
     bool version = false;  // --version
     unsigned dupePercent = 0;  // further dupes and QSOs without a number, in per cent
@@ -53,54 +55,81 @@ struct Qso {
     std::string rstSent = "59", rstRcvd = "59";
 };
 
+// What the table parses into before it is checked and converted.
+struct RawOptions {
+    std::string station, ownCall, qsos, seed, dupes, bad;
+};
+
+// okom-samplegen's options: each once, with what it sets and its usage rows.
+std::string DeclareOptions(CLI::App& app, Options& o, RawOptions& raw) {
+    OptionTable table(app, 20);
+    table.Value("--station", "OK|DX", raw.station,
+                "an OK station working everyone (default), or a\n"
+                "foreign station working mostly OK and OM");
+    table.Value("--call", "CALL", raw.ownCall, "own call (default: picked from MASTER.SCP)");
+    table.Value("--qsos", "N", raw.qsos, "number of QSOs (default 600)");
+    table.Value("--seed", "N", raw.seed, "random seed (default 20241214)");
+    table.Flag("--adif", o.adif, "write ADIF instead of Cabrillo 3.0");
+    table.Flag("--clean", o.clean,
+               "no planted defects (dupes, a wrong band, a missing\n"
+               "number, a bad district)");
+    table.Value("--dupes", "P", raw.dupes, "P per cent of the QSOs work a station again on its band");
+    table.Value("--bad", "P", raw.bad, "P per cent of the QSOs have no number received");
+    table.Value("--out", "FILE", o.out, "output file (default: standard output)");
+    table.Value("--scp", "FILE", o.scp);
+    table.Value("--cty", "FILE", o.cty);
+    // Shown together in one row wider than the column, its text two blanks
+    // after the options (which help2man reads as the gap).
+    table.Row("--scp FILE, --cty FILE  the call list and country file", "");
+    table.Flag("--help", o.help, "this text");
+    table.Flag("--version", o.version, "the program's version");
+    return table.Rows();
+}
+
 // The usage text on the stream given: standard output for --help, standard
 // error after a bad argument, so a redirected log never gets it.
 void Usage(std::FILE* to) {
-    std::fputs(
-        "usage: okom-samplegen [options]\n"
-        "Writes a reproducible OK-OM DX Contest SSB log (2024-12-14 12:00 to\n"
-        "2024-12-15 12:00 UTC) with calls from MASTER.SCP.\n"
-        "  --station OK|DX   an OK station working everyone (default), or a\n"
-        "                    foreign station working mostly OK and OM\n"
-        "  --call CALL       own call (default: picked from MASTER.SCP)\n"
-        "  --qsos N          number of QSOs (default 600)\n"
-        "  --seed N          random seed (default 20241214)\n"
-        "  --adif            write ADIF instead of Cabrillo 3.0\n"
-        "  --clean           no planted defects (dupes, a wrong band, a missing\n"
-        "                    number, a bad district)\n"
-        "  --dupes P         P per cent of the QSOs work a station again on its band\n"
-        "  --bad P           P per cent of the QSOs have no number received\n"
-        "  --out FILE        output file (default: standard output)\n"
-        "  --scp FILE, --cty FILE  the call list and country file\n"
-        "  --help            this text\n"
-        "  --version         the program's version\n", to);
+    CLI::App app;
+    Options o;
+    RawOptions raw;
+    const std::string text = "usage: okom-samplegen [options]\n"
+                             "Writes a reproducible OK-OM DX Contest SSB log (2024-12-14 12:00 to\n"
+                             "2024-12-15 12:00 UTC) with calls from MASTER.SCP.\n" +
+                             DeclareOptions(app, o, raw);
+    std::fputs(text.c_str(), to);
+}
+
+bool Digits(const std::string& text, size_t most = 20) {
+    return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= argc) return false;
-            v = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--adif") o.adif = true;
-        else if (a == "--clean") o.defects = false;
-        else if (a == "--station" && value(v) && (v == "OK" || v == "DX")) o.station = v;
-        else if (a == "--call" && value(v)) o.ownCall = ToUpperAscii(v);
-        else if (a == "--qsos" && value(v) && !v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.qsos = std::stoul(v);
-        else if (a == "--seed" && value(v) && !v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.seed = std::stoull(v);
-        else if ((a == "--dupes" || a == "--bad") && value(v) && !v.empty() && v.size() < 3 &&
-                 v.find_first_not_of("0123456789") == std::string::npos)
-            (a == "--dupes" ? o.dupePercent : o.badPercent) = static_cast<unsigned>(std::stoul(v));
-        else if (a == "--out" && value(o.out)) {}
-        else if (a == "--scp" && value(o.scp)) {}
-        else if (a == "--cty" && value(o.cty)) {}
-        else return false;
+    CLI::App app;
+    RawOptions raw;
+    DeclareOptions(app, o, raw);
+    std::string error;
+    if (!ParseOptions(app, argc, argv, error)) return false;
+    if (app.count("--station")) {
+        if (raw.station != "OK" && raw.station != "DX") return false;
+        o.station = raw.station;
     }
+    if (app.count("--call")) o.ownCall = ToUpperAscii(raw.ownCall);
+    if (app.count("--qsos")) {
+        if (!Digits(raw.qsos)) return false;
+        o.qsos = std::stoul(raw.qsos);
+    }
+    if (app.count("--seed")) {
+        if (!Digits(raw.seed)) return false;
+        o.seed = std::stoull(raw.seed);
+    }
+    auto percent = [&](const char* option, const std::string& text, unsigned& value) {
+        if (!app.count(option)) return true;
+        if (!Digits(text, 2)) return false;
+        value = static_cast<unsigned>(std::stoul(text));
+        return true;
+    };
+    if (!percent("--dupes", raw.dupes, o.dupePercent) || !percent("--bad", raw.bad, o.badPercent)) return false;
+    o.defects = !o.clean;
     return true;
 }
 
