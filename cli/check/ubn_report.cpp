@@ -25,11 +25,25 @@ std::string UbnFileName(const EntrantLog& e) {
 
 namespace {
 
+// QSO `k` of entrant `l` as the check judged it: its file and line, then
+// the QSO on its log's corrected time, with the time as logged beside it
+// when the clock was corrected ("(logged 1348)", the date too when it
+// differs).
+std::string JudgedLine(const CheckRun& run, size_t l, size_t k) {
+    const EntrantLog& e = run.folder.entrants[l];
+    const LoggedQso& q = e.log.qsos[k];
+    std::string out = e.file + ":" + std::to_string(q.line) + "  ";
+    const int offset = run.judged[l].clockOffset;
+    if (offset == 0 || q.time.Status() != COleDateTime::valid) return out + QsoLine(q, e.call);
+    LoggedQso judged = q;
+    judged.time = CorrectedTime(q.time, offset);
+    const bool sameDay = judged.time.Format("%Y-%m-%d") == q.time.Format("%Y-%m-%d");
+    return out + QsoLine(judged, e.call) + "  (logged " + q.time.Format(sameDay ? "%H%M" : "%Y-%m-%d %H%M") + ")";
+}
+
 std::string OtherLine(const CheckRun& run, const QsoJudgement& j) {
     if (j.otherLog < 0) return std::string();
-    const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
-    const LoggedQso& q = other.log.qsos[static_cast<size_t>(j.otherQso)];
-    return "      " + other.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, other.call) + "\r\n";
+    return "      " + JudgedLine(run, static_cast<size_t>(j.otherLog), static_cast<size_t>(j.otherQso)) + "\r\n";
 }
 
 }  // namespace
@@ -135,7 +149,7 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             if (!inSection) continue;
             ++count;
             const LoggedQso& q = e.log.qsos[k];
-            body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "\r\n";
+            body += "  " + JudgedLine(run, i, k) + "\r\n";
             if (const ConsensusNote* note = FindConsensus(judged, k)) {
                 body += note->call.empty()
                             ? FormatText("    busted exchange: copied %s; %d other logs copied %s from %s, who sent no log\r\n",
@@ -182,8 +196,7 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             const OverrideRow* o = OverrideOf(run, i, k);
             if (!o) continue;
             ++count;
-            const LoggedQso& q = e.log.qsos[k];
-            decided += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "\r\n    " +
+            decided += "  " + JudgedLine(run, i, k) + "\r\n    " +
                        (o->remove ? "removed" : "kept") + " by the organisers (" + std::string(VerdictLabel(judged.qsos[k].verdict)) +
                        " by the rules): " + o->reason + "\r\n";
         }
@@ -196,7 +209,7 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             const EntrantLog& other = run.folder.entrants[l];
             const LoggedQso& q = other.log.qsos[k];
             const QsoJudgement& j = run.judged[l].qsos[k];
-            wrong += "  " + other.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, other.call) + "\r\n    " +
+            wrong += "  " + JudgedLine(run, l, k) + "\r\n    " +
                      (j.verdict == CrossVerdict::BustedCall ? "copied your call as " + q.call
                                                              : "copied " + q.exchRcvd + " for the " +
                                                                    e.log.qsos[static_cast<size_t>(j.otherQso)].exchSent + " you sent") +
@@ -219,8 +232,7 @@ std::string UbnReport(const CheckRun& run, size_t i) {
                             QsoDefect::District}) {
             if (HasDefect(s.defects[k], d)) why += (why.empty() ? "" : ", ") + std::string(SpellingOf(d).name);
         }
-        const LoggedQso& q = e.log.qsos[k];
-        body += "  " + e.file + ":" + std::to_string(q.line) + "  " + QsoLine(q, e.call) + "  (" + why + ")\r\n";
+        body += "  " + JudgedLine(run, i, k) + "  (" + why + ")\r\n";
     }
     out += FormatText("\r\nDupes and QSOs the contest rules reject (%d)\r\n", count) + body;
     return out;

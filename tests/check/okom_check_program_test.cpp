@@ -181,7 +181,8 @@ TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
 
 // A log kept in local time (CET, an hour fast): the check finds the hour,
 // judges the period on the corrected times (the log's 13:05 is in a
-// contest that ends at 12:40) and scores it so; the report says so.
+// contest that ends at 12:40) and scores it so; the report says so, and
+// its QSO lines show the time judged with the time logged beside it.
 // okom-score and okom-check take the same QSOs out of the same period: the
 // start's second is in, the end's is out, seconds as logged.
 TEST_F(CheckProgram, BothToolsDrawTheContestPeriodAlike) {
@@ -222,6 +223,7 @@ TEST_F(CheckProgram, ALogInLocalTimeIsCheckedOnTheCorrectedTime) {
               "START-OF-LOG: 3.0\r\nCALLSIGN: " + std::string(calls[i]) + "\r\n" +
                   FormatQso(12, 5 + 10 * i, calls[i], std::to_string(i + 1), "OK1AA", "APA") + "END-OF-LOG:\r\n");
     }
+    local += FormatQso(13, 35, "OK1AA", "APA", "DL9XYZ", "1");  // a station in no other log
     Write("logs/OK1AA.log", local + "END-OF-LOG:\r\n");
     Outcome r = Check("--start '2024-12-14 12:00' --end '2024-12-14 12:40' logs out");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -231,7 +233,7 @@ TEST_F(CheckProgram, ALogInLocalTimeIsCheckedOnTheCorrectedTime) {
         EXPECT_EQ(e["clock_offset"], e["call"] == "OK1AA" ? 60 : 0);
         EXPECT_EQ(e["checked"]["score"], e["claimed"]["score"]) << e["call"];
         EXPECT_GT(e["checked"]["score"].get<int>(), 0) << e["call"];
-        for (const auto& q : e["qsos"]) EXPECT_EQ(q["verdict"], "confirmed") << e["call"];
+        for (const auto& q : e["qsos"]) EXPECT_EQ(q["verdict"], q["call"] == "DL9XYZ" ? "unique" : "confirmed") << e["call"];
         if (e["call"] == "OK1AA") {
             EXPECT_EQ(e["qsos"][0]["time"], "2024-12-14T13:05:00Z");
             EXPECT_EQ(e["qsos"][0]["corrected_time"], "2024-12-14T12:05:00Z");
@@ -239,6 +241,9 @@ TEST_F(CheckProgram, ALogInLocalTimeIsCheckedOnTheCorrectedTime) {
     }
     std::string ubn = Read("out/ubn/OK1AA.txt");
     EXPECT_NE(ubn.find("Clock: 60 minutes fast (1 h 0 min), allowed for: 4 of the 4 QSOs compared with the other logs agree"),
+              std::string::npos)
+        << ubn;
+    EXPECT_NE(ubn.find("Unique (1)\r\n  OK1AA.log:7  QSO: 14200 PH 2024-12-14 1235 OK1AA         59  APA    DL9XYZ        59  1  (logged 1335)\r\n"),
               std::string::npos)
         << ubn;
 }

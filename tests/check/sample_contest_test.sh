@@ -14,7 +14,7 @@ diff -r "$src/samples/contest" "$work/contest"
 grep -q 'Clock: 7 minutes fast, allowed for' "$work/out/ubn/OK1NG.txt"
 grep -q "busted call: OL4R should be OL4W; OL4W's log has the QSO:" "$work/out/ubn/OM0KM.txt"
 grep -A1 "OM1AKU's log has it on 40m, this log on 15m, and this log's QSOs around it are on 40m:" "$work/out/ubn/OM0KM.txt" |
-  grep -q 'OM1AKU.log:23  QSO:  7095 PH 2024-12-14 2115 OM1AKU'  # its clock 5 minutes slow
+  grep -q 'OM1AKU.log:23  QSO:  7095 PH 2024-12-14 2120 OM1AKU .*  (logged 2115)'  # its clock 5 minutes slow
 grep -q '^1,XE1CL,XE1CL.log,MULTI-OP ALL HIGH ONE,XE,NA,7040,4680,' "$work/out/results.csv"
 python3 - "$src/docs/okom-check.schema.json" "$work/out/results.json" <<'PY'
 import json, sys
