@@ -235,11 +235,40 @@
     report.hidden = !file[names.report];
     if (file[names.report]) {
       report.addEventListener('load', finish, { once: true });
-      report.srcdoc = decode(file[names.report]);
+      report.srcdoc = withoutInlineStyle(decode(file[names.report]));
     } else {
       report.removeAttribute('srcdoc');
       finish();
     }
+  }
+
+  // The report in its frame with its style given through the CSSOM, not
+  // as <style> and style attributes: the frame keeps the page's policy, and
+  // a site may serve the page under one that allows no inline style
+  // (okom-robot's style-src 'self'). The download is the report as
+  // okom-score wrote it. The markup is okom-score's own, every text in it
+  // escaped, so a '<style>' or ' style="' in it is its own; it is not
+  // parsed here, since a parse would apply the style under the page's
+  // policy.
+  let reportSheets = [];
+  function withoutInlineStyle(html) {
+    reportSheets = [];
+    return html
+      .replace(/<style>([\s\S]*?)<\/style>/g, (all, text) => {
+        reportSheets.push(text);
+        return '';
+      })
+      .replace(/\sstyle="([^"]*)"/g, ' data-okom-style="$1"');
+  }
+
+  function restyle(frame) {
+    const doc = frame.contentDocument;
+    doc.adoptedStyleSheets = reportSheets.map((text) => {
+      const sheet = new frame.contentWindow.CSSStyleSheet();
+      sheet.replaceSync(text);
+      return sheet;
+    });
+    for (const e of doc.querySelectorAll('[data-okom-style]')) e.style.cssText = e.getAttribute('data-okom-style');
   }
 
   // --- The QSO table.
@@ -336,6 +365,7 @@
   $('report').addEventListener('load', (e) => {
     const frame = e.target;
     const inner = frame.contentDocument && frame.contentDocument.documentElement;
+    if (inner) restyle(frame);
     if (inner) frame.style.height = `${inner.scrollHeight + 2}px`;
   });
 
