@@ -744,6 +744,9 @@ private:
             long long d = std::min(dl, dr);
             if (d > m_o.minutes) break;
             int32_t x = dl <= dr ? *--left : *right++;
+            // The near log's second entry of a QSO with A it has confirmed
+            // is that log's entering it twice, not the QSO A miscopied.
+            if (!call.bustedToo && LoggedTwice(static_cast<size_t>(x)) >= 0) continue;
             const std::string& copied = Logged(qa).exchRcvd;
             const std::string& sent = Logged(m_q[static_cast<size_t>(x)]).exchSent;
             bool exchangeWrong = !SameExchange(copied, sent);

@@ -105,6 +105,11 @@ const Case kCases[] = {
      {"OK1AA 1 CONFIRMED", "OK1AA 2 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 CONFIRMED"}},
     {"a_qso_is_matched_once", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC; 1202 20 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 DUPE"}},
+    // The entry made twice is no QSO for a call near OK1AA's that DL1XX
+    // logged then.
+    {"logged_twice_is_not_taken_for_a_miscopied_call",
+     {"OK1AA: 1200 20 DL1XX ABC 001; 1201 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC; 1202 20 OK1AB 002 ABC"},
+     {"OK1AA 1 CONFIRMED", "OK1AA 2 DUPE", "DL1XX 1 CONFIRMED", "DL1XX 2 UNIQUE"}},
     {"nil_when_the_other_log_lacks_it", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1300 20 OM2BB 001 BAA"},
      {"OK1AA 1 NIL", "DL1XX 1 UNIQUE"}},
     {"busted_call_of_a_station_without_log",
