@@ -24,6 +24,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/rules.md DESTINATION ${STATS_DOC_DIR} OPT
 # formats and their schemas.
 install(FILES ${CMAKE_SOURCE_DIR}/docs/okom-score-json.md ${CMAKE_SOURCE_DIR}/docs/okom-score-report.schema.json
               ${CMAKE_SOURCE_DIR}/docs/okom-check.schema.json DESTINATION ${STATS_DOC_DIR})
+# How the organisers run okom-robot behind their web server.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/okom-robot.md DESTINATION ${STATS_DOC_DIR})
+# What lintian is told of the libraries linked in (packaging/lintian-overrides).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME okom-tools)
 
 # One line of the man page's NAME section per tool; a tool without one
 # still gets its page.
@@ -31,6 +36,7 @@ set(STATS_TOOL_SUMMARY_okom-score "score an OK-OM DX Contest (SSB) log with the 
 set(STATS_TOOL_SUMMARY_okom-samplegen "write a reproducible OK-OM DX Contest (SSB) sample log")
 set(STATS_TOOL_SUMMARY_okom-check "cross-check the logs of an OK-OM DX Contest (SSB)")
 set(STATS_TOOL_SUMMARY_okom-contestgen "write the logs of a whole simulated OK-OM DX Contest (SSB) with their truth")
+set(STATS_TOOL_SUMMARY_okom-robot "the log-submission site of an OK-OM DX Contest (SSB)")
 
 # A line of the package's description as Debian wants it: at most 80
 # columns, a longer one broken at a blank and continued three blanks in.
@@ -60,7 +66,7 @@ function(stats_install_tools)
   find_program(STATS_HELP2MAN help2man)
   set(pages)
   set(description "The Linux tools of the Stats plug-in for the OK-OM DX Contest (SSB),\non the plug-in's own scoring core:")
-  foreach(tool okom-score okom-samplegen okom-check okom-contestgen)
+  foreach(tool okom-score okom-samplegen okom-check okom-contestgen okom-robot)
     if(NOT TARGET ${tool})
       continue()
     endif()
@@ -107,7 +113,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "OK-OM DX Contest (SSB) log scoring tools"
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
-# libc and libstdc++ as dpkg-shlibdeps finds them in the programs.
+# libc, libstdc++ and okom-robot's libsodium, libsqlite3, libzip and
+# cpp-httplib as dpkg-shlibdeps finds them in the programs (SQLiteCpp is
+# linked in whole).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

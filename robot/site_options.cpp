@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "base/text.h"
+#include "cli/options/option_table.h"
 #include "cli/score/command_line.h"
 #include "replay/country_file.h"
 
@@ -54,37 +55,58 @@ std::string FormatUtcTime(long long seconds) {
 }
 
 bool ParseSiteOptions(const std::vector<std::string>& args, SiteOptions& o, std::string& error) {
-    CLI::App app{"okom-robot: the OK-OM DX Contest's log-submission site. Entrants send their logs (Cabrillo 2.0/3.0\n"
-                 "or ADIF), each is checked and scored at once and answered with a receipt; the organisers\n"
-                 "log in to see every submission, mark logs and check and publish the results.",
-                 "okom-robot"};
-    app.set_help_flag();
+    CLI::App app{"", "okom-robot"};
     std::string listen, start, end, deadline;
     o.ctyPath = kDefaultCtyPath;
-    app.add_option("--data", o.dataDir, "the site's folder: its database and the logs (made when missing)");
-    app.add_option("--listen", listen, "HOST:PORT to serve on (default 127.0.0.1:8080; port 0 takes a free one)");
-    app.add_option("--start", start, "contest start, inclusive (\"2024-12-14 12:00\" UTC)");
-    app.add_option("--end", end, "contest end, exclusive: QSOs outside the period are not scored");
-    app.add_option("--public-url", o.publicUrl, "the address entrants use (https://...: cookies are Secure)");
-    app.add_option("--deadline", deadline, "\"YYYY-MM-DD HH:MM\" UTC: logs received later are marked late");
-    app.add_option("--sendmail", o.sendmail, "sendmail program for the receipt e-mail (run as PATH -t -i)");
-    app.add_option("--rate-limit", o.rateLimit, "uploads a minute from one address (default 10; 0: no limit)")
-        ->check(CLI::Range(0, 1000000));
-    app.add_option("--trusted-proxy", o.trustedProxy, "the web server's address: its X-Forwarded-For is believed");
-    app.add_option("--cty", o.ctyPath, "the country file (default " + std::string(kDefaultCtyPath) + ")");
-    app.add_option("--web", o.webDir,
-                   "the browser page's folder (make web's build/web), served under /check/ and linked from the form");
-    app.add_flag("--set-password", o.setPassword, "read the organisers' password from standard input, store it, stop");
-    app.add_flag("-h,--help", o.help, "this text");
-    app.add_flag("--version", o.version, "the version");
-    o.usage = app.help();
-    try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        app.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        error = e.what();
-        return false;
-    }
+    // The rows are narrow enough for a terminal and for help2man, which
+    // makes the man page of them.
+    OptionTable table(app, 28);
+    table.Value("--data", "DIR", o.dataDir,
+                "the site's folder: its database and the logs\n"
+                "(made when missing)");
+    table.Value("--listen", "HOST:PORT", listen,
+                "where to serve (default 127.0.0.1:8080; port 0\n"
+                "takes a free one)");
+    table.Value("--start", "TIME", start, "contest start, inclusive (\"2024-12-14 12:00\" UTC)");
+    table.Value("--end", "TIME", end,
+                "contest end, exclusive: QSOs outside the period\n"
+                "are not scored");
+    table.Value("--public-url", "URL", o.publicUrl,
+                "the address entrants use (https://...: cookies\n"
+                "are Secure)");
+    table.Value("--deadline", "TIME", deadline,
+                "\"YYYY-MM-DD HH:MM\" UTC: logs received later are\n"
+                "marked late");
+    table.Value("--sendmail", "PATH", o.sendmail,
+                "sendmail program for the receipt e-mail (run as\n"
+                "PATH -t -i)");
+    app.add_option("--rate-limit", o.rateLimit)->check(CLI::Range(0, 1000000));
+    table.Row("--rate-limit N",
+              "uploads a minute from one address (default 10;\n"
+              "0: no limit)");
+    table.Value("--trusted-proxy", "ADDRESS", o.trustedProxy,
+                "the web server's address: its X-Forwarded-For is\n"
+                "believed");
+    const std::string ctyHelp = "the country file (default\n" + std::string(kDefaultCtyPath) + ")";
+    table.Value("--cty", "FILE", o.ctyPath, ctyHelp.c_str());
+    table.Value("--web", "DIR", o.webDir,
+                "the browser page's folder (make web's build/web),\n"
+                "served under /check/ and linked from the form");
+    table.Flag("--set-password", o.setPassword,
+               "read the organisers' password from standard\n"
+               "input, store it, stop");
+    table.Flag("-h,--help", o.help, "this text");
+    table.Flag("--version", o.version, "the version");
+    o.usage =
+        "usage: okom-robot --data DIR [options]\n"
+        "The OK-OM DX Contest's log-submission site. Entrants send their logs\n"
+        "(Cabrillo 2.0/3.0 or ADIF), each is checked and scored at once and\n"
+        "answered with a receipt; the organisers log in to see every submission,\n"
+        "mark logs and check and publish the results.\n" +
+        table.Rows();
+    std::vector<const char*> argv{"okom-robot"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    if (!ParseOptions(app, static_cast<int>(argv.size()), argv.data(), error)) return false;
     if (o.help || o.version) return true;
     if (o.dataDir.empty()) {
         error = "--data DIR is needed";

@@ -5,8 +5,9 @@
 #     warning or information tag: its change log, description, hardening);
 #   - the Debian package names its version and hamradio-files, unpacks
 #     (dpkg-deb -x) into a folder with every tool of the build, its man page,
-#     the README and the license, and its okom-score scores a sample as the
-#     build's does;
+#     the README and the license, its okom-score scores a sample as the
+#     build's does, and its okom-robot stores a password and serves its form
+#     (its libraries are in the package's Depends);
 #   - make install PREFIX=... writes the same files, byte for byte;
 #   - the Windows zip holds the DLL, INSTALL.txt, the license and the rules,
 #     and its Stats.dll, beside the test host under Wine, gives the page the
@@ -30,7 +31,7 @@ ok() { echo "package: $*"; }
 
 # The tools this build has, as the package should carry them.
 tools=()
-for tool in okom-score okom-samplegen okom-check okom-contestgen; do
+for tool in okom-score okom-samplegen okom-check okom-contestgen okom-robot; do
   [ -x "$build/native/$tool" ] && tools+=("$tool")
 done
 
@@ -55,20 +56,29 @@ for tool in "${tools[@]}"; do
     # Every option of --help is a tag of its own in the page's OPTIONS, its
     # description under it: none runs into it ("--own-prefix PREFIX own DXCC").
     zcat "$page" | sed -n '/^\.TP$/{n;s/\\f[BIR]//g;s/\\-/-/g;p}' >"$tmp/$tool.tags"
-    "$usr/bin/$tool" --help | sed -n 's/^  \(--[a-z0-9-]*\( [A-Z][A-Z|]*\)\?\)\( \+[a-z("].*\)\?$/\1/p' |
+    "$usr/bin/$tool" --help | sed -n 's/^  \(--[a-z0-9-]*\( [A-Z][A-Z|:]*\)\?\)\( \+[a-z("].*\)\?$/\1/p' |
       while read -r option; do grep -qxF -- "$option" "$tmp/$tool.tags" || echo "$option"; done >"$tmp/$tool.run-in"
     [ -s "$tmp/$tool.run-in" ] && fail "the man page of $tool runs the description into: $(tr '\n' ' ' <"$tmp/$tool.run-in")"
   fi
 done
 doc="$usr/share/doc/okom-tools"
 for file in README.md CHANGELOG.md copyright changelog.gz okom-score-json.md okom-score-report.schema.json \
-            okom-check.schema.json; do
+            okom-check.schema.json okom-robot.md; do
   [ -s "$doc/$file" ] || fail "the package has no $doc/$file"
 done
 zcat "$doc/changelog.gz" | head -n 1 | grep -q "^okom-tools ($version) " ||
   fail "the package's changelog.gz does not begin with version $version"
 grep -q '^MIT License' "$doc/copyright" || fail "the package's copyright is not the MIT License"
 ok "okom-tools $version: ${tools[*]}, man pages, README, license, change log, JSON formats; Depends: $(dpkg-deb -f "$deb" Depends)"
+
+# The package depends on what its programs load: a library of okom-robot's
+# missing from Depends leaves the installed site unable to start.
+if [ -x "$usr/bin/okom-robot" ]; then
+  for library in libsodium libsqlite3 libzip libcpp-httplib; do
+    dpkg-deb -f "$deb" Depends | grep -qE "(^|, )$library[0-9.a-z-]* " ||
+      fail "Depends lacks $library that okom-robot loads: $(dpkg-deb -f "$deb" Depends)"
+  done
+fi
 
 # lintian as Debian's archive would run it, information tags included: any
 # tag fails (lintian warns on standard error when run as root).
@@ -97,6 +107,33 @@ if "$usr/bin/okom-score" "$sample" >"$tmp/package-page" 2>"$tmp/package-errors";
   fi
 else
   fail "the package's okom-score failed on ok-station.cbr: $(cat "$tmp/package-errors")"
+fi
+
+# The packaged okom-robot stores the organisers' password (libsodium's
+# Argon2id into its SQLite database) and serves the entrants' form.
+if [ -x "$usr/bin/okom-robot" ]; then
+  mkdir -p "$tmp/robot"
+  if ! echo 'a long password' | "$usr/bin/okom-robot" --data "$tmp/robot" --set-password >"$tmp/robot.log" 2>&1; then
+    fail "the package's okom-robot --set-password: $(cat "$tmp/robot.log")"
+  fi
+  "$usr/bin/okom-robot" --data "$tmp/robot" --listen 127.0.0.1:0 --cty /usr/share/hamradio-files/cty.dat \
+    >"$tmp/robot.out" 2>&1 &
+  robot=$!
+  address=""
+  for _ in $(seq 100); do
+    address="$(sed -n 's|^okom-robot: serving \(http://[^ ]*\) .*|\1|p' "$tmp/robot.out")"
+    [ -n "$address" ] || ! kill -0 "$robot" 2>/dev/null && break
+    sleep 0.1
+  done
+  if [ -z "$address" ]; then
+    fail "the package's okom-robot did not start: $(cat "$tmp/robot.out")"
+  elif curl -fsS --max-time 10 "$address" >"$tmp/robot-form" 2>"$tmp/robot-errors" && grep -qi '<form' "$tmp/robot-form"; then
+    ok "the package's okom-robot stored a password and served its form at $address"
+  else
+    fail "the package's okom-robot served no form at $address: $(cat "$tmp/robot-errors")"
+  fi
+  kill "$robot" 2>/dev/null
+  wait "$robot" 2>/dev/null
 fi
 
 # --- make install PREFIX=... ---------------------------------------------
