@@ -29,6 +29,9 @@ fi
 okom-score "$here/samples/ok-station.cbr" | grep -q 'Score' || fail "the installed okom-score scores no sample"
 okom-samplegen --version | grep -q " $version\$" || fail "the installed okom-samplegen is not $version"
 man -w okom-score >/dev/null 2>&1 || fail "man finds no page for okom-score"
+# apt-get found okom-robot's libraries from the package's Depends.
+okom-robot --version | grep -q " $version\$" || fail "the installed okom-robot does not run as $version"
+man -w okom-robot >/dev/null 2>&1 || fail "man finds no page for okom-robot"
 [ -f /usr/share/doc/okom-tools/copyright ] || fail "no /usr/share/doc/okom-tools/copyright"
 
 apt-get remove -y -qq okom-tools >/dev/null 2>&1 || fail "apt-get remove okom-tools"
