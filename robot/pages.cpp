@@ -78,7 +78,7 @@ std::string UploadPage(bool withBrowserCheck) {
         body += "<p>To see your score before you send the log: <a href=\"/check/\" id=\"browser-check\">check it in "
                 "this browser</a> (the log stays on your computer).</p>\n";
     }
-    return Document("Send a log", body);
+    return Document("Send a log", body, withBrowserCheck ? "<script src=\"/upload.js\" defer></script>\n" : "");
 }
 
 std::string ReceiptPage(const Submission& s, const LogCheck& check) {
@@ -158,4 +158,26 @@ const std::string& SiteStyleSheet() {
         "textarea{width:100%;font-family:monospace}fieldset{margin:1rem 0}\n"
         "progress{width:20rem}form.inline{display:inline}pre.report{white-space:pre-wrap}\n";
     return kStyle;
+}
+
+// With a file chosen on the form, the link opens the browser page and gives
+// it that file once it says it is ready; without one (or without
+// JavaScript) it is a plain link.
+const std::string& UploadFormScript() {
+    static const std::string kScript =
+        "'use strict';\n"
+        "document.getElementById('browser-check').addEventListener('click', (e) => {\n"
+        "  const file = document.getElementById('log').files[0];\n"
+        "  if (!file) return;\n"
+        "  e.preventDefault();\n"
+        "  const page = window.open(e.currentTarget.href);\n"
+        "  if (!page) return;\n"
+        "  const handOver = (m) => {\n"
+        "    if (m.source !== page || m.origin !== location.origin || !m.data || m.data.kind !== 'check-ready') return;\n"
+        "    window.removeEventListener('message', handOver);\n"
+        "    page.postMessage({ kind: 'log', file }, location.origin);\n"
+        "  };\n"
+        "  window.addEventListener('message', handOver);\n"
+        "});\n";
+    return kScript;
 }

@@ -33,6 +33,10 @@ std::string MessagePage(const std::string& title, const std::string& message);
 // The site's style sheet, served as /site.css.
 const std::string& SiteStyleSheet();
 
+// The upload form's script, served as /upload.js when the browser page is:
+// the link to it hands over the log file chosen on the form.
+const std::string& UploadFormScript();
+
 // The check's lines as the page shows them: the first few hundred, then
 // how many more (a log of thousands of bad lines stays a readable page).
 std::vector<std::string> ShownLines(const std::vector<std::string>& lines);

@@ -162,6 +162,11 @@ void RobotSite::Parts::Routes() {
     server.Get("/site.css", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(SiteStyleSheet(), "text/css; charset=utf-8");
     });
+    if (browserPage) {
+        server.Get("/upload.js", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(UploadFormScript(), "text/javascript; charset=utf-8");
+        });
+    }
     // Browsers ask for it on every page: nothing, rather than a 404.
     server.Get("/favicon.ico", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
     server.Post("/upload", [this](const httplib::Request& req, httplib::Response& res) {

@@ -1,5 +1,6 @@
 // The browser page as okom-robot serves it under /check/, in Debian's
-// chromium: reached by the upload form's link, it scores a sample log under
+// chromium: opened by the upload form's link with a log chosen on the form,
+// it scores that log under
 // the site's own Content-Security-Policy (which allows 'wasm-unsafe-eval'
 // but no 'unsafe-eval': a module that makes code from text stops there),
 // shows what okom-score prints for the command it shows and its report
@@ -18,21 +19,27 @@ const check = (ok, what) => { if (!ok) faults.push(what); };
 
 const browser = await launchChromium();
 try {
-  const page = await browser.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(`${m.location().url}:${m.location().lineNumber}: ${m.text()}`); });
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('worker', (w) => w.on('console', (m) => { if (m.type() === 'error') errors.push(`worker: ${m.text()}`); }));
-  const policies = [];
-  page.on('response', (r) => { if (new URL(r.url()).pathname.startsWith('/check/')) policies.push(r.headers()['content-security-policy'] || ''); });
+  const errors = [], policies = [];
+  const watch = (page) => {
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(`${m.location().url}:${m.location().lineNumber}: ${m.text()}`); });
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('worker', (w) => w.on('console', (m) => { if (m.type() === 'error') errors.push(`worker: ${m.text()}`); }));
+    page.on('response', (r) => { if (new URL(r.url()).pathname.startsWith('/check/')) policies.push(r.headers()['content-security-policy'] || ''); });
+  };
 
-  await page.goto(url);
-  await Promise.all([page.waitForNavigation(), page.click('#browser-check')]);
+  // The log chosen on the upload form, then its link to the check: the
+  // page opens beside the form and scores that log.
+  const form = await browser.newPage();
+  watch(form);
+  await form.goto(url);
+  await form.setInputFiles('#log', log);
+  const [page] = await Promise.all([form.waitForEvent('popup'), form.click('#browser-check')]);
+  watch(page);
+  await page.waitForLoadState();
   check(new URL(page.url()).pathname === '/check/', `the form's link leads to ${page.url()}`);
   check(policies.length > 0 && policies.every((p) => p.includes("'wasm-unsafe-eval'") && !p.includes("'unsafe-eval'")),
     `the page was not served under the site's policy: ${policies.join(' | ')}`);
 
-  await page.setInputFiles('#log-file', log);
   await page.waitForFunction(() => /\(\d+\.\d\d s\)$|stopped/.test(document.getElementById('status').textContent),
     null, { timeout: 60000 }).catch(() => {});
   const status = await page.textContent('#status');
@@ -40,12 +47,13 @@ try {
   const command = await page.textContent('#command');
   // The report's frame styled as okom-score's report is: its sheet's
   // colours, and the band swatches' own.
-  const look = await page.frame({ url: 'about:srcdoc' }).evaluate(() => ({
+  const frame = page.frame({ url: 'about:srcdoc' });
+  const look = frame && await frame.evaluate(() => ({
     ink: getComputedStyle(document.documentElement).getPropertyValue('--ink').trim(),
     swatches: [...document.querySelectorAll('[data-okom-style*="background"]')]
       .map((e) => getComputedStyle(e).backgroundColor),
   }));
-  check(look.ink !== '' && look.swatches.length > 0 && look.swatches.every((c) => c !== 'rgba(0, 0, 0, 0)'),
+  check(look && look.ink !== '' && look.swatches.length > 0 && look.swatches.every((c) => c !== 'rgba(0, 0, 0, 0)'),
     `the report is shown without its style: ${JSON.stringify(look)}`);
 
   // okom-score itself, run as the command the page shows, on the same log

@@ -331,6 +331,12 @@
   }
 
   $('log-file').addEventListener('change', (e) => takeLog(e.target.files[0]));
+  // A page of the same site that opened this one (okom-robot's upload
+  // form) hands over the log its user chose there: scored as if picked.
+  window.addEventListener('message', (e) => {
+    if (e.source !== window.opener || e.origin !== location.origin || !e.data || e.data.kind !== 'log') return;
+    if (e.data.file instanceof File) takeLog(e.data.file);
+  });
   const zone = $('drop-zone');
   // A file dropped beside the zone is not opened in the page's place.
   for (const kind of ['dragover', 'drop']) document.addEventListener(kind, (e) => e.preventDefault());
@@ -373,6 +379,9 @@
     $('version').textContent = hello.version.trim();
     buildHeaderFields(hello.headerTags);
     return sendCountry(country);
+  }).then(() => {
+    // Ready for a log: the page that opened this one may give one.
+    if (window.opener) window.opener.postMessage({ kind: 'check-ready' }, '/');
   }).catch((e) => {
     $('country-name').textContent = `The scoring module did not start: ${e.message}`;
   });
