@@ -579,8 +579,10 @@ private:
     // before one copied wrong (and one side's miscopy before a mutual one),
     // then by time, then by how alike the calls sound. A near call whose exchange differs too is taken only when the
     // exchange is one character off and no other log worked the call copied
-    // on that band around then: two real stations on the air a character
-    // apart are never taken for one. Each QSO of A is offered the few QSOs
+    // on that band around then, or the call copied sent a log without a QSO
+    // with A then and nothing else of A's explains the near log's QSO
+    // (OnlyTheBustExplains): two real stations on the air a character apart
+    // are never taken for one. Each QSO of A is offered the few QSOs
     // of each near log closest to it in time, so a log that holds thousands
     // of QSOs in one minute costs no more than that many.
     static constexpr int kNearCandidates = 8;
@@ -605,6 +607,10 @@ private:
             return std::make_tuple(q.call, q.log, q.band, q.mode, q.minute, g);
         };
         std::sort(byCall.begin(), byCall.end(), [&](int32_t x, int32_t y) { return key(x) < key(y); });
+        // The same by the log they are in, band, mode and time.
+        m_openByLogTime = byCall;
+        std::sort(m_openByLogTime.begin(), m_openByLogTime.end(),
+                  [&](int32_t x, int32_t y) { return std::make_pair(OpenKey(x), x) < std::make_pair(OpenKey(y), y); });
         // The calls of those QSOs by their texts less one character: two
         // calls one change apart share one of them.
         std::unordered_map<std::string, std::vector<int32_t>> byVariant;
@@ -728,6 +734,39 @@ private:
         return false;
     }
 
+    // A call and exchange both miscopied, where the call copied is a real
+    // station on the band, is taken only when nothing else explains the
+    // near log's QSO x with A: the station copied sent a log, which has no
+    // QSO with A within the tolerance (it did not work A then; of a station
+    // without a log nothing says A did not work it), and no other open QSO
+    // of A on that band and mode, naming the near call or one a character
+    // or two from it, is closer in time to x or has x's exchange right.
+    bool OnlyTheBustExplains(int32_t g, int32_t x) const {
+        const Qso& qa = m_q[static_cast<size_t>(g)];
+        const Qso& qx = m_q[static_cast<size_t>(x)];
+        if (qa.target < 0) return false;
+        auto [from, to] = Range(static_cast<size_t>(qa.target), qa.log);
+        for (const int32_t* p = from; p != to; ++p) {
+            if (std::llabs(Corrected(m_q[static_cast<size_t>(*p)]) - Corrected(qa)) <= m_o.minutes) return false;
+        }
+        const std::string& nearCall = m_calls.Text(m_ownCall[static_cast<size_t>(qx.log)]);
+        const long long apart = std::llabs(Corrected(qa) - Corrected(qx));
+        auto it = std::lower_bound(m_openByLogTime.begin(), m_openByLogTime.end(),
+                                   std::make_tuple(qa.log, qx.band, qx.mode, Corrected(qx) - m_o.minutes),
+                                   [&](int32_t o, const auto& k) { return OpenKey(o) < k; });
+        for (; it != m_openByLogTime.end(); ++it) {
+            const Qso& o = m_q[static_cast<size_t>(*it)];
+            if (o.log != qa.log || o.band != qx.band || o.mode != qx.mode || Corrected(o) > Corrected(qx) + m_o.minutes) break;
+            if (*it == g || CallDistance(m_calls.Text(o.call), nearCall, 2) > 2) continue;
+            if (std::llabs(Corrected(o) - Corrected(qx)) < apart || SameExchange(Logged(o).exchRcvd, Logged(qx).exchSent)) return false;
+        }
+        return true;
+    }
+    std::tuple<int32_t, int32_t, int32_t, long long> OpenKey(int32_t g) const {
+        const Qso& q = m_q[static_cast<size_t>(g)];
+        return std::make_tuple(q.log, q.band, q.mode, Corrected(q));
+    }
+
     // The closest few of a near log's QSOs with A to A's QSO g, outward from
     // its time on its band and mode.
     void OfferNear(int32_t g, const int32_t* from, const int32_t* to, const NearCall& call, std::vector<Edge>& edges) const {
@@ -754,7 +793,7 @@ private:
             // the one sent, or a call others worked too, tells of another
             // station.
             if (exchangeWrong && (CallDistance(ToUpperAscii(TrimWhiteSpace(copied)), ToUpperAscii(TrimWhiteSpace(sent)), 1) > 1 ||
-                                  OnTheBandElsewhere(qa))) {
+                                  (OnTheBandElsewhere(qa) && !OnlyTheBustExplains(g, x)))) {
                 continue;
             }
             // Each side miscopied the other's call: the weakest evidence,
@@ -903,6 +942,7 @@ private:
     std::vector<char> m_exchangeToo;  // a busted call whose exchange was miscopied too
     std::vector<int32_t> m_logsNaming;
     std::vector<int32_t> m_byCallTime;  // QSOs in the period by call copied, band and time
+    std::vector<int32_t> m_openByLogTime;  // open QSOs in the period by log, band, mode and time
 };
 
 }  // namespace
