@@ -579,8 +579,8 @@ private:
     // before one copied wrong (and one side's miscopy before a mutual one),
     // then by time, then by how alike the calls sound. A near call whose exchange differs too is taken only when the
     // exchange is one character off and no other log worked the call copied
-    // on that band around then, or the call copied sent a log without a QSO
-    // with A then and nothing else of A's explains the near log's QSO
+    // on that band around then, or the station copied did not work A then
+    // and nothing else of A's explains the near log's QSO
     // (OnlyTheBustExplains): two real stations on the air a character apart
     // are never taken for one. Each QSO of A is offered the few QSOs
     // of each near log closest to it in time, so a log that holds thousands
@@ -736,18 +736,22 @@ private:
 
     // A call and exchange both miscopied, where the call copied is a real
     // station on the band, is taken only when nothing else explains the
-    // near log's QSO x with A: the station copied sent a log, which has no
-    // QSO with A within the tolerance (it did not work A then; of a station
-    // without a log nothing says A did not work it), and no other open QSO
-    // of A on that band and mode, naming the near call or one a character
-    // or two from it, is closer in time to x or has x's exchange right.
+    // near log's QSO x with A: the station copied did not work A then (its
+    // log has no QSO with A within the tolerance; of a station without a
+    // log, the other logs that worked it on the band around then copied
+    // another district from it than A did), and no other open QSO of A on
+    // that band and mode, naming the near call or one a character or two
+    // from it, is closer in time to x or has x's exchange right.
     bool OnlyTheBustExplains(int32_t g, int32_t x) const {
         const Qso& qa = m_q[static_cast<size_t>(g)];
         const Qso& qx = m_q[static_cast<size_t>(x)];
-        if (qa.target < 0) return false;
-        auto [from, to] = Range(static_cast<size_t>(qa.target), qa.log);
-        for (const int32_t* p = from; p != to; ++p) {
-            if (std::llabs(Corrected(m_q[static_cast<size_t>(*p)]) - Corrected(qa)) <= m_o.minutes) return false;
+        if (qa.target < 0) {
+            if (!OthersCopiedAnotherDistrict(qa)) return false;
+        } else {
+            auto [from, to] = Range(static_cast<size_t>(qa.target), qa.log);
+            for (const int32_t* p = from; p != to; ++p) {
+                if (std::llabs(Corrected(m_q[static_cast<size_t>(*p)]) - Corrected(qa)) <= m_o.minutes) return false;
+            }
         }
         const std::string& nearCall = m_calls.Text(m_ownCall[static_cast<size_t>(qx.log)]);
         const long long apart = std::llabs(Corrected(qa) - Corrected(qx));
@@ -761,6 +765,29 @@ private:
             if (std::llabs(Corrected(o) - Corrected(qx)) < apart || SameExchange(Logged(o).exchRcvd, Logged(qx).exchSent)) return false;
         }
         return true;
+    }
+    // Whether the other logs that worked the call QSO q copied on its band
+    // within kAroundMinutes copied a district from it, none of them the one
+    // q copied: serials, which change from QSO to QSO, tell nothing.
+    bool OthersCopiedAnotherDistrict(const Qso& q) const {
+        const std::string& mine = Logged(q).exchRcvd;
+        if (AllDigits(Trimmed(mine))) return false;
+        long long from = Corrected(q) - kAroundMinutes;
+        auto it = std::lower_bound(m_byCallTime.begin(), m_byCallTime.end(), std::make_tuple(q.call, q.band, from),
+                                   [&](int32_t g, const auto& k) {
+                                       const Qso& o = m_q[static_cast<size_t>(g)];
+                                       return std::make_tuple(o.call, o.band, Corrected(o)) < k;
+                                   });
+        int others = 0;
+        for (; it != m_byCallTime.end(); ++it) {
+            const Qso& o = m_q[static_cast<size_t>(*it)];
+            if (o.call != q.call || o.band != q.band || Corrected(o) > Corrected(q) + kAroundMinutes) break;
+            if (o.log == q.log) continue;
+            const std::string& theirs = Logged(o).exchRcvd;
+            if (AllDigits(Trimmed(theirs)) || SameExchange(theirs, mine)) return false;
+            ++others;
+        }
+        return others > 0;
     }
     std::tuple<int32_t, int32_t, int32_t, long long> OpenKey(int32_t g) const {
         const Qso& q = m_q[static_cast<size_t>(g)];

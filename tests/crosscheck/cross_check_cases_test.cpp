@@ -153,6 +153,11 @@ const Case kCases[] = {
     {"a_real_call_a_character_away_others_worked_is_no_bust",
      {"OK1AA: 1200 20 OK1BD ABC APD", "OK1BB: 1201 20 OK1AA APA ABC", "OK2CC: 1230 20 OK1BD ACC APD"},
      {"OK1AA 1 NOT-CHECKABLE", "OK1BB 1 NIL", "OK2CC 1 NOT-CHECKABLE"}},
+    // The same, but OK2CC copied another district from OK1BD than OK1AA
+    // did: OK1AA's QSO is OK1BB's, both miscopied.
+    {"a_real_call_a_character_away_others_copied_otherwise_is_a_bust",
+     {"OK1AA: 1200 20 OK1BD ABC APD", "OK1BB: 1201 20 OK1AA APA ABC", "OK2CC: 1230 20 OK1BD ACC APC"},
+     {"OK1AA 1 BUSTED-CALL OK1BB +EXCHANGE", "OK1BB 1 CONFIRMED", "OK2CC 1 NOT-CHECKABLE"}},
     // The same, but OK1BD sent a log, and it has no QSO with OK1AA: the
     // only QSO that explains OK1BB's is OK1AA's miscopied one.
     {"a_real_call_a_character_away_whose_log_lacks_the_qso_is_a_bust",
