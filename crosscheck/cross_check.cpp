@@ -717,9 +717,10 @@ private:
         bool bustedToo;  // the near log's QSO names a call near A's, not A's
     };
 
-    // Whether another log worked the call QSO q copied on its band within
-    // kAroundMinutes: then it is a real station on the air, not a miscopy.
-    bool OnTheBandElsewhere(const Qso& q) const {
+    // The QSOs of other logs with the call QSO q copied, on its band within
+    // kAroundMinutes, each handed to `visit` until it returns false.
+    template <typename Visit>
+    void ForEachOtherOnTheBand(const Qso& q, Visit visit) const {
         long long from = Corrected(q) - kAroundMinutes;
         auto it = std::lower_bound(m_byCallTime.begin(), m_byCallTime.end(), std::make_tuple(q.call, q.band, from),
                                    [&](int32_t g, const auto& k) {
@@ -729,9 +730,16 @@ private:
         for (; it != m_byCallTime.end(); ++it) {
             const Qso& o = m_q[static_cast<size_t>(*it)];
             if (o.call != q.call || o.band != q.band || Corrected(o) > Corrected(q) + kAroundMinutes) break;
-            if (o.log != q.log) return true;
+            if (o.log != q.log && !visit(o)) return;
         }
-        return false;
+    }
+
+    // Whether another log worked the call QSO q copied on its band within
+    // kAroundMinutes: then it is a real station on the air, not a miscopy.
+    bool OnTheBandElsewhere(const Qso& q) const {
+        bool found = false;
+        ForEachOtherOnTheBand(q, [&](const Qso&) { return !(found = true); });
+        return found;
     }
 
     // A call and exchange both miscopied, where the call copied is a real
@@ -772,22 +780,15 @@ private:
     bool OthersCopiedAnotherDistrict(const Qso& q) const {
         const std::string& mine = Logged(q).exchRcvd;
         if (AllDigits(Trimmed(mine))) return false;
-        long long from = Corrected(q) - kAroundMinutes;
-        auto it = std::lower_bound(m_byCallTime.begin(), m_byCallTime.end(), std::make_tuple(q.call, q.band, from),
-                                   [&](int32_t g, const auto& k) {
-                                       const Qso& o = m_q[static_cast<size_t>(g)];
-                                       return std::make_tuple(o.call, o.band, Corrected(o)) < k;
-                                   });
         int others = 0;
-        for (; it != m_byCallTime.end(); ++it) {
-            const Qso& o = m_q[static_cast<size_t>(*it)];
-            if (o.call != q.call || o.band != q.band || Corrected(o) > Corrected(q) + kAroundMinutes) break;
-            if (o.log == q.log) continue;
+        bool agrees = false;
+        ForEachOtherOnTheBand(q, [&](const Qso& o) {
             const std::string& theirs = Logged(o).exchRcvd;
-            if (AllDigits(Trimmed(theirs)) || SameExchange(theirs, mine)) return false;
+            agrees = AllDigits(Trimmed(theirs)) || SameExchange(theirs, mine);
             ++others;
-        }
-        return others > 0;
+            return !agrees;
+        });
+        return others > 0 && !agrees;
     }
     std::tuple<int32_t, int32_t, int32_t, long long> OpenKey(int32_t g) const {
         const Qso& q = m_q[static_cast<size_t>(g)];
