@@ -11,6 +11,7 @@
 
 #include "base/text.h"
 #include "reports/json_text.h"
+#include "robot/listen_backlog.h"
 #include "robot/page_policy.h"
 #include "robot/pages.h"
 #include "robot/site_parts.h"
@@ -213,6 +214,8 @@ bool RobotSite::Listen(std::string& error) {
         error = "cannot listen on " + p.options.listenHost + ":" + std::to_string(p.options.listenPort);
         return false;
     }
+    // Without it the site still serves, only worse under a crowd.
+    if (!WidenListenBacklog(p.port)) std::fprintf(stderr, "okom-robot: the queue of waiting connections stays short\n");
     return true;
 }
 

@@ -4,7 +4,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -301,6 +304,37 @@ TEST_F(RobotSite, TheForwardedAddressOfAnUntrustedSenderIsNotBelieved) {
     auto refused = Upload(client, kLog);
     EXPECT_EQ(429, refused->status);
     EXPECT_EQ("60", refused->get_header_value("Retry-After"));
+}
+
+// Senders arriving at once while the site is busy are queued by the kernel,
+// not dropped: with the server stopped, every connection of a crowd still
+// completes its handshake (with the library's queue of five, a handful
+// did, and the rest waited a second or got no answer).
+TEST_F(RobotSite, ACrowdOfSendersIsQueuedNotDropped) {
+    Start();
+    constexpr int kCrowd = 64;
+    kill(server.pid, SIGSTOP);
+    std::vector<int> sockets;
+    for (int i = 0; i < kCrowd; ++i) {
+        const int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(s, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(server.port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        sockets.push_back(s);
+    }
+    int connected = 0;
+    for (int s : sockets) {
+        pollfd wait{s, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (poll(&wait, 1, 500) == 1 && getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) ++connected;
+    }
+    kill(server.pid, SIGCONT);
+    for (int s : sockets) close(s);
+    EXPECT_EQ(kCrowd, connected);
 }
 
 }  // namespace
