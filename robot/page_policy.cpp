@@ -1,9 +1,9 @@
 #include "robot/page_policy.h"
 
-#include <sodium.h>
-
 #include <regex>
 #include <set>
+
+#include "cli/check/csp_source.h"
 
 const char kSitePolicy[] =
     "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src 'self'; "
@@ -14,14 +14,6 @@ const char kBrowserPagePolicy[] =
     "img-src 'self' data:; connect-src 'self'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
 
 namespace {
-std::string HashSource(const std::string& code) {
-    unsigned char digest[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(code.data()), code.size());
-    char text[sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)];
-    sodium_bin2base64(text, sizeof text, digest, sizeof digest, sodium_base64_VARIANT_ORIGINAL);
-    return std::string("'sha256-") + text + "'";
-}
-
 // An attribute's value as the browser hashes it: its entities decoded.
 std::string Unescaped(std::string v) {
     static const std::pair<const char*, const char*> kEntities[] = {
@@ -38,10 +30,10 @@ std::string Sources(const std::string& html, const std::regex& element, const st
     std::set<std::string> hashes;
     bool attributes = false;
     for (std::sregex_iterator it(html.begin(), html.end(), element), end; it != end; ++it) {
-        hashes.insert(HashSource((*it)[1].str()));
+        hashes.insert(CspHashSource((*it)[1].str()));
     }
     for (std::sregex_iterator it(html.begin(), html.end(), attribute), end; it != end; ++it) {
-        hashes.insert(HashSource(Unescaped((*it)[1].str())));
+        hashes.insert(CspHashSource(Unescaped((*it)[1].str())));
         attributes = true;
     }
     std::string out = attributes ? " 'unsafe-hashes'" : "";

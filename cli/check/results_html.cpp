@@ -1,9 +1,8 @@
-#include <sodium.h>
-
 #include <map>
 
 #include "base/text.h"
 #include "base/version.h"
+#include "cli/check/csp_source.h"
 #include "cli/check/publish_results.h"
 #include "cli/check/reports.h"
 #include "reports/html_page.h"
@@ -31,15 +30,6 @@ const char kScript[] =
     "rows.forEach(function(r){b.appendChild(r);});}"
     "document.addEventListener('DOMContentLoaded',function(){document.querySelectorAll('table.results th')"
     ".forEach(function(th){th.addEventListener('click',function(){sortBy(th);});});});";
-
-// The page's policy allows its one script by the SHA-256 of its text.
-std::string ScriptSource(std::string_view script) {
-    unsigned char digest[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(script.data()), script.size());
-    char base64[sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)];
-    sodium_bin2base64(base64, sizeof base64, digest, sizeof digest, sodium_base64_VARIANT_ORIGINAL);
-    return "'sha256-" + std::string(base64) + "'";
-}
 
 // A row per entrant: the call links to its UBN report; the reduction from
 // claimed to checked is marked above 10 %.
@@ -152,5 +142,5 @@ std::string ResultsHtml(const CheckRun& run) {
         out += "</ul>\n";
     }
     out += "<p class=\"muted\">okom-check " STATS_VERSION_TEXT "</p>";
-    return HtmlDocument("OK-OM DX Contest SSB: checked results", out, kStyle, kScript, ScriptSource(kScript));
+    return HtmlDocument("OK-OM DX Contest SSB: checked results", out, kStyle, kScript, CspHashSource(kScript));
 }
