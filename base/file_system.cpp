@@ -46,8 +46,8 @@ void StdioFileSystem::RemoveFile(const std::string& path) { std::remove(path.c_s
 
 std::string WorkFolder::PathOf(const std::string& name) const {
     if (m_folder.empty()) return name;
-    const bool absolute = (!name.empty() && (name[0] == '/' || name[0] == '\\')) ||
-                          (name.size() >= 2 && name[1] == ':');
+    const bool absolute =
+        (!name.empty() && (name[0] == '/' || name[0] == '\\')) || (name.size() >= 2 && name[1] == ':');
     if (absolute) return name;
     const char last = m_folder.back();
     return last == '/' || last == '\\' ? m_folder + name : m_folder + "/" + name;

@@ -32,9 +32,8 @@ bool SectionHeader(std::string_view line, std::string& name) {
     const std::string trimmed = TrimWhiteSpace(line);
     if (trimmed.empty() || trimmed.front() != '[') return false;
     const size_t close = trimmed.rfind(']');
-    name = TrimWhiteSpace(std::string_view(trimmed).substr(1, close == std::string::npos || close == 0
-                                                                 ? std::string::npos
-                                                                 : close - 1));
+    name = TrimWhiteSpace(
+        std::string_view(trimmed).substr(1, close == std::string::npos || close == 0 ? std::string::npos : close - 1));
     return true;
 }
 
@@ -95,8 +94,8 @@ std::string KeyLine(std::string_view key, std::string_view stored) {
 
 std::string StoredIniValue(std::string_view value) {
     if (value.empty()) return std::string();
-    const bool altered = IsBlank(value.front()) || IsBlank(value.back()) || IsQuote(value.front()) ||
-                         IsQuote(value.back());
+    const bool altered =
+        IsBlank(value.front()) || IsBlank(value.back()) || IsQuote(value.front()) || IsQuote(value.back());
     if (!altered) return std::string(value);
     std::string stored = "\"";
     stored += value;

@@ -66,15 +66,15 @@ bool BreakDownAutomationDate(double days, CivilTime& out) {
 }
 
 COleDateTime COleDateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
-        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59) {
         return COleDateTime(0.0, invalid);
     }
     static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int monthDays = kMonthDays[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0);
     if (day > monthDays) return COleDateTime(0.0, invalid);
-    double whole = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                                     static_cast<unsigned>(day)) - kEpochOffset);
+    double whole = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+                                       kEpochOffset);
     double fraction = (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
     // Before the epoch the fraction still counts forward from midnight.
     double value = whole >= 0 ? whole + fraction : whole - fraction;
@@ -104,16 +104,16 @@ std::string COleDateTime::Format(const char* pattern) const {
         }
         ++p;
         switch (*p) {
-            case 'd': AppendTwoDigits(out, t.day); continue;
-            case 'm': AppendTwoDigits(out, t.month); continue;
-            case 'Y': std::snprintf(buf, sizeof buf, "%d", t.year); break;
-            case 'y': AppendTwoDigits(out, t.year % 100); continue;
-            case 'H': AppendTwoDigits(out, t.hour); continue;
-            case 'M': AppendTwoDigits(out, t.minute); continue;
-            case 'S': AppendTwoDigits(out, t.second); continue;
-            case 'j': std::snprintf(buf, sizeof buf, "%03d", t.dayOfYear); break;
-            case '%': std::snprintf(buf, sizeof buf, "%%"); break;
-            default: std::snprintf(buf, sizeof buf, "%%%c", *p); break;
+        case 'd': AppendTwoDigits(out, t.day); continue;
+        case 'm': AppendTwoDigits(out, t.month); continue;
+        case 'Y': std::snprintf(buf, sizeof buf, "%d", t.year); break;
+        case 'y': AppendTwoDigits(out, t.year % 100); continue;
+        case 'H': AppendTwoDigits(out, t.hour); continue;
+        case 'M': AppendTwoDigits(out, t.minute); continue;
+        case 'S': AppendTwoDigits(out, t.second); continue;
+        case 'j': std::snprintf(buf, sizeof buf, "%03d", t.dayOfYear); break;
+        case '%': std::snprintf(buf, sizeof buf, "%%"); break;
+        default: std::snprintf(buf, sizeof buf, "%%%c", *p); break;
         }
         out += buf;
     }

@@ -53,9 +53,9 @@ bool WriteWholeFile(const std::string& path, const std::string& content, std::st
 
 // The tools' replacement of a user's file (POSIX builds; the session's files
 // go through ReplaceFileWhole above): the bytes go into a new file of a
-// name of its own beside the target, moved over it only once it is whole: a failed write (a full disk) leaves the earlier file as it was. The
-// file gets the earlier file's permissions, or the usual ones for a new file;
-// a symbolic link keeps pointing at it. A device or pipe is written directly.
+// name of its own beside the target, moved over it only once it is whole: a failed write (a full disk) leaves the
+// earlier file as it was. The file gets the earlier file's permissions, or the usual ones for a new file; a symbolic
+// link keeps pointing at it. A device or pipe is written directly.
 bool ReplaceWholeFile(const std::string& path, const std::string& content, std::string& error);
 
 // ReplaceWholeFile a piece at a time, for a file too big to make in memory

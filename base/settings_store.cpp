@@ -4,6 +4,4 @@
 
 int SettingsStore::ReadInt(const std::string& key) { return ParseAtoi(ReadText(key, std::string())); }
 
-bool SettingsStore::WriteInt(const std::string& key, int value) {
-    return WriteText(key, std::to_string(value));
-}
+bool SettingsStore::WriteInt(const std::string& key, int value) { return WriteText(key, std::to_string(value)); }

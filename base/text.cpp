@@ -93,17 +93,17 @@ std::string EscapeHtml(std::string_view text, bool apostrophe) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'':
-                if (apostrophe) {
-                    out += "&#39;";
-                    break;
-                }
-                [[fallthrough]];
-            default: out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'':
+            if (apostrophe) {
+                out += "&#39;";
+                break;
+            }
+            [[fallthrough]];
+        default: out += c;
         }
     }
     return out;

@@ -20,7 +20,8 @@ std::string EscapeHtml(std::string_view text, bool apostrophe);
 #if defined(__GNUC__)
 __attribute__((format(printf, 1, 2)))
 #endif
-std::string FormatText(const char* format, ...);
+std::string
+FormatText(const char* format, ...);
 // The same, appended to a string.
 #if defined(__GNUC__)
 __attribute__((format(printf, 2, 3)))

@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "replay/country_file.h"
 #include "readers/cty_database.h"
-#include "replay/file_io.h"
 #include "readers/log_reader.h"
+#include "replay/country_file.h"
+#include "replay/file_io.h"
 #include "replay/log_replay.h"
 
 namespace {
@@ -60,10 +60,11 @@ BenchLog MakeBenchLog(size_t n) {
     if (!ReadWholeFile(file, text, error)) throw std::runtime_error("cannot read " + file + ": " + error);
     // The biggest generated logs go beyond what a contest log may hold.
     LogFile log = ReadLog(text, SIZE_MAX);
-    if (!log.unreadable.empty() || log.qsos.empty()) throw std::runtime_error(file + ": no QSOs read " + log.unreadable);
+    if (!log.unreadable.empty() || log.qsos.empty())
+        throw std::runtime_error(file + ": no QSOs read " + log.unreadable);
     std::string ownCall = log.HeaderValue("CALLSIGN");
-    StationSetup station =
-        MakeStationSetup(ownCall, cty, log.qsos, COleDateTime(0, COleDateTime::null), COleDateTime(0, COleDateTime::null));
+    StationSetup station = MakeStationSetup(ownCall, cty, log.qsos, COleDateTime(0, COleDateTime::null),
+                                            COleDateTime(0, COleDateTime::null));
     BenchLog out;
     out.start = MakeResetInput(station, false);
     for (const LoggedQso& q : log.qsos) out.qsos.push_back(HostQso(q, ownCall, cty));

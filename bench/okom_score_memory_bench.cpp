@@ -67,9 +67,11 @@ void Report(benchmark::State& state, double fileMb, const ChildRun& run) {
 
 // Every output okom-score writes, into the scratch folder.
 std::vector<std::string> EveryOutput(const ScratchFolder& work, const std::string& log) {
+    // clang-format off
     return {"--qsos", "--report", "--journal", work.PathOf("j.txt"), "--host-script", work.PathOf("h.txt"),
             "--cabrillo", work.PathOf("c.cbr"), "--json", work.PathOf("r.json"), "--csv", work.PathOf("q.csv"),
             "--report-html", work.PathOf("r.html"), log};
+    // clang-format on
 }
 
 double FileMb(const std::string& path) {
@@ -127,7 +129,13 @@ void BM_OkomScorePeakMemoryEndless(benchmark::State& state) {
 
 // 48 000 generated QSOs (and the lines it leaves out) come near the
 // 50 000 lines a log may hold; 60 000 are refused.
-BENCHMARK(BM_OkomScorePeakMemory)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(48000)->Arg(60000)->Iterations(1)
+BENCHMARK(BM_OkomScorePeakMemory)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(48000)
+    ->Arg(60000)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OkomScorePeakMemoryOneCall)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OkomScorePeakMemoryEndless)->Iterations(1)->Unit(benchmark::kMillisecond);

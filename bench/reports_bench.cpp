@@ -1,8 +1,8 @@
 // okom-score's reports on a generated 12 000-QSO log: the rendering of every
 // report from the scored log, and the whole program with every report
 // option, as a contester runs it.
-#include <cstdint>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 
 #include <unistd.h>
 
@@ -13,12 +13,12 @@
 #include <string>
 
 #include "bench/bench_logs.h"
+#include "readers/cty_database.h"
+#include "readers/log_reader.h"
 #include "replay/country_file.h"
 #include "replay/file_io.h"
 #include "replay/log_replay.h"
 #include "replay/scored_log_builder.h"
-#include "readers/cty_database.h"
-#include "readers/log_reader.h"
 #include "reports/analysis_text.h"
 #include "reports/csv_table.h"
 #include "reports/html_report.h"
@@ -35,7 +35,8 @@ ScoredLog ScoreFile(const std::string& file) {
     if (!ReadWholeFile(file, text, error)) throw std::runtime_error(error);
     // The biggest generated logs go beyond what a contest log may hold.
     LogFile log = ReadLog(text, SIZE_MAX);
-    if (!log.unreadable.empty() || log.qsos.empty()) throw std::runtime_error(file + ": no QSOs read " + log.unreadable);
+    if (!log.unreadable.empty() || log.qsos.empty())
+        throw std::runtime_error(file + ": no QSOs read " + log.unreadable);
     std::string ownCall = log.HeaderValue("CALLSIGN");
     StationSetup station = MakeStationSetup(ownCall, cty, log.qsos, COleDateTime(0, COleDateTime::null),
                                             COleDateTime(0, COleDateTime::null));
@@ -72,7 +73,8 @@ void BM_Reports(benchmark::State& state) {
         MultiplierReport report = BuildMultiplierReport(log);
         LogAnalysis analysis = AnalyseLog(log);
         bytes = 0;
-        if (piece == kText || piece == kAll) bytes += RenderMultiplierReport(report).size() + RenderAnalysisText(analysis).size();
+        if (piece == kText || piece == kAll)
+            bytes += RenderMultiplierReport(report).size() + RenderAnalysisText(analysis).size();
         if (piece == kJson || piece == kAll) bytes += RenderJsonReport(log, report, analysis).size();
         if (piece == kCsv || piece == kAll) bytes += QsoCsv(log).size();
         if (piece == kHtml || piece == kAll) bytes += RenderHtmlReport(log, report, analysis).size();
@@ -87,8 +89,8 @@ void BM_OkomScoreAllReports(benchmark::State& state) {
     char folder[] = "/tmp/okom-reports-bench-XXXXXX";
     if (!mkdtemp(folder)) throw std::runtime_error("no scratch folder");
     const std::string out = folder;
-    const std::string command = "'" + OwnBenchFolder() + "/okom-score' --report --json '" + out + "/r.json' --csv '" + out +
-                                "/r.csv' --report-html '" + out + "/r.html' '" + log + "' >/dev/null";
+    const std::string command = "'" + OwnBenchFolder() + "/okom-score' --report --json '" + out + "/r.json' --csv '" +
+                                out + "/r.csv' --report-html '" + out + "/r.html' '" + log + "' >/dev/null";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("okom-score failed");
     }
@@ -115,8 +117,8 @@ void BM_OkomScoreCompare(benchmark::State& state) {
 
 // okom-score alone on the same log, for comparison.
 void BM_OkomScorePage(benchmark::State& state) {
-    const std::string command =
-        "'" + OwnBenchFolder() + "/okom-score' '" + GeneratedLogFile(static_cast<size_t>(state.range(0))) + "' >/dev/null";
+    const std::string command = "'" + OwnBenchFolder() + "/okom-score' '" +
+                                GeneratedLogFile(static_cast<size_t>(state.range(0))) + "' >/dev/null";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("okom-score failed");
     }

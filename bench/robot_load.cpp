@@ -47,14 +47,16 @@ int main(int argc, char** argv) {
             client.set_read_timeout(120, 0);
             client.set_write_timeout(120, 0);
             for (int n; (n = next++) < uploads && std::chrono::steady_clock::now() - start < limit;) {
-                httplib::MultipartFormDataItems form = {{"log", logs[static_cast<size_t>(n) % logs.size()], "log.cbr", "text/plain"},
-                                                        {"email", "bench@example.org", "", ""}};
+                httplib::MultipartFormDataItems form = {
+                    {"log", logs[static_cast<size_t>(n) % logs.size()], "log.cbr", "text/plain"},
+                    {"email", "bench@example.org", "", ""}};
                 auto sent = std::chrono::steady_clock::now();
                 auto res = client.Post("/upload", form);
                 double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
                 std::lock_guard<std::mutex> guard(lock);
                 ++answers[res ? res->status : 0];
-                if (!res) std::fprintf(stderr, "okom-robot-load: no answer: %s\n", httplib::to_string(res.error()).c_str());
+                if (!res)
+                    std::fprintf(stderr, "okom-robot-load: no answer: %s\n", httplib::to_string(res.error()).c_str());
                 if (res && res->status == 200) latencies.push_back(ms);
             }
         });
@@ -63,12 +65,14 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::sort(latencies.begin(), latencies.end());
     auto percentile = [&](double p) {
-        return latencies.empty() ? 0.0 : latencies[std::min(latencies.size() - 1, static_cast<size_t>(p * latencies.size()))];
+        return latencies.empty() ? 0.0
+                                 : latencies[std::min(latencies.size() - 1, static_cast<size_t>(p * latencies.size()))];
     };
     std::string codes;
     for (auto [code, count] : answers) codes += " " + std::to_string(code) + "x" + std::to_string(count);
-    std::printf("%-14s %5zu uploads by %d clients in %6.2f s: %7.1f uploads/s, p50 %7.1f ms, p99 %7.1f ms (answers:%s)\n",
-                label.c_str(), latencies.size(), clients, seconds, latencies.size() / seconds, percentile(0.50),
-                percentile(0.99), codes.c_str());
+    std::printf(
+        "%-14s %5zu uploads by %d clients in %6.2f s: %7.1f uploads/s, p50 %7.1f ms, p99 %7.1f ms (answers:%s)\n",
+        label.c_str(), latencies.size(), clients, seconds, latencies.size() / seconds, percentile(0.50),
+        percentile(0.99), codes.c_str());
     return answers.size() == 1 && answers.count(200) ? 0 : 1;
 }

@@ -12,10 +12,10 @@
 
 #include "bench/bench_logs.h"
 #include "bench/scratch_folder.h"
-#include "plugin/native/native_platform.h"
-#include "plugin/session.h"
 #include "live/district_walls.h"
 #include "live/live_update_rules.h"
+#include "plugin/native/native_platform.h"
+#include "plugin/session.h"
 
 namespace {
 
@@ -161,7 +161,8 @@ void BM_RemoveWithBigJournal(benchmark::State& state) {
 #if defined(__GNUC__)
 __attribute__((noinline, aligned(64)))
 #endif
-int64_t SumOfKeys(const std::vector<RecordKeys>& keys) {
+int64_t
+SumOfKeys(const std::vector<RecordKeys>& keys) {
     int64_t sum = 0;
     for (const RecordKeys& k : keys) {
         sum += k.band + k.prefix + k.continent + k.district + k.hasCall + k.excluded + k.dupe + k.bad +

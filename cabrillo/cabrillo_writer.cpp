@@ -60,9 +60,9 @@ void AppendQsoLine(CabrilloHeader& header, const std::string& call, int freqKhz,
     // Format gives "" for a null time and "Invalid DateTime" for a bad one.
     const std::string when = time.Format("%Y-%m-%d %H%M");
     header.m_qsoLines.push_back(FormatText("QSO: %5i %2s %s %-13s %-3s %-5s  %-12s  %-3s %s\r\n", freqKhz,
-                                       OneLine(modeCode).c_str(), when.c_str(), OneLine(header.m_callsign).c_str(),
-                                       OneLine(rstSent).c_str(), OneLine(exchSent).c_str(), OneLine(call).c_str(),
-                                       OneLine(rstRcvd).c_str(), OneLine(exchRcvd).c_str()));
+                                           OneLine(modeCode).c_str(), when.c_str(), OneLine(header.m_callsign).c_str(),
+                                           OneLine(rstSent).c_str(), OneLine(exchSent).c_str(), OneLine(call).c_str(),
+                                           OneLine(rstRcvd).c_str(), OneLine(exchRcvd).c_str()));
 }
 
 std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::string& hostVersion) {
@@ -87,8 +87,10 @@ std::string CabrilloFileText(const CabrilloHeader& h, int32_t score, const std::
     if (HasOverlay(h.m_categoryOverlay)) line("CATEGORY-OVERLAY: ", TrimWhiteSpace(OneLine(h.m_categoryOverlay)));
     line("CLAIMED-SCORE: ", std::to_string(score));
     line("CLUB: ", h.m_club);
-    if (h.m_writerOptions.createdBy.empty()) line("CREATED-BY: Quor ", hostVersion);
-    else line("CREATED-BY: ", h.m_writerOptions.createdBy);
+    if (h.m_writerOptions.createdBy.empty())
+        line("CREATED-BY: Quor ", hostVersion);
+    else
+        line("CREATED-BY: ", h.m_writerOptions.createdBy);
     line("LOCATION: ", h.m_location);
     line("EMAIL: ", h.m_email);
     line("NAME: ", h.m_name);
@@ -111,10 +113,10 @@ std::string WriteLog(const CabrilloHeader& header, int32_t score, const std::str
     const ReplaceOutcome outcome =
         ReplaceFileWhole(folder.Files(), folder.PathOf(target), CabrilloFileText(header, score, hostVersion));
     if (outcome.replaced) return "File produced: " + target;
-    const std::string reason =
-        NameLength(target) > kLongestName
-            ? FormatText("the file name has %zu characters, more than the %zu it may have", NameLength(target), kLongestName)
-            : outcome.reason;
+    const std::string reason = NameLength(target) > kLongestName
+                                   ? FormatText("the file name has %zu characters, more than the %zu it may have",
+                                                NameLength(target), kLongestName)
+                                   : outcome.reason;
     diagnostics.Report("Cabrillo file " + target + " not written: " + reason);
     return "File not produced: " + target + " (" + reason + ")";
 }

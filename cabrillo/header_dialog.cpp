@@ -18,8 +18,7 @@ std::string ReplaceAll(const std::string& text, const std::string& oldText, cons
 
 namespace {
 bool IsForbiddenInFileName(unsigned char c) {
-    return c < 0x20 || c == 0x7F || c == '<' || c == '>' || c == ':' || c == '"' || c == '|' || c == '?' ||
-           c == '*';
+    return c < 0x20 || c == 0x7F || c == '<' || c == '>' || c == ':' || c == '"' || c == '|' || c == '?' || c == '*';
 }
 
 // CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 name devices in every folder
@@ -74,7 +73,8 @@ const StoredField kStoredFields[] = {
 // A failed write leaves the old value for the next session; the export of
 // this session does not depend on it, so it is only noticed.
 void WriteSetting(SettingsStore& settings, Diagnostics* diagnostics, const char* key, const std::string& value) {
-    if (!settings.WriteText(key, value) && diagnostics) diagnostics->Report(std::string("settings: ") + key + " not written");
+    if (!settings.WriteText(key, value) && diagnostics)
+        diagnostics->Report(std::string("settings: ") + key + " not written");
 }
 
 // The dialog edits a copy; on OK everything but CLAIMED (shown for

@@ -38,7 +38,8 @@ std::vector<std::string> Variants(const std::string& call) {
 
 }  // namespace
 
-void JudgeByConsensus(const std::vector<EntrantQsos>& logs, const CrossCheckOptions& o, std::vector<LogJudgement>& judged) {
+void JudgeByConsensus(const std::vector<EntrantQsos>& logs, const CrossCheckOptions& o,
+                      std::vector<LogJudgement>& judged) {
     if (o.consensusLogs <= 0) return;
     std::unordered_set<std::string> submitted;
     for (const EntrantQsos& l : logs) submitted.insert(ToUpperAscii(TrimWhiteSpace(l.call)));
@@ -53,8 +54,8 @@ void JudgeByConsensus(const std::vector<EntrantQsos>& logs, const CrossCheckOpti
             std::string call = ToUpperAscii(TrimWhiteSpace(qsos[i].call));
             if (submitted.count(call)) continue;
             long long minute = MinuteOf(CorrectedTime(qsos[i].time, judged[l].clockOffset));
-            byCall[call].push_back({BandForFrequency(qsos[i].freqHz), minute, static_cast<int32_t>(l), static_cast<int32_t>(i),
-                                    ToUpperAscii(TrimWhiteSpace(qsos[i].exchRcvd))});
+            byCall[call].push_back({BandForFrequency(qsos[i].freqHz), minute, static_cast<int32_t>(l),
+                                    static_cast<int32_t>(i), ToUpperAscii(TrimWhiteSpace(qsos[i].exchRcvd))});
         }
     }
     for (auto& [call, worked] : byCall) {
@@ -126,10 +127,12 @@ void JudgeByConsensus(const std::vector<EntrantQsos>& logs, const CrossCheckOpti
                 if (*call == copied || !IsNearCall(copied, *call)) continue;
                 // The other logs that worked it on the band around then.
                 const std::vector<Worked>& worked = byCall.at(*call);
-                auto lo = std::lower_bound(worked.begin(), worked.end(), std::make_tuple(band, minute - o.consensusMinutes),
-                                           [](const Worked& w, const auto& k) { return std::tie(w.band, w.minute) < k; });
+                auto lo =
+                    std::lower_bound(worked.begin(), worked.end(), std::make_tuple(band, minute - o.consensusMinutes),
+                                     [](const Worked& w, const auto& k) { return std::tie(w.band, w.minute) < k; });
                 std::vector<int32_t> others;
-                for (auto it = lo; it != worked.end() && it->band == band && it->minute <= minute + o.consensusMinutes; ++it) {
+                for (auto it = lo; it != worked.end() && it->band == band && it->minute <= minute + o.consensusMinutes;
+                     ++it) {
                     if (it->log != static_cast<int32_t>(l)) others.push_back(it->log);
                 }
                 std::sort(others.begin(), others.end());

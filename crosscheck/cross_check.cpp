@@ -143,7 +143,9 @@ public:
     }
 
 private:
-    const LoggedQso& Logged(const Qso& q) const { return (*m_logs[static_cast<size_t>(q.log)].qsos)[static_cast<size_t>(q.index)]; }
+    const LoggedQso& Logged(const Qso& q) const {
+        return (*m_logs[static_cast<size_t>(q.log)].qsos)[static_cast<size_t>(q.index)];
+    }
     long long Corrected(const Qso& q) const { return q.minute - m_offset[static_cast<size_t>(q.log)]; }
 
     void Flatten() {
@@ -152,7 +154,8 @@ private:
         m_q.reserve(total);
         m_begin.reserve(m_logs.size() + 1);
         m_ownCall.resize(m_logs.size());
-        for (size_t l = 0; l < m_logs.size(); ++l) m_ownCall[l] = m_calls.Id(ToUpperAscii(TrimWhiteSpace(m_logs[l].call)));
+        for (size_t l = 0; l < m_logs.size(); ++l)
+            m_ownCall[l] = m_calls.Id(ToUpperAscii(TrimWhiteSpace(m_logs[l].call)));
         m_logOfCall.assign(m_calls.size(), -1);
         for (size_t l = 0; l < m_logs.size(); ++l) {
             int32_t& owner = m_logOfCall[static_cast<size_t>(m_ownCall[l])];
@@ -218,8 +221,9 @@ private:
     // The QSOs of log l with the station of log t.
     std::pair<const int32_t*, const int32_t*> Range(size_t l, int32_t t) const {
         const std::vector<int32_t>& list = m_byTarget[l];
-        auto lo = std::lower_bound(list.begin(), list.end(), t,
-                                   [&](int32_t g, int32_t target) { return m_q[static_cast<size_t>(g)].target < target; });
+        auto lo = std::lower_bound(list.begin(), list.end(), t, [&](int32_t g, int32_t target) {
+            return m_q[static_cast<size_t>(g)].target < target;
+        });
         auto hi = lo;
         while (hi != list.end() && m_q[static_cast<size_t>(*hi)].target == t) ++hi;
         return {list.data() + (lo - list.begin()), list.data() + (hi - list.begin())};
@@ -294,11 +298,13 @@ private:
         });
         std::vector<size_t> order(m_logs.size());
         for (size_t l = 0; l < order.size(); ++l) order[l] = l;
-        std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return qsosCompared[x] > qsosCompared[y]; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t x, size_t y) { return qsosCompared[x] > qsosCompared[y]; });
         std::vector<int> votes(2 * kMaxOffset + 1);
         auto agreeing = [&](int v) {
             int n = 0;
-            for (int x = std::max(-kMaxOffset, v - 1); x <= std::min(kMaxOffset, v + 1); ++x) n += votes[static_cast<size_t>(x + kMaxOffset)];
+            for (int x = std::max(-kMaxOffset, v - 1); x <= std::min(kMaxOffset, v + 1); ++x)
+                n += votes[static_cast<size_t>(x + kMaxOffset)];
             return n;
         };
         for (int round = 0; round < 4; ++round) {
@@ -361,7 +367,8 @@ private:
         const ContestPeriod period{m_o.start, m_o.end};
         for (Qso& q : m_q) {
             const COleDateTime& logged = (*m_logs[static_cast<size_t>(q.log)].qsos)[static_cast<size_t>(q.index)].time;
-            q.inPeriod = InContestPeriod(CorrectedTime(logged, static_cast<int>(m_offset[static_cast<size_t>(q.log)])), period);
+            q.inPeriod =
+                InContestPeriod(CorrectedTime(logged, static_cast<int>(m_offset[static_cast<size_t>(q.log)])), period);
         }
     }
 
@@ -410,8 +417,10 @@ private:
             while (firstB < j && !line[firstB].sideB) ++firstB;
             size_t pairs = std::min(firstB - i, j - firstB);
             for (size_t k = 0; k < pairs; ++k) Pair(line[i + k].g, line[firstB + k].g, kind, kind);
-            if (firstB - i > pairs) minutes.push_back({line[i].minute, i + pairs, firstB, false, 0, 0});
-            else if (j - firstB > pairs) minutes.push_back({line[i].minute, firstB + pairs, j, true, 0, 0});
+            if (firstB - i > pairs)
+                minutes.push_back({line[i].minute, i + pairs, firstB, false, 0, 0});
+            else if (j - firstB > pairs)
+                minutes.push_back({line[i].minute, firstB + pairs, j, true, 0, 0});
             i = j;
         }
         const int32_t n = static_cast<int32_t>(minutes.size());
@@ -433,7 +442,9 @@ private:
             const Minute& mb = x.sideB ? x : y;
             heap.push({{y.minute - x.minute, 0, ma.minute, line[ma.next].g, line[mb.next].g}, left, right});
         };
-        auto empty = [&](int32_t m) { return minutes[static_cast<size_t>(m)].next == minutes[static_cast<size_t>(m)].end; };
+        auto empty = [&](int32_t m) {
+            return minutes[static_cast<size_t>(m)].next == minutes[static_cast<size_t>(m)].end;
+        };
         for (int32_t i = 0; i + 1 < n; ++i) offer(i, i + 1);
         while (!heap.empty()) {
             Candidate c = heap.top();
@@ -458,10 +469,14 @@ private:
                 if (gone.prev >= 0) minutes[static_cast<size_t>(gone.prev)].after = gone.after;
                 if (gone.after < n) minutes[static_cast<size_t>(gone.after)].prev = gone.prev;
             }
-            if (!empty(c.left) && !empty(c.right)) offer(c.left, c.right);
-            else if (!empty(c.left)) offer(c.left, x.after);
-            else if (!empty(c.right)) offer(y.prev, c.right);
-            else offer(x.prev, y.after);
+            if (!empty(c.left) && !empty(c.right))
+                offer(c.left, c.right);
+            else if (!empty(c.left))
+                offer(c.left, x.after);
+            else if (!empty(c.right))
+                offer(y.prev, c.right);
+            else
+                offer(x.prev, y.after);
         }
     }
 
@@ -520,8 +535,10 @@ private:
                     int32_t mode = m_q[static_cast<size_t>(a[i])].mode;
                     size_t j = i;
                     while (j < a.size() && m_q[static_cast<size_t>(a[j])].mode == mode) ++j;
-                    auto lo = std::partition_point(b.begin(), b.end(), [&](int32_t g) { return m_q[static_cast<size_t>(g)].mode < mode; });
-                    auto hi = std::partition_point(lo, b.end(), [&](int32_t g) { return m_q[static_cast<size_t>(g)].mode <= mode; });
+                    auto lo = std::partition_point(b.begin(), b.end(),
+                                                   [&](int32_t g) { return m_q[static_cast<size_t>(g)].mode < mode; });
+                    auto hi = std::partition_point(lo, b.end(),
+                                                   [&](int32_t g) { return m_q[static_cast<size_t>(g)].mode <= mode; });
                     // Same-band pairs within the tolerance were all taken: what
                     // meets here is on two bands.
                     if (lo != hi) MatchOnLine(a.data() + i, a.data() + j, &*lo, &*lo + (hi - lo), kBandPair);
@@ -541,8 +558,10 @@ private:
         auto look = [&](size_t k) {
             const Qso& n = m_q[k];
             if (!n.valid || std::llabs(n.minute - q.minute) > kAroundMinutes) return false;
-            if (n.band == band) ++evidence;
-            else if (n.band == q.band) --evidence;
+            if (n.band == band)
+                ++evidence;
+            else if (n.band == q.band)
+                --evidence;
             return true;
         };
         for (size_t k = g, seen = 0; k > first && seen < 3; ++seen) {
@@ -658,7 +677,8 @@ private:
             const std::string& ownText = m_calls.Text(own);
             std::vector<int32_t> nearOwn;
             for (size_t k = 0; k <= ownText.size() && ownText.size() <= 16; ++k) {
-                std::string variant = k == ownText.size() ? ownText : ownText.substr(0, k) + '\x01' + ownText.substr(k + 1);
+                std::string variant =
+                    k == ownText.size() ? ownText : ownText.substr(0, k) + '\x01' + ownText.substr(k + 1);
                 auto it = byVariant.find(variant);
                 if (it == byVariant.end()) continue;
                 for (int32_t c : it->second) {
@@ -705,7 +725,8 @@ private:
         for (auto& e : perLog) edges.insert(edges.end(), e.begin(), e.end());
         std::sort(edges.begin(), edges.end());
         for (const Edge& e : edges) {
-            if (m_kind[static_cast<size_t>(e.a)] != kUnmatched || m_kind[static_cast<size_t>(e.b)] != kUnmatched) continue;
+            if (m_kind[static_cast<size_t>(e.a)] != kUnmatched || m_kind[static_cast<size_t>(e.b)] != kUnmatched)
+                continue;
             Pair(e.a, e.b, kNearBusted, e.bBusted ? kNearBusted : kNearConfirmed);
             m_exchangeToo[static_cast<size_t>(e.a)] = e.exchangeWrong;
         }
@@ -768,9 +789,12 @@ private:
                                    [&](int32_t o, const auto& k) { return OpenKey(o) < k; });
         for (; it != m_openByLogTime.end(); ++it) {
             const Qso& o = m_q[static_cast<size_t>(*it)];
-            if (o.log != qa.log || o.band != qx.band || o.mode != qx.mode || Corrected(o) > Corrected(qx) + m_o.minutes) break;
+            if (o.log != qa.log || o.band != qx.band || o.mode != qx.mode || Corrected(o) > Corrected(qx) + m_o.minutes)
+                break;
             if (*it == g || CallDistance(m_calls.Text(o.call), nearCall, 2) > 2) continue;
-            if (std::llabs(Corrected(o) - Corrected(qx)) < apart || SameExchange(Logged(o).exchRcvd, Logged(qx).exchSent)) return false;
+            if (std::llabs(Corrected(o) - Corrected(qx)) < apart ||
+                SameExchange(Logged(o).exchRcvd, Logged(qx).exchSent))
+                return false;
         }
         return true;
     }
@@ -797,7 +821,8 @@ private:
 
     // The closest few of a near log's QSOs with A to A's QSO g, outward from
     // its time on its band and mode.
-    void OfferNear(int32_t g, const int32_t* from, const int32_t* to, const NearCall& call, std::vector<Edge>& edges) const {
+    void OfferNear(int32_t g, const int32_t* from, const int32_t* to, const NearCall& call,
+                   std::vector<Edge>& edges) const {
         const Qso& qa = m_q[static_cast<size_t>(g)];
         const int32_t* lo = FirstAt(from, to, qa.band, qa.mode, LLONG_MIN);
         const int32_t* hi = FirstAt(from, to, qa.band, qa.mode, LLONG_MAX);
@@ -806,8 +831,10 @@ private:
         const int32_t* right = FirstAt(lo, hi, qa.band, qa.mode, want);
         const int32_t* left = right;
         for (int taken = 0; taken < kNearCandidates; ++taken) {
-            long long dl = left > lo ? std::llabs(Corrected(qa) - Corrected(m_q[static_cast<size_t>(left[-1])])) : LLONG_MAX;
-            long long dr = right < hi ? std::llabs(Corrected(qa) - Corrected(m_q[static_cast<size_t>(*right)])) : LLONG_MAX;
+            long long dl =
+                left > lo ? std::llabs(Corrected(qa) - Corrected(m_q[static_cast<size_t>(left[-1])])) : LLONG_MAX;
+            long long dr =
+                right < hi ? std::llabs(Corrected(qa) - Corrected(m_q[static_cast<size_t>(*right)])) : LLONG_MAX;
             long long d = std::min(dl, dr);
             if (d > m_o.minutes) break;
             int32_t x = dl <= dr ? *--left : *right++;
@@ -820,8 +847,9 @@ private:
             // Two calls two letters apart are common; an exchange far from
             // the one sent, or a call others worked too, tells of another
             // station.
-            if (exchangeWrong && (CallDistance(ToUpperAscii(TrimWhiteSpace(copied)), ToUpperAscii(TrimWhiteSpace(sent)), 1) > 1 ||
-                                  (OnTheBandElsewhere(qa) && !OnlyTheBustExplains(g, x)))) {
+            if (exchangeWrong &&
+                (CallDistance(ToUpperAscii(TrimWhiteSpace(copied)), ToUpperAscii(TrimWhiteSpace(sent)), 1) > 1 ||
+                 (OnTheBandElsewhere(qa) && !OnlyTheBustExplains(g, x)))) {
                 continue;
             }
             // Each side miscopied the other's call: the weakest evidence,
@@ -879,7 +907,8 @@ private:
             return std::make_tuple(o.target, o.band, o.mode);
         };
         auto want = std::make_tuple(q.target, q.band, q.mode);
-        auto it = std::lower_bound(list.begin(), list.end(), want, [&](int32_t x, const auto& k) { return key(x) < k; });
+        auto it =
+            std::lower_bound(list.begin(), list.end(), want, [&](int32_t x, const auto& k) { return key(x) < k; });
         for (; it != list.end() && key(*it) == want; ++it) {
             uint8_t kind = m_kind[static_cast<size_t>(*it)];
             if (static_cast<size_t>(*it) != g && kind != kUnmatched && kind != kBandPair) return *it;
@@ -910,7 +939,9 @@ private:
                     j.nearMatch = m_kind[g] == kNearBusted || m_kind[g] == kNearConfirmed;
                     j.minutesApart = static_cast<int>(Corrected(q) - Corrected(p));
                     if (m_kind[g] == kNearBusted) {
-                        bool portable = m_o.portableLenient && SameBesidesPortable(m_calls.Text(q.call), m_calls.Text(m_ownCall[static_cast<size_t>(p.log)]));
+                        bool portable = m_o.portableLenient &&
+                                        SameBesidesPortable(m_calls.Text(q.call),
+                                                            m_calls.Text(m_ownCall[static_cast<size_t>(p.log)]));
                         if (!portable) {
                             j.verdict = CrossVerdict::BustedCall;
                             j.exchangeToo = m_exchangeToo[g] != 0;
@@ -947,9 +978,10 @@ private:
                 if (target >= 0) {
                     j.verdict = CrossVerdict::Nil;
                     ShowClosest(q, target, j);
-                }
-                else if (m_logsNaming[static_cast<size_t>(q.call)] > 1) j.verdict = CrossVerdict::NotCheckable;
-                else j.verdict = CrossVerdict::Unique;
+                } else if (m_logsNaming[static_cast<size_t>(q.call)] > 1)
+                    j.verdict = CrossVerdict::NotCheckable;
+                else
+                    j.verdict = CrossVerdict::Unique;
             }
         });
         return out;
@@ -969,7 +1001,7 @@ private:
     std::vector<uint8_t> m_kind;
     std::vector<char> m_exchangeToo;  // a busted call whose exchange was miscopied too
     std::vector<int32_t> m_logsNaming;
-    std::vector<int32_t> m_byCallTime;  // QSOs in the period by call copied, band and time
+    std::vector<int32_t> m_byCallTime;     // QSOs in the period by call copied, band and time
     std::vector<int32_t> m_openByLogTime;  // open QSOs in the period by log, band, mode and time
 };
 

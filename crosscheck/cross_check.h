@@ -68,10 +68,10 @@ struct ConsensusNote {
 };
 
 struct LogJudgement {
-    int clockOffset = 0;        // minutes the log's clock ran ahead (negative: behind)
-    int matchedForOffset = 0;   // QSOs whose counterparts agree with the offset (with 0 when none was found)
-    int comparedForOffset = 0;  // QSOs that had counterparts to compare with
-    std::vector<QsoJudgement> qsos;  // one per QSO, in log order
+    int clockOffset = 0;                   // minutes the log's clock ran ahead (negative: behind)
+    int matchedForOffset = 0;              // QSOs whose counterparts agree with the offset (with 0 when none was found)
+    int comparedForOffset = 0;             // QSOs that had counterparts to compare with
+    std::vector<QsoJudgement> qsos;        // one per QSO, in log order
     std::vector<ConsensusNote> consensus;  // by QSO index
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <new>
 
@@ -76,7 +76,8 @@ bool ReadEntrantLog(const std::string& file, const std::string& text, EntrantLog
     }
     if (call.empty() && format == LogFormat::Adif) {
         call = CallFromFileName(file);
-        if (!call.empty()) out.notes.push_back("the log names no STATION_CALLSIGN: the call " + call + " is taken from the file name");
+        if (!call.empty())
+            out.notes.push_back("the log names no STATION_CALLSIGN: the call " + call + " is taken from the file name");
     }
     if (call.empty()) {
         reason = format == LogFormat::Adif ? "the log names no STATION_CALLSIGN and its file name is no call"
@@ -96,7 +97,8 @@ bool ReadEntrantLog(const std::string& file, const std::string& text, EntrantLog
     auto earlier = [](const LoggedQso& a, const LoggedQso& b) { return a.time.Days() < b.time.Days(); };
     if (!std::is_sorted(out.log.qsos.begin(), out.log.qsos.end(), earlier)) {
         std::stable_sort(out.log.qsos.begin(), out.log.qsos.end(), earlier);
-        out.notes.push_back("the QSOs are not in time order: they are judged sorted by time, as the host would have logged them");
+        out.notes.push_back(
+            "the QSOs are not in time order: they are judged sorted by time, as the host would have logged them");
     }
     if (out.log.qsos.empty()) out.notes.push_back("the log holds no QSO");
     return true;
@@ -134,8 +136,10 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
     for (; it != end; it.increment(ec)) {
         if (ec) break;
         std::error_code typeError;
-        if (it->is_regular_file(typeError)) files.push_back(it->path());
-        else if (!it->is_directory(typeError)) out.skipped.push_back({it->path().filename().string(), "not a regular file"});
+        if (it->is_regular_file(typeError))
+            files.push_back(it->path());
+        else if (!it->is_directory(typeError))
+            out.skipped.push_back({it->path().filename().string(), "not a regular file"});
     }
     if (ec) {
         error = "cannot list " + folder + ": " + ec.message();
@@ -150,11 +154,12 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
         std::string name = files[i].filename().string();
         // A log too big for the memory left is listed; the others are checked.
         try {
-            if (ReadLogFile(files[i].string(), kMaxLogBytes, text, reason) && ReadEntrantLog(name, text, read[i], reason)) {
+            if (ReadLogFile(files[i].string(), kMaxLogBytes, text, reason) &&
+                ReadEntrantLog(name, text, read[i], reason)) {
                 read[i].receivedNs = ModifiedNs(files[i]);
                 ok[i] = 1;
-            }
-            else reasons[i] = reason;
+            } else
+                reasons[i] = reason;
         } catch (const std::bad_alloc&) {
             read[i] = EntrantLog();
             reasons[i] = "not enough memory to read it";
@@ -200,7 +205,8 @@ bool ReadLogFolder(const std::string& folder, unsigned threads, LogFolder& out, 
     for (size_t i : keep) {
         for (const DuplicateLog& d : out.duplicates) {
             if (d.used == read[i].file) {
-                read[i].notes.push_back("another log of " + d.call + " (" + d.dropped + ") was not used: this one was " + d.why);
+                read[i].notes.push_back("another log of " + d.call + " (" + d.dropped +
+                                        ") was not used: this one was " + d.why);
             }
         }
         out.entrants.push_back(std::move(read[i]));

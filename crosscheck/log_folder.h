@@ -9,9 +9,9 @@
 #include "readers/logged_qso.h"
 
 struct EntrantLog {
-    std::string file;  // the name in the folder
-    std::string call;  // the own call, upper case
-    LogFile log;       // its QSOs in time order (each keeps its line)
+    std::string file;                // the name in the folder
+    std::string call;                // the own call, upper case
+    LogFile log;                     // its QSOs in time order (each keeps its line)
     std::vector<std::string> notes;  // what the reader of the results should know
     long long receivedNs = 0;  // the file's modification time (ns since 1970), for choosing among two logs of one call
 };
@@ -23,9 +23,9 @@ struct SkippedFile {
 
 struct DuplicateLog {
     std::string call;
-    std::string used;     // the file received later (see ReadLogFolder)
+    std::string used;  // the file received later (see ReadLogFolder)
     std::string dropped;
-    std::string why;      // "received later (modified ... UTC, the other ...)"
+    std::string why;  // "received later (modified ... UTC, the other ...)"
 };
 
 struct LogFolder {

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct OverrideRow {
-    int row = 0;        // its line in the overrides file
+    int row = 0;  // its line in the overrides file
     std::string file;
     int line = 0;
     bool remove = false;

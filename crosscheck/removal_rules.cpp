@@ -25,7 +25,8 @@ bool RemovalRules::Set(std::string_view names, bool remove, std::string& error) 
         std::optional<CrossVerdict> v = VerdictFromName(name);
         if (!v || *v == CrossVerdict::Confirmed || *v == CrossVerdict::OutOfPeriod) {
             error = "\"" + std::string(name) +
-                    "\" is not a verdict that can be removed or kept (nil, busted-call, busted-exchange, unique, not-checkable, "
+                    "\" is not a verdict that can be removed or kept (nil, busted-call, busted-exchange, unique, "
+                    "not-checkable, "
                     "dupe, wrong-band, band-unclear)";
             return false;
         }
@@ -36,8 +37,9 @@ bool RemovalRules::Set(std::string_view names, bool remove, std::string& error) 
 
 std::string RemovalRules::Describe() const {
     std::string out;
-    for (CrossVerdict v : {CrossVerdict::Nil, CrossVerdict::BustedCall, CrossVerdict::BustedExchange, CrossVerdict::WrongBand,
-                           CrossVerdict::BandUnclear, CrossVerdict::Unique, CrossVerdict::NotCheckable, CrossVerdict::Dupe}) {
+    for (CrossVerdict v :
+         {CrossVerdict::Nil, CrossVerdict::BustedCall, CrossVerdict::BustedExchange, CrossVerdict::WrongBand,
+          CrossVerdict::BandUnclear, CrossVerdict::Unique, CrossVerdict::NotCheckable, CrossVerdict::Dupe}) {
         if (!Removes(v)) continue;
         if (!out.empty()) out += ", ";
         out += VerdictName(v);

@@ -5,9 +5,16 @@ struct Names {
     std::string_view name, label;
 };
 constexpr Names kNames[kCrossVerdictCount] = {
-    {"confirmed", "CONFIRMED"}, {"busted-call", "BUSTED-CALL"}, {"nil", "NIL"},
-    {"busted-exchange", "BUSTED-EXCHANGE"}, {"unique", "UNIQUE"}, {"not-checkable", "NOT-CHECKABLE"},
-    {"out-of-period", "OUT-OF-PERIOD"}, {"dupe", "DUPE"}, {"wrong-band", "WRONG-BAND"}, {"band-unclear", "BAND-UNCLEAR"},
+    {"confirmed", "CONFIRMED"},
+    {"busted-call", "BUSTED-CALL"},
+    {"nil", "NIL"},
+    {"busted-exchange", "BUSTED-EXCHANGE"},
+    {"unique", "UNIQUE"},
+    {"not-checkable", "NOT-CHECKABLE"},
+    {"out-of-period", "OUT-OF-PERIOD"},
+    {"dupe", "DUPE"},
+    {"wrong-band", "WRONG-BAND"},
+    {"band-unclear", "BAND-UNCLEAR"},
 };
 }  // namespace
 

@@ -57,20 +57,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> fields(6);
     size_t field = 0;
     for (size_t i = 0; i < size; ++i) {
-        if (data[i] == 0 && field + 1 < fields.size()) ++field;
-        else fields[field] += static_cast<char>(data[i]);
+        if (data[i] == 0 && field + 1 < fields.size())
+            ++field;
+        else
+            fields[field] += static_cast<char>(data[i]);
     }
     UploadForm form{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
     UploadPlace place{site.checker, site.files, site.database, site.mailer, true, 1734264000};
     Answer answer = HandleUpload(place, form, 1734264000 + static_cast<long long>(size), "192.0.2.1");
     switch (answer.status) {
-        case 200:
-            if (answer.page.find("id=\"receipt\"") == std::string::npos) std::abort();
-            break;
-        case 400: case 413: case 422: case 507:
-            break;
-        default:
-            std::abort();
+    case 200:
+        if (answer.page.find("id=\"receipt\"") == std::string::npos) std::abort();
+        break;
+    case 400:
+    case 413:
+    case 422:
+    case 507: break;
+    default: std::abort();
     }
     // The pages hold no script and no markup of the input's.
     if (answer.page.find("<script") != std::string::npos || answer.page.find("<x-") != std::string::npos) std::abort();

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "host/script_fields.h"
+#include "host/script_values.h"
 #include "log/contest_rules.h"
 #include "log/qso_input.h"
-#include "host/script_values.h"
 
 namespace {
 
@@ -70,9 +70,10 @@ bool ParseScript(std::string_view script, BenchSession& session, std::string& er
 // A plain made-up log: stations of a few countries on the six bands.
 void MakeUpLog(BenchSession& session, size_t n) {
     static const uint32_t kBandHz[kBandCount] = {1850000, 3700000, 7100000, 14200000, 21300000, 28500000};
-    static const struct { const char *prefix, *continent, *call; } kCountries[] = {
-        {"OK", "EU", "OK1"}, {"OM", "EU", "OM3"}, {"DL", "EU", "DL2"}, {"SP", "EU", "SP5"},
-        {"W", "NA", "K1"},   {"JA", "AS", "JA1"}, {"UA", "EU", "RA3"}, {"I", "EU", "IK2"}};
+    static const struct {
+        const char *prefix, *continent, *call;
+    } kCountries[] = {{"OK", "EU", "OK1"}, {"OM", "EU", "OM3"}, {"DL", "EU", "DL2"}, {"SP", "EU", "SP5"},
+                      {"W", "NA", "K1"},   {"JA", "AS", "JA1"}, {"UA", "EU", "RA3"}, {"I", "EU", "IK2"}};
     uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     for (size_t i = 0; i < n; ++i) {
@@ -135,18 +136,17 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
     for (size_t i = 0; i < n; ++i) {
         QsoInput& q = session.qsos[i];
         t = Clock::now();
-        x.AddData0(q.ownCall.c_str(), q.call.c_str(), &q.time, &unused, &unused, &unused, 0, q.freqHz,
-                   q.mode.c_str(), q.rstSent.c_str(), q.rstRcvd.c_str(), q.exchSent.c_str(), q.exchRcvd.c_str(), "",
-                   "", "", "", "", "", "", "", "", q.prefix.c_str(), 0, 0, 0, 0, 0, "", q.continent.c_str(), "",
-                   q.band.c_str(), "");
+        x.AddData0(q.ownCall.c_str(), q.call.c_str(), &q.time, &unused, &unused, &unused, 0, q.freqHz, q.mode.c_str(),
+                   q.rstSent.c_str(), q.rstRcvd.c_str(), q.exchSent.c_str(), q.exchRcvd.c_str(), "", "", "", "", "", "",
+                   "", "", "", q.prefix.c_str(), 0, 0, 0, 0, 0, "", q.continent.c_str(), "", q.band.c_str(), "");
         Clock::time_point added = Clock::now();
         x.GetResult0(&claimed);
         Clock::time_point scored = Clock::now();
         // The operator types the next call: one already in the log.
         const QsoInput& typed = session.qsos[(i * 7919) % (i + 1)];
         std::fill(buffer, buffer + sizeof buffer, '\0');
-        x.CheckCall0(typed.call.c_str(), 0, 0, "SSB", "", "", "", "", "", "", "", "", "", typed.prefix.c_str(), 0, 0,
-                     0, 0, 0, "", "", "", "", "", q.band.c_str(), q.band.c_str(), buffer, nullptr);
+        x.CheckCall0(typed.call.c_str(), 0, 0, "SSB", "", "", "", "", "", "", "", "", "", typed.prefix.c_str(), 0, 0, 0,
+                     0, 0, "", "", "", "", "", q.band.c_str(), q.band.c_str(), buffer, nullptr);
         Clock::time_point checked = Clock::now();
         auto keep = [i, &report](const char* name, double& slowest, size_t& at, double& total, size_t& over2Ms,
                                  double ms) {
@@ -196,8 +196,8 @@ std::string FormatBenchReport(const BenchReport& r) {
                   "peak-working-set-bytes %llu\n"
                   "bytes-per-qso %.0f\n",
                   r.qsos, r.totalSeconds, r.slowestResetMs, r.slowestAddMs, r.slowestAddAt, r.slowestResultMs,
-                  r.slowestResultAt, r.slowestCheckMs, r.slowestCheckAt, r.totalAddMs / calls,
-                  r.totalResultMs / calls, r.totalCheckMs / calls, r.addsOver2Ms, r.resultsOver2Ms, r.checksOver2Ms,
+                  r.slowestResultAt, r.slowestCheckMs, r.slowestCheckAt, r.totalAddMs / calls, r.totalResultMs / calls,
+                  r.totalCheckMs / calls, r.addsOver2Ms, r.resultsOver2Ms, r.checksOver2Ms,
                   static_cast<unsigned long long>(r.peakMemory), perQso);
     std::string out = text;
     for (const BenchReport::SlowCall& c : r.slowCalls) {

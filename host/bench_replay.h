@@ -20,10 +20,10 @@ struct BenchReport {
     double slowestResultMs = 0;
     double slowestCheckMs = 0;
     size_t slowestAddAt = 0, slowestResultAt = 0, slowestCheckAt = 0;  // which QSO, from 0
-    double totalAddMs = 0, totalResultMs = 0, totalCheckMs = 0;         // for the means
-    size_t addsOver2Ms = 0, resultsOver2Ms = 0, checksOver2Ms = 0;      // single calls of 2 ms or more
-    uint64_t memoryBefore = 0;  // bytes in use after the session start
-    uint64_t memoryAfter = 0;   // bytes in use after the last QSO
+    double totalAddMs = 0, totalResultMs = 0, totalCheckMs = 0;        // for the means
+    size_t addsOver2Ms = 0, resultsOver2Ms = 0, checksOver2Ms = 0;     // single calls of 2 ms or more
+    uint64_t memoryBefore = 0;                                         // bytes in use after the session start
+    uint64_t memoryAfter = 0;                                          // bytes in use after the last QSO
     uint64_t peakMemory = 0;
     // The single calls of 2 ms or more, in order, the first kMaxSlowCalls:
     // where a slow call falls says what it waited for.

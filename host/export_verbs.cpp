@@ -82,8 +82,8 @@ void Reset(VerbCall& call) {
     const char* ownPrefix = call.Text(4);
     const char* ownContinent = call.Text(5);
     const char* u = kUnread;
-    int result = call.Exports().ResetStats0(iniPrefix, exportRequested, ownCall, start, end, u, u, u, u, u, u, u,
-                                            u, u, ownPrefix, 0, 0, 0, 0.0, 0.0, u, ownContinent, u);
+    int result = call.Exports().ResetStats0(iniPrefix, exportRequested, ownCall, start, end, u, u, u, u, u, u, u, u, u,
+                                            ownPrefix, 0, 0, 0, 0.0, 0.0, u, ownContinent, u);
     call.Print({"reset", std::to_string(result)});
 }
 
@@ -99,8 +99,8 @@ void QsoCall(VerbCall& call) {
     const ExportTable& e = call.Exports();
     auto function = Remove ? e.RemoveData0 : e.AddData0;
     int result = function(call.Text(0), call.Text(1), time, &unreadDates[0], &unreadDates[1], &unreadDates[2], 0,
-                          freqHz, call.Text(4), call.Text(5), call.Text(6), call.Text(7), call.Text(8), u, u, u, u,
-                          u, u, u, u, u, call.Text(9), 0, 0, 0, 0.0, 0.0, u, call.Text(10), u, call.Text(11), u);
+                          freqHz, call.Text(4), call.Text(5), call.Text(6), call.Text(7), call.Text(8), u, u, u, u, u,
+                          u, u, u, u, call.Text(9), 0, 0, 0, 0.0, 0.0, u, call.Text(10), u, call.Text(11), u);
     call.Print({Remove ? "remove" : "add", std::to_string(result)});
 }
 
@@ -109,9 +109,9 @@ void Check(VerbCall& call) {
     call.ExpectArgs(5);
     GuardedBuffer exchange, never;
     const char* u = kUnread;
-    int result = call.Exports().CheckCall0(call.Text(0), 0, 0, call.Text(1), u, u, u, u, u, u, u, u, u,
-                                           call.Text(2), 0, 0, 0, 0.0, 0.0, u, u, u, u, u, call.Text(3),
-                                           call.Text(4), exchange.Data(), never.Data());
+    int result =
+        call.Exports().CheckCall0(call.Text(0), 0, 0, call.Text(1), u, u, u, u, u, u, u, u, u, call.Text(2), 0, 0, 0,
+                                  0.0, 0.0, u, u, u, u, u, call.Text(3), call.Text(4), exchange.Data(), never.Data());
     if (!exchange.GuardIntact()) {
         throw ScriptError("CheckCall0 wrote past the end of its 10-byte buffer", kPluginMisbehaved);
     }
@@ -151,7 +151,8 @@ void Dialog(VerbCall& call) {
     if (call.ArgCount() < 1) throw ScriptError("dialog takes ok or cancel, then KEY=VALUE fields");
     DialogAnswer answer;
     const std::string& button = call.Word(0);
-    if (button != "ok" && button != "cancel") throw ScriptError("dialog: '" + EscapeField(button) + "' is not ok or cancel");
+    if (button != "ok" && button != "cancel")
+        throw ScriptError("dialog: '" + EscapeField(button) + "' is not ok or cancel");
     answer.confirm = button == "ok";
     for (std::size_t i = 1; i < call.ArgCount(); ++i) {
         const std::string& pair = call.Word(i);
@@ -168,7 +169,8 @@ void Dialog(VerbCall& call) {
 
 void RegisterExportVerbs(ScriptInterpreter& in) {
     in.RegisterVerb("version", Version, "version TEXT            setVersion -> version N");
-    in.RegisterVerb("sets", Sets, "sets                    GetNumberOfSets, GetSetName(0), GetExchgCount0 -> sets N NAME M");
+    in.RegisterVerb("sets", Sets,
+                    "sets                    GetNumberOfSets, GetSetName(0), GetExchgCount0 -> sets N NAME M");
     in.RegisterVerb("setname", SetName, "setname INDEX           GetSetName(INDEX) -> setname NAME");
     in.RegisterVerb("setup", Setup, "setup                   SetupSet0 -> setup");
     in.RegisterVerb("reset", Reset,
@@ -182,8 +184,7 @@ void RegisterExportVerbs(ScriptInterpreter& in) {
                     "check CALL MODE PREFIX BAND BAND2\n"
                     "                          CheckCall0 -> check CODE BUFFER (the 10-byte buffer's text)");
     in.RegisterVerb("valid", Valid, "valid EXCHANGE PREFIX   IsValidExchg0 -> valid 0|1");
-    in.RegisterVerb("result", Result,
-                    "result [null]           GetResult0(&V or NULL) -> result V|- LEN, the page, LF");
+    in.RegisterVerb("result", Result, "result [null]           GetResult0(&V or NULL) -> result V|- LEN, the page, LF");
     in.RegisterVerb("dialog", Dialog,
                     "dialog ok|cancel [KEY=VALUE]...\n"
                     "                          answer for the next Cabrillo header dialog (prints nothing);\n"

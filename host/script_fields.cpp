@@ -28,24 +28,24 @@ bool UnescapeField(std::string_view raw, ScriptField& out, std::string& error) {
         }
         char kind = raw[++i];
         switch (kind) {
-            case 't': out.text += '\t'; break;
-            case 'r': out.text += '\r'; break;
-            case 'n': out.text += '\n'; break;
-            case '\\': out.text += '\\'; break;
-            case 'x': {
-                int high = i + 1 < raw.size() ? HexDigit(raw[i + 1]) : -1;
-                int low = i + 2 < raw.size() ? HexDigit(raw[i + 2]) : -1;
-                if (high < 0 || low < 0) {
-                    error = "\\x needs two hex digits";
-                    return false;
-                }
-                out.text += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default:
-                error = std::string("unknown escape \\") + (static_cast<unsigned char>(kind) < 0x20 ? '?' : kind);
+        case 't': out.text += '\t'; break;
+        case 'r': out.text += '\r'; break;
+        case 'n': out.text += '\n'; break;
+        case '\\': out.text += '\\'; break;
+        case 'x': {
+            int high = i + 1 < raw.size() ? HexDigit(raw[i + 1]) : -1;
+            int low = i + 2 < raw.size() ? HexDigit(raw[i + 2]) : -1;
+            if (high < 0 || low < 0) {
+                error = "\\x needs two hex digits";
                 return false;
+            }
+            out.text += static_cast<char>(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default:
+            error = std::string("unknown escape \\") + (static_cast<unsigned char>(kind) < 0x20 ? '?' : kind);
+            return false;
         }
     }
     return true;
@@ -79,11 +79,11 @@ std::string EscapeField(std::string_view text) {
     for (char c : text) {
         unsigned char b = static_cast<unsigned char>(c);
         switch (c) {
-            case '\t': out += "\\t"; continue;
-            case '\r': out += "\\r"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\\': out += "\\\\"; continue;
-            default: break;
+        case '\t': out += "\\t"; continue;
+        case '\r': out += "\\r"; continue;
+        case '\n': out += "\\n"; continue;
+        case '\\': out += "\\\\"; continue;
+        default: break;
         }
         if (b < 0x20 || b >= 0x7F) {
             out += "\\x";

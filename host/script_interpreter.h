@@ -18,7 +18,7 @@
 
 // Exit statuses of a script run.
 constexpr int kScriptCompleted = 0;
-constexpr int kScriptMistake = 2;   // unknown verb, wrong field count, bad field, missing export
+constexpr int kScriptMistake = 2;     // unknown verb, wrong field count, bad field, missing export
 constexpr int kPluginMisbehaved = 3;  // the plug-in broke the calling contract (e.g. a buffer overrun)
 
 // Thrown by a verb; Run reports "SCRIPT:LINE: reason" and stops.

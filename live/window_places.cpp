@@ -141,7 +141,8 @@ bool NearestApart(const PlaceRect& work, const PlaceRect& wanted, const WindowSh
         for (int x : xs) {
             const PlaceRect frame = FrameAt(x, y, w, h);
             if (!Inside(frame, work) || !ApartFromAll(frame, shape, shown)) continue;
-            const long distance = std::labs(static_cast<long>(x) - wanted.left) + std::labs(static_cast<long>(y) - wanted.top);
+            const long distance =
+                std::labs(static_cast<long>(x) - wanted.left) + std::labs(static_cast<long>(y) - wanted.top);
             // Ties go to the higher place, then the one further left, so the
             // choice does not depend on the order tried.
             if (distance < best || (distance == best && (y < found.top || (y == found.top && x < found.left)))) {
@@ -190,8 +191,7 @@ bool Corners(const PlaceRect& work, Shapes& shapes, int dpi, bool dataWindowsOnT
     const int dxccWidth = std::min(dxcc.width, frames[Index(LiveWindow::Om)].left - m - (work.left + m));
     if (dxccWidth < dxcc.minWidth) return false;
     dxcc = NarrowedTo(dxcc, dxccWidth);
-    frames[Index(LiveWindow::Dxcc)] =
-        FrameAt(work.left + m, work.bottom - m - dxcc.height, dxcc.width, dxcc.height);
+    frames[Index(LiveWindow::Dxcc)] = FrameAt(work.left + m, work.bottom - m - dxcc.height, dxcc.width, dxcc.height);
     return TitleBarsFreeInOrder(work, frames, shapes, dataWindowsOnTop);
 }
 
@@ -230,8 +230,8 @@ Frames Cascade(const PlaceRect& work, const Shapes& shapes, int dpi, bool dataWi
         return frames;
     }
     // Behind them all: the first step, the data windows one step further.
-    frames[Index(LiveWindow::Setup)] = CascadeStep(work, work.left + m, work.top + m, setup.width, setup.height,
-                                                   setup.titleBottom);
+    frames[Index(LiveWindow::Setup)] =
+        CascadeStep(work, work.left + m, work.top + m, setup.width, setup.height, setup.titleBottom);
     for (LiveWindow w : data) {
         PlaceRect& f = frames[Index(w)];
         f = CascadeStep(work, f.left + setup.titleBottom, f.top + setup.titleBottom, f.Width(), f.Height(),

@@ -32,9 +32,9 @@ public:
         int32_t exchRcvd;
         double time;
         int32_t timeStatus;
-        int8_t row;            // of the contest band in kContestBands, -1 for any other band
-        bool rejected;         // failed a band, mode, number or district check: never "worked"
-        int16_t minuteOfDay;   // of the time as "%H:%M" shows it, -1 when it is no valid date
+        int8_t row;           // of the contest band in kContestBands, -1 for any other band
+        bool rejected;        // failed a band, mode, number or district check: never "worked"
+        int16_t minuteOfDay;  // of the time as "%H:%M" shows it, -1 when it is no valid date
     };
     static_assert(sizeof(Record) <= 32, "row, flag and minute sit in the padding after the time status");
     using Records = std::vector<Record>;
@@ -56,8 +56,8 @@ public:
 
     // What the call check needs to know of a call on a band.
     struct OnBand {
-        bool known = false;       // the log has a record with the call
-        bool onBand = false;      // one of them that was not rejected is on the band
+        bool known = false;         // the log has a record with the call
+        bool onBand = false;        // one of them that was not rejected is on the band
         int32_t lastExchRcvd = -1;  // exchange of the last of them (rejected or not), when known
     };
 
@@ -84,8 +84,8 @@ public:
     void Clear();
 
 private:
-    static constexpr uint32_t kEmpty = 0;          // no hash is 0 or 1, see HashOf
-    static constexpr size_t kInlineLength = 15;    // calls up to this long are kept in the slot
+    static constexpr uint32_t kEmpty = 0;             // no hash is 0 or 1, see HashOf
+    static constexpr size_t kInlineLength = 15;       // calls up to this long are kept in the slot
     static constexpr uint32_t kHighBands = 1u << 31;  // bands numbered 31 and up share the top bit
 
     // The last QSO on a contest band in 16 bits: the mode's place in
@@ -144,7 +144,7 @@ private:
     static constexpr size_t kBuildPerAppend = 32;  // 16 would do: twice the size in an eighth of it
     // Moving fast keeps short the time in which a call not in the new table
     // is looked for in the old one too.
-    static constexpr size_t kMovePerAppend = 64;   // 4 would do: the old size in a quarter of it
+    static constexpr size_t kMovePerAppend = 64;  // 4 would do: the old size in a quarter of it
 
     static uint32_t HashOf(std::string_view call);
     static uint32_t BandBit(int32_t band) { return band < 31 ? 1u << band : kHighBands; }
@@ -162,12 +162,12 @@ private:
     void NoteLast(Slot& slot, Detail& detail, const Record& record);
     uint16_t Pack(const Record& record);
 
-    Table m_table;    // where calls are added; at most half full
-    Table m_next;     // twice as long, being built
-    Table m_leaving;  // the table before the last growth, while its calls move to m_table
-    size_t m_leavingAt = 0;  // m_leaving's slots before this one have moved
-    size_t m_used = 0;       // calls in both tables
-    std::vector<int32_t> m_modes;  // mode numbers in order of first sight, for the packed rows
+    Table m_table;                    // where calls are added; at most half full
+    Table m_next;                     // twice as long, being built
+    Table m_leaving;                  // the table before the last growth, while its calls move to m_table
+    size_t m_leavingAt = 0;           // m_leaving's slots before this one have moved
+    size_t m_used = 0;                // calls in both tables
+    std::vector<int32_t> m_modes;     // mode numbers in order of first sight, for the packed rows
     std::deque<std::string> m_texts;  // by number; a deque keeps references valid
     static const Records kNoRecords;
 };

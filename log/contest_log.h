@@ -163,7 +163,6 @@ public:
     void SetDuplicate(size_t index, bool dupe);
 
 private:
-
     // The row in kContestBands of a band number, -1 for a band that is no
     // contest band.
     int8_t ContestRowOf(int32_t band);
@@ -184,9 +183,9 @@ private:
     std::vector<uint32_t> m_positionOf;  // by record number; stale for removed records
     TextNumbers m_bands, m_prefixes, m_continents, m_textNumbers;
     CallIndex m_calls;
-    std::vector<uint32_t> m_recordsOnBand;                       // by band number, rejected ones left out
+    std::vector<uint32_t> m_recordsOnBand;                             // by band number, rejected ones left out
     std::unordered_map<uint64_t, uint32_t> m_recordsOnBandWithPrefix;  // by BandPrefixKey
-    std::vector<int8_t> m_contestRowOfBand;  // by band number, see ContestRowOf
+    std::vector<int8_t> m_contestRowOfBand;                            // by band number, see ContestRowOf
     uint64_t m_generation = 0;
     uint64_t m_journalEdits = 0;
 };

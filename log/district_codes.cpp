@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 
+// clang-format off
 const char* const g_DistrictCodes[kDistrictCount] = {
     // Czech OK/OL districts
     "APA", "APB", "APC", "APD", "APE", "APF", "APG", "APH", "API", "APJ", "BBE", "BBN", "BKD",
@@ -24,6 +25,7 @@ const char* const g_DistrictCodes[kDistrictCount] = {
     "TRE", "BAR", "HUM", "KEZ", "LEV", "MED", "POP", "PRE", "SAB", "SLU", "SNI", "STR", "SVI",
     "VRT",
 };
+// clang-format on
 
 bool IsDistrictCode(std::string_view code) { return DistrictIndexOf(code) >= 0; }
 

@@ -34,8 +34,8 @@ void AppendJournalLine(std::string& line, const CInfo& r, QsoDefect defect) {
     line += "QSO:";
     const std::string frequency = std::to_string(static_cast<unsigned>(r.m_freqKhz));
     const std::string time = r.Time().Format("%Y-%m-%d %H%M");
-    for (const std::string* field : {&frequency, &r.m_mode, &time, &r.m_ownCall, &r.m_rstSent, &r.m_exchSent,
-                                     &r.m_call, &r.m_rstRcvd, &r.m_exchRcvd}) {
+    for (const std::string* field : {&frequency, &r.m_mode, &time, &r.m_ownCall, &r.m_rstSent, &r.m_exchSent, &r.m_call,
+                                     &r.m_rstRcvd, &r.m_exchRcvd}) {
         line += kSep;
         line += *field;
     }

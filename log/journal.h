@@ -11,7 +11,6 @@
 
 extern const char kJournalHeader[];  // "OK OM SSB DX Contest UBN file "
 
-
 // The defects of a record in the order the intake finds them, from its flags
 // and fields as the intake set them.
 std::vector<QsoDefect> DefectsOf(const CInfo& record, bool bandValid, bool modeValid);

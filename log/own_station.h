@@ -7,7 +7,7 @@
 
 struct OwnStation {
     const std::string& call;
-    const std::string& prefix;     // its DXCC entity
+    const std::string& prefix;  // its DXCC entity
     const std::string& continent;
-    bool okOm;                     // an OK or OM station, which scores by its own table
+    bool okOm;  // an OK or OM station, which scores by its own table
 };

@@ -7,18 +7,18 @@
 #include "base/ole_date_time.h"
 
 struct QsoInput {
-    std::string ownCall;    // argument 1
-    std::string call;       // argument 2
-    COleDateTime time;      // argument 3
+    std::string ownCall;      // argument 1
+    std::string call;         // argument 2
+    COleDateTime time;        // argument 3
     unsigned int freqHz = 0;  // argument 8
-    std::string mode;       // argument 9
-    std::string rstSent;    // argument 10
-    std::string rstRcvd;    // argument 11
-    std::string exchSent;   // argument 12
-    std::string exchRcvd;   // argument 13
-    std::string prefix;     // argument 23
-    std::string continent;  // argument 30
-    std::string band;       // argument 32
+    std::string mode;         // argument 9
+    std::string rstSent;      // argument 10
+    std::string rstRcvd;      // argument 11
+    std::string exchSent;     // argument 12
+    std::string exchRcvd;     // argument 13
+    std::string prefix;       // argument 23
+    std::string continent;    // argument 30
+    std::string band;         // argument 32
 };
 
 class CInfo;

@@ -45,8 +45,7 @@ std::vector<QsoDefect> DefectsOf(const CInfo& r, const BandModeRules& rules) {
     return DefectsOf(r, rules.bands.Contains(r.m_band), rules.modes.Contains(r.m_mode));
 }
 
-CInfo AppendQso(ContestLog& log, std::vector<std::string>& workedBands, const BandModeRules& rules,
-                const QsoInput& q) {
+CInfo AppendQso(ContestLog& log, std::vector<std::string>& workedBands, const BandModeRules& rules, const QsoInput& q) {
     // In a big log the call's entry comes from memory while the checks run.
     log.PrefetchCallForAppend(q.call);
     CInfo r = BuildRecord(q);

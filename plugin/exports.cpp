@@ -12,9 +12,8 @@ COleDateTime DateFromHost(const COleDateTime* date) {
     return date ? COleDateTime(date->m_dt, date->m_status) : COleDateTime(0.0, COleDateTime::null);
 }
 
-QsoInput QsoFromHost(Text ownCall, Text call, const COleDateTime* time, unsigned int freqHz, Text mode,
-                     Text rstSent, Text rstRcvd, Text exchSent, Text exchRcvd, Text prefix, Text continent,
-                     Text band) {
+QsoInput QsoFromHost(Text ownCall, Text call, const COleDateTime* time, unsigned int freqHz, Text mode, Text rstSent,
+                     Text rstRcvd, Text exchSent, Text exchRcvd, Text prefix, Text continent, Text band) {
     QsoInput q;
     q.ownCall = FromHost(ownCall);
     q.call = FromHost(call);
@@ -60,9 +59,9 @@ void STATS_CDECL SetupSet0() {
     });
 }
 
-int STATS_CDECL ResetStats0(Text iniPrefix, int exportRequested, Text ownCall, COleDateTime* start,
-                            COleDateTime* end, Text, Text, Text, Text, Text, Text, Text, Text, Text, Text ownPrefix,
-                            int, int, int, double, double, Text, Text ownContinent, Text) {
+int STATS_CDECL ResetStats0(Text iniPrefix, int exportRequested, Text ownCall, COleDateTime* start, COleDateTime* end,
+                            Text, Text, Text, Text, Text, Text, Text, Text, Text, Text ownPrefix, int, int, int, double,
+                            double, Text, Text ownContinent, Text) {
     return Guarded<int>(1, [&] {
         ResetInput in;
         in.iniSearchPrefix = FromHost(iniPrefix);
@@ -88,14 +87,13 @@ int STATS_CDECL AddData0(Text ownCall, Text call, COleDateTime* time, COleDateTi
     });
 }
 
-int STATS_CDECL RemoveData0(Text ownCall, Text call, COleDateTime* time, COleDateTime*, COleDateTime*,
-                            COleDateTime*, unsigned int, unsigned int freqHz, Text mode, Text rstSent, Text rstRcvd,
-                            Text exchSent, Text exchRcvd, Text, Text, Text, Text, Text, Text, Text, Text, Text,
-                            Text prefix, int, int, int, double, double, Text, Text continent, Text, Text band,
-                            Text) {
+int STATS_CDECL RemoveData0(Text ownCall, Text call, COleDateTime* time, COleDateTime*, COleDateTime*, COleDateTime*,
+                            unsigned int, unsigned int freqHz, Text mode, Text rstSent, Text rstRcvd, Text exchSent,
+                            Text exchRcvd, Text, Text, Text, Text, Text, Text, Text, Text, Text, Text prefix, int, int,
+                            int, double, double, Text, Text continent, Text, Text band, Text) {
     return Guarded<int>(1, [&] {
-        ModuleSession().RemoveQso(QsoFromHost(ownCall, call, time, freqHz, mode, rstSent, rstRcvd, exchSent,
-                                              exchRcvd, prefix, continent, band));
+        ModuleSession().RemoveQso(QsoFromHost(ownCall, call, time, freqHz, mode, rstSent, rstRcvd, exchSent, exchRcvd,
+                                              prefix, continent, band));
         return 1;
     });
 }

@@ -10,8 +10,7 @@ OwnStation StationOf(const SessionState& s) {
 int32_t QsoPoints(const CInfo& qso, const SessionState& state) { return QsoPoints(qso, StationOf(state)); }
 
 ScoreSummary RunScoringWalk(SessionState& s) {
-    const WalkLists lists{s.WorkedBands, s.WorkedDxccByBand, s.WorkedDistrictsByBand, s.WorkedDistrictSets,
-                          s.WalkMemo};
+    const WalkLists lists{s.WorkedBands, s.WorkedDxccByBand, s.WorkedDistrictsByBand, s.WorkedDistrictSets, s.WalkMemo};
     return RunScoringWalk(s.QsoLog, StationOf(s), s.ExportRequested == 0, lists);
 }
 

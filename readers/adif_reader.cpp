@@ -45,8 +45,10 @@ public:
         size_t bytes = 0;
         bool digits = !length.empty();
         for (char c : length) {
-            if (!std::isdigit(static_cast<unsigned char>(c)) || bytes > m_text.size()) digits = false;
-            else bytes = bytes * 10 + static_cast<size_t>(c - '0');
+            if (!std::isdigit(static_cast<unsigned char>(c)) || bytes > m_text.size())
+                digits = false;
+            else
+                bytes = bytes * 10 + static_cast<size_t>(c - '0');
         }
         if (!digits || name.empty()) {
             Advance(close + 1);
@@ -153,9 +155,8 @@ bool ReadFrequency(const std::string& freq, const std::string& band, uint64_t& h
 // Whether a record holds anything of a QSO: text after the last <EOR> that
 // holds none (LoTW's <APP_LoTW_EOF>, a trailer) ends the log.
 bool HoldsQsoField(const Fields& f) {
-    for (const char* name : {"CALL", "QSO_DATE", "TIME_ON", "FREQ", "BAND", "MODE", "SUBMODE", "RST_SENT",
-                             "RST_RCVD", "STX", "STX_STRING", "SRX", "SRX_STRING", "STATION_CALLSIGN", "OPERATOR",
-                             "MY_CALL"}) {
+    for (const char* name : {"CALL", "QSO_DATE", "TIME_ON", "FREQ", "BAND", "MODE", "SUBMODE", "RST_SENT", "RST_RCVD",
+                             "STX", "STX_STRING", "SRX", "SRX_STRING", "STATION_CALLSIGN", "OPERATOR", "MY_CALL"}) {
         if (f.count(name) != 0) return true;
     }
     return false;
@@ -213,8 +214,8 @@ LogFile ReadAdif(std::string_view text, size_t maxEntries) {
     // A file that does not begin with a tag has a header up to <EOH>; when
     // it has no <EOH>, its text before the first tag is skipped.
     size_t firstNonBlank = text.find_first_not_of(" \t\r\n");
-    bool inHeader = firstNonBlank != std::string_view::npos && text[firstNonBlank] != '<' &&
-                    ContainsIgnoreCase(text, "<EOH>");
+    bool inHeader =
+        firstNonBlank != std::string_view::npos && text[firstNonBlank] != '<' && ContainsIgnoreCase(text, "<EOH>");
     Fields record;
     int recordLine = 0;
     bool damaged = false;
@@ -234,10 +235,12 @@ LogFile ReadAdif(std::string_view text, size_t maxEntries) {
         }
         // The contest a record names, once, as a header value would.
         auto contest = record.find("CONTEST_ID");
-        if (contest != record.end() && log.HeaderValue("CONTEST_ID").empty() && !TrimWhiteSpace(contest->second).empty()) {
+        if (contest != record.end() && log.HeaderValue("CONTEST_ID").empty() &&
+            !TrimWhiteSpace(contest->second).empty()) {
             log.header.emplace_back("CONTEST_ID", TrimWhiteSpace(contest->second));
         }
-        if (!closed) log.incomplete.push_back({recordLine, "the last record is not closed by <EOR>: the log may be cut short"});
+        if (!closed)
+            log.incomplete.push_back({recordLine, "the last record is not closed by <EOR>: the log may be cut short"});
         record.clear();
         damaged = false;
     };
@@ -245,8 +248,10 @@ LogFile ReadAdif(std::string_view text, size_t maxEntries) {
         AdifScanner::Token token = scanner.Next(name, data);
         if (token == AdifScanner::Token::End) break;
         if (inHeader) {
-            if (token == AdifScanner::Token::Field && name == "EOH") inHeader = false;
-            else if (token == AdifScanner::Token::Field) log.header.emplace_back(name, TrimWhiteSpace(data));
+            if (token == AdifScanner::Token::Field && name == "EOH")
+                inHeader = false;
+            else if (token == AdifScanner::Token::Field)
+                log.header.emplace_back(name, TrimWhiteSpace(data));
             continue;
         }
         if (record.empty() && !damaged) recordLine = scanner.TagLine();

@@ -57,8 +57,10 @@ ExchangeSide ReadSide(const std::vector<std::string>& f, bool reportLayout) {
     } else if (f.size() == 1) {
         // In a log that carries reports a lone report means the number is
         // missing; without reports the lone field is the exchange.
-        if (reportLayout && LooksLikeReport(f[0])) side.rst = f[0];
-        else side.exch = f[0];
+        if (reportLayout && LooksLikeReport(f[0]))
+            side.rst = f[0];
+        else
+            side.exch = f[0];
     }
     return side;
 }

@@ -56,7 +56,8 @@ bool IsVersionEntry(std::string_view key) {
 // W1ABC with area 4 is W4; OK1ABC with area 3 is OK3; 2E0ABC with 1 is 2E1.
 std::string WithCallArea(std::string_view call, std::string_view area) {
     for (size_t i = 1; i < call.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(call[i]))) return std::string(call.substr(0, i)) + std::string(area);
+        if (std::isdigit(static_cast<unsigned char>(call[i])))
+            return std::string(call.substr(0, i)) + std::string(area);
     }
     return std::string(call);
 }
@@ -138,7 +139,8 @@ bool CtyDatabase::Load(std::istream& in, std::string& error) {
             if (token.empty()) continue;
             bool exact = token[0] == '=';
             Entry entry{m_countries.size() - 1, m_countries.back().continent};
-            std::string key = ToUpperAscii(StripMarkers(exact ? std::string_view(token).substr(1) : token, entry.continent));
+            std::string key =
+                ToUpperAscii(StripMarkers(exact ? std::string_view(token).substr(1) : token, entry.continent));
             if (key.empty()) continue;
             if (exact) {
                 if (IsVersionEntry(key)) m_versionDate = key.substr(3);
@@ -151,7 +153,8 @@ bool CtyDatabase::Load(std::istream& in, std::string& error) {
         if (end != std::string_view::npos) inList = false;
     }
     if (inList) {
-        error = "line " + std::to_string(lineNumber) + ": prefix list of " + m_countries.back().name + " not closed by ';'";
+        error =
+            "line " + std::to_string(lineNumber) + ": prefix list of " + m_countries.back().name + " not closed by ';'";
         return false;
     }
     if (m_countries.empty()) {

@@ -11,14 +11,14 @@
 #include "base/ole_date_time.h"
 
 struct LoggedQso {
-    int line = 0;          // where the QSO starts in the file, from 1
-    std::string ownCall;   // empty when the line or record names none
+    int line = 0;         // where the QSO starts in the file, from 1
+    std::string ownCall;  // empty when the line or record names none
     std::string call;
     COleDateTime time;
     // In Hz, wide enough for the microwave bands; the host's argument
     // holds 32 bits (see HostQso).
     uint64_t freqHz = 0;
-    std::string mode;      // as the host names it: "SSB" for PH
+    std::string mode;  // as the host names it: "SSB" for PH
     std::string rstSent;
     std::string rstRcvd;
     std::string exchSent;

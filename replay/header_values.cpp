@@ -103,9 +103,9 @@ void HeaderValues::TakeCategoryLine(const std::string& category) {
             set("CATEGORY-OPERATOR", "MULTI-OP");
             if (w != "MULTI-OP") {
                 set("CATEGORY-TRANSMITTER", w == "MULTI-ONE" || w == "MULTI-SINGLE" ? "ONE"
-                                            : w == "MULTI-TWO"                       ? "TWO"
-                                            : w == "MULTI-LIMITED"                   ? "LIMITED"
-                                                                                     : "UNLIMITED");
+                                            : w == "MULTI-TWO"                      ? "TWO"
+                                            : w == "MULTI-LIMITED"                  ? "LIMITED"
+                                                                                    : "UNLIMITED");
             }
         } else if (OneOf(w, {"CHECKLOG", "SWL"})) {
             set("CATEGORY-OPERATOR", "CHECKLOG");

@@ -11,7 +11,7 @@
 #include "readers/logged_qso.h"
 
 struct HeaderField {
-    const char* tag;     // the Cabrillo tag; the option is its lower-case form
+    const char* tag;  // the Cabrillo tag; the option is its lower-case form
     std::string CabrilloHeader::*member;
     const char* joiner;  // between the values of a tag given on several lines
 };

@@ -11,8 +11,8 @@ std::string ScriptDate(const COleDateTime& date) {
         COleDateTime again = COleDateTime::FromParts(t.year, t.month, t.day, t.hour, t.minute, t.second);
         if (again.Status() == COleDateTime::valid && again.Days() == date.Days()) {
             char text[32];
-            std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                          t.minute, t.second);
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                          t.second);
             return text;
         }
     }
@@ -25,14 +25,14 @@ std::string HostScript(const StationSetup& station, const HandedQsos& qsos, bool
     std::string out = "# Made by okom-score: the plug-in calls of its replay of one log.\n";
     if (html) out += "version\tokom-score\n";
     out += "reset\t0\t" + EscapeField(station.ownCall) + '\t' + ScriptDate(station.start) + '\t' +
-           ScriptDate(station.end) + '\t' + EscapeField(station.ownPrefix) + '\t' +
-           EscapeField(station.ownContinent) + '\n';
+           ScriptDate(station.end) + '\t' + EscapeField(station.ownPrefix) + '\t' + EscapeField(station.ownContinent) +
+           '\n';
     for (size_t i = 0; i < qsos.count; ++i) {
         const QsoInput q = qsos.at(i);
         out += "add\t" + EscapeField(q.ownCall) + '\t' + EscapeField(q.call) + '\t' + ScriptDate(q.time) + '\t' +
                std::to_string(q.freqHz);
-        for (const std::string* f : {&q.mode, &q.rstSent, &q.rstRcvd, &q.exchSent, &q.exchRcvd, &q.prefix,
-                                     &q.continent, &q.band}) {
+        for (const std::string* f :
+             {&q.mode, &q.rstSent, &q.rstRcvd, &q.exchSent, &q.exchRcvd, &q.prefix, &q.continent, &q.band}) {
             out += '\t';
             out += EscapeField(*f);
         }

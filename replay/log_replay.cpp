@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "readers/band_plan.h"
 #include "plugin/native/native_platform.h"
 #include "plugin/session_intake.h"
 #include "plugin/session_scoring.h"
+#include "readers/band_plan.h"
 
 StationSetup MakeStationSetup(const std::string& ownCall, const CtyDatabase& cty, const std::vector<LoggedQso>& qsos,
                               const COleDateTime& start, const COleDateTime& end) {
@@ -112,9 +112,9 @@ struct IsolatedSession {
     // A file the session wrote; false with the reason when there is none.
     bool ReadBack(const std::string& name, std::string& bytes, std::string& reason) {
         switch (files.Files().ReadFile(files.PathOf(name), bytes, reason)) {
-            case FileRead::Read: return true;
-            case FileRead::Absent: reason = "no such file"; return false;
-            case FileRead::Failed: return false;
+        case FileRead::Read: return true;
+        case FileRead::Absent: reason = "no such file"; return false;
+        case FileRead::Failed: return false;
         }
         return false;
     }
@@ -167,8 +167,8 @@ ReplayResult ReplayLog(const StationSetup& station, const HandedQsos& qsos, bool
 }
 
 bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
-                    const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
-                    std::string& error, const WorkFolder* folder) {
+                    const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo, std::string& error,
+                    const WorkFolder* folder) {
     IsolatedSession run(folder);
     NativePlatform& platform = run.platform;
     // The file gets a short name of its own: the stem made of a long own
@@ -185,7 +185,8 @@ bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
     };
     run.Replay(station, qsos, true);
     if (!run.ReadBack(fileName, cabrillo, error)) {
-        error = "the export produced no Cabrillo file (" + error + ")" + (produced.empty() ? "" : "; it said: " + produced);
+        error =
+            "the export produced no Cabrillo file (" + error + ")" + (produced.empty() ? "" : "; it said: " + produced);
         for (const std::string& p : platform.diagnostics.problems) error += "; " + p;
         return false;
     }

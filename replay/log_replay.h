@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "readers/cty_database.h"
-#include "readers/logged_qso.h"
 #include "log/journal.h"
 #include "log/qso_input.h"
 #include "plugin/session.h"
+#include "readers/cty_database.h"
+#include "readers/logged_qso.h"
 #include "scoring/score_walk.h"
 
 // The station and contest data of a session start.
@@ -66,10 +66,10 @@ struct ReplayWants {
 
 struct ReplayResult {
     std::string page;
-    int32_t score = 0;                     // the score the page shows
-    ScoreSummary summary;                  // the walk behind the page: its band rows and totals
-    std::string textPage;                  // the text page, also when page is the HTML one (wants.walk)
-    BandLists dxccByBand;                  // the walk's multiplier lists (wants.walk)
+    int32_t score = 0;     // the score the page shows
+    ScoreSummary summary;  // the walk behind the page: its band rows and totals
+    std::string textPage;  // the text page, also when page is the HTML one (wants.walk)
+    BandLists dxccByBand;  // the walk's multiplier lists (wants.walk)
     BandLists districtsByBand;
     std::string journal;                   // the bad-QSO journal file (wants.journal)
     std::vector<QsoVerdict> verdicts;      // one per QSO, in log order (wants.verdicts)
@@ -90,8 +90,8 @@ ReplayResult ReplayLog(const StationSetup& station, const std::vector<QsoInput>&
 // result computation writes the Cabrillo file (in the folder, as above),
 // whose text is returned. False with a reason when the file was not produced.
 bool ExportCabrillo(const StationSetup& station, const HandedQsos& qsos,
-                    const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo,
-                    std::string& error, const WorkFolder* folder = nullptr);
+                    const std::function<void(CabrilloHeader&)>& fillHeader, std::string& cabrillo, std::string& error,
+                    const WorkFolder* folder = nullptr);
 
 // The verdicts of every record of a session's log after its intake.
 std::vector<QsoVerdict> JudgeLog(const SessionState& state);

@@ -10,7 +10,8 @@ namespace {
 std::string Squeezed(const std::string& name) {
     std::string out;
     for (char c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return out;
 }
@@ -21,7 +22,8 @@ std::string ForeignContestWarning(const LogFile& log) {
         std::string name = log.HeaderValue(tag);
         if (name.empty()) continue;
         if (Squeezed(name).find("OKOM") != std::string::npos) return std::string();
-        return std::string(tag) + " \"" + name + "\" names another contest: scored as the OK-OM DX Contest all the same";
+        return std::string(tag) + " \"" + name +
+               "\" names another contest: scored as the OK-OM DX Contest all the same";
     }
     return std::string();
 }

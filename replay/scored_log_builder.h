@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "replay/log_replay.h"
 #include "readers/cty_database.h"
 #include "readers/logged_qso.h"
+#include "replay/log_replay.h"
 #include "reports/scored_log.h"
 
 // verdictOf has the replay's verdict of each logged QSO, null for one

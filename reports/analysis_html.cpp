@@ -32,8 +32,9 @@ std::string AnalysisSectionsHtml(const LogAnalysis& a) {
     out += "</ul>";
     const HourSheet& sheet = a.sheet;
     if (!sheet.rows.empty()) {
-        out += "<table class=\"rate-sheet\"><caption>Counted QSOs per clock hour (UTC)</caption><thead><tr>"
-               "<th>Hour</th>";
+        out +=
+            "<table class=\"rate-sheet\"><caption>Counted QSOs per clock hour (UTC)</caption><thead><tr>"
+            "<th>Hour</th>";
         for (const char* band : kContestBands) out += std::string("<th>") + band + "</th>";
         out += "<th>Total</th><th>Points</th></tr></thead><tbody>";
         auto rateRow = [](const std::string& label, const HourSheetRow& r) {
@@ -52,17 +53,16 @@ std::string AnalysisSectionsHtml(const LogAnalysis& a) {
         out += "<p>No QSO with a valid time.</p>";
     } else {
         out += "<p>On-time <b>" + DurationText(op.OnSeconds()) + "</b> of " +
-               DurationText(op.toSeconds - op.fromSeconds) + ", " + HtmlEscape(MinuteLabel(op.fromSeconds)) +
-               " to " + HtmlEscape(MinuteLabel(op.toSeconds)) + " UTC; " + std::to_string(op.bandChanges) +
-               " band changes.</p>";
-        out += "<p>Breaks of " + std::to_string(op.breakMinutes) + " minutes or more: " +
-               std::to_string(op.breaks.size()) + "</p>";
+               DurationText(op.toSeconds - op.fromSeconds) + ", " + HtmlEscape(MinuteLabel(op.fromSeconds)) + " to " +
+               HtmlEscape(MinuteLabel(op.toSeconds)) + " UTC; " + std::to_string(op.bandChanges) + " band changes.</p>";
+        out += "<p>Breaks of " + std::to_string(op.breakMinutes) +
+               " minutes or more: " + std::to_string(op.breaks.size()) + "</p>";
         if (!op.breaks.empty()) {
             out += "<table class=\"breaks\"><thead><tr><th>From</th><th>To</th><th>Length</th></tr></thead><tbody>";
             for (const OperatingBreak& b : op.breaks) {
                 out += "<tr><td>" + HtmlEscape(MinuteLabel(b.fromSeconds)) + "</td><td>" +
-                       HtmlEscape(MinuteLabel(b.toSeconds)) + "</td><td>" +
-                       DurationText(b.toSeconds - b.fromSeconds) + "</td></tr>";
+                       HtmlEscape(MinuteLabel(b.toSeconds)) + "</td><td>" + DurationText(b.toSeconds - b.fromSeconds) +
+                       "</td></tr>";
             }
             out += "</tbody></table>";
         }
@@ -70,10 +70,11 @@ std::string AnalysisSectionsHtml(const LogAnalysis& a) {
     out += "</section>";
 
     if (!sheet.rows.empty()) {
-        out += "<section id=\"hours\"><h2>Hour by hour</h2><table class=\"hour-sheet\"><caption>Band changes and new "
-               "multipliers (band by band, as scored) per clock hour (UTC), with the totals so far</caption><thead>"
-               "<tr><th>Hour</th><th>Band changes</th><th>New DXCC</th><th>New districts</th><th>DXCC</th>"
-               "<th>Districts</th></tr></thead><tbody>";
+        out +=
+            "<section id=\"hours\"><h2>Hour by hour</h2><table class=\"hour-sheet\"><caption>Band changes and new "
+            "multipliers (band by band, as scored) per clock hour (UTC), with the totals so far</caption><thead>"
+            "<tr><th>Hour</th><th>Band changes</th><th>New DXCC</th><th>New districts</th><th>DXCC</th>"
+            "<th>Districts</th></tr></thead><tbody>";
         auto row = [](const std::string& label, const HourSheetRow& r) {
             return "<tr><th>" + label + "</th>" + Td(r.bandChanges) + Td(r.newDxcc) + Td(r.newDistricts) +
                    Td(r.dxccSoFar) + Td(r.districtsSoFar) + "</tr>";
@@ -93,10 +94,10 @@ std::vector<TimeSpanMark> TimeChartMarks(const LogAnalysis& a) {
     }
     for (const RateWindow* w : {&a.best60, &a.best10}) {
         if (!w->found) continue;
-        marks.push_back({w->startMinute * 60, (w->startMinute + w->minutes) * 60, "best-window",
-                         FormatText("Best %d minutes from %s UTC: %d QSOs, %lld points", w->minutes,
-                                    MinuteLabel(w->startMinute * 60).c_str(), w->qsos,
-                                    static_cast<long long>(w->points))});
+        marks.push_back(
+            {w->startMinute * 60, (w->startMinute + w->minutes) * 60, "best-window",
+             FormatText("Best %d minutes from %s UTC: %d QSOs, %lld points", w->minutes,
+                        MinuteLabel(w->startMinute * 60).c_str(), w->qsos, static_cast<long long>(w->points))});
     }
     return marks;
 }

@@ -28,8 +28,7 @@ void AppendRateRow(std::string& out, const HourSheetRow& r) {
 }
 
 void AppendMultiplierRow(std::string& out, const HourSheetRow& r) {
-    out += FormatText("%8d%10d%11d%8d%11d\n", r.bandChanges, r.newDxcc, r.newDistricts, r.dxccSoFar,
-                      r.districtsSoFar);
+    out += FormatText("%8d%10d%11d%8d%11d\n", r.bandChanges, r.newDxcc, r.newDistricts, r.dxccSoFar, r.districtsSoFar);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "reports/rate_series.h"
 
 struct RateWindow {
-    bool found = false;      // false: no counted QSO with a valid time
-    int64_t startMinute = 0; // whole minutes since the automation epoch
-    int minutes = 0;         // the window's length
+    bool found = false;       // false: no counted QSO with a valid time
+    int64_t startMinute = 0;  // whole minutes since the automation epoch
+    int minutes = 0;          // the window's length
     int32_t qsos = 0;
     int64_t points = 0;
 };

@@ -13,9 +13,12 @@ bool IsNumber(std::string_view text) {
     size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
     size_t digits = 0, points = 0;
     for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') ++digits;
-        else if (text[i] == '.' && points++ == 0) continue;
-        else return false;
+        if (text[i] >= '0' && text[i] <= '9')
+            ++digits;
+        else if (text[i] == '.' && points++ == 0)
+            continue;
+        else
+            return false;
     }
     return digits > 0;
 }
@@ -26,9 +29,13 @@ bool IsNumber(std::string_view text) {
 bool LooksLikeFormula(std::string_view text) {
     if (text.empty()) return false;
     switch (text.front()) {
-        case '=': case '+': case '@': case '\t': case '\r': return true;
-        case '-': return !IsNumber(text);
-        default: return false;
+    case '=':
+    case '+':
+    case '@':
+    case '\t':
+    case '\r': return true;
+    case '-': return !IsNumber(text);
+    default: return false;
     }
 }
 
@@ -94,7 +101,8 @@ bool WriteQsoCsv(const ScoredLog& log, const TextSink& write) {
         out += std::to_string(++number);
         out += ',';
         out += std::to_string(q.line);
-        for (const std::string* field : std::initializer_list<const std::string*>{&q.call, &q.band, &time, &q.prefix, &q.countryName, &q.continent, &q.district}) {
+        for (const std::string* field : std::initializer_list<const std::string*>{
+                 &q.call, &q.band, &time, &q.prefix, &q.countryName, &q.continent, &q.district}) {
             out += ',';
             AppendField(out, *field);
         }
@@ -107,7 +115,8 @@ bool WriteQsoCsv(const ScoredLog& log, const TextSink& write) {
         out += defects;
         out += ',';
         out += FrequencyKhz(q.freqHz);
-        for (const std::string* field : std::initializer_list<const std::string*>{&q.mode, &q.rstSent, &q.rstRcvd, &q.exchSent, &q.exchRcvd}) {
+        for (const std::string* field :
+             std::initializer_list<const std::string*>{&q.mode, &q.rstSent, &q.rstRcvd, &q.exchSent, &q.exchRcvd}) {
             out += ',';
             AppendField(out, *field);
         }

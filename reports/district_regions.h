@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "log/district_codes.h"
 #include "live/district_walls.h"
+#include "log/district_codes.h"
 
 struct DistrictRegion {
     const char* label;  // as the window shows it above the region's boxes

@@ -43,9 +43,10 @@ std::vector<WorkedOnlyBy> Lacking(const std::vector<std::unordered_map<std::stri
         for (const auto& [what, seconds] : have[k]) {
             if (!other[k].count(what)) out.push_back({kContestBands[k], what, seconds});
         }
-        std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), [](const WorkedOnlyBy& a, const WorkedOnlyBy& b) {
-            return a.seconds != b.seconds ? a.seconds < b.seconds : a.what < b.what;
-        });
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                  [](const WorkedOnlyBy& a, const WorkedOnlyBy& b) {
+                      return a.seconds != b.seconds ? a.seconds < b.seconds : a.what < b.what;
+                  });
     }
     return out;
 }

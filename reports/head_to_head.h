@@ -40,8 +40,8 @@ struct HeadToHead {
     const ScoredLog* mine = nullptr;
     const ScoredLog* theirs = nullptr;
     std::vector<HeadToHeadBand> bands;
-    OneSided onlyMine;    // worked in LOG, not in OTHER
-    OneSided onlyTheirs;  // worked in OTHER, not in LOG
+    OneSided onlyMine;                  // worked in LOG, not in OTHER
+    OneSided onlyTheirs;                // worked in OTHER, not in LOG
     std::vector<HeadToHeadHour> hours;  // every hour either has a counted QSO in
 };
 

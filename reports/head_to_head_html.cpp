@@ -52,9 +52,11 @@ std::string HeadToHeadSectionHtml(const HeadToHead& h) {
     for (const HeadToHeadHour& r : h.hours) hours.push_back({r.hour, r.mine, r.theirs});
     out += "<figure><ul class=\"legend\"><li><span style=\"background:#1565c0\"></span>" + HtmlEscape(me) +
            "</li><li><span style=\"background:#ef6c00\"></span>" + HtmlEscape(them) + "</li></ul>" +
-           PairedBarsSvg(hours, me, them) + "<figcaption>Counted QSOs per clock hour (UTC) of both stations</figcaption></figure>";
+           PairedBarsSvg(hours, me, them) +
+           "<figcaption>Counted QSOs per clock hour (UTC) of both stations</figcaption></figure>";
 
-    for (const auto& [who, other, side] : {std::tuple{&me, &them, &h.onlyMine}, std::tuple{&them, &me, &h.onlyTheirs}}) {
+    for (const auto& [who, other, side] :
+         {std::tuple{&me, &them, &h.onlyMine}, std::tuple{&them, &me, &h.onlyTheirs}}) {
         out += "<h3>Worked by " + HtmlEscape(*who) + ", not by " + HtmlEscape(*other) + " (and when, UTC)</h3>";
         out += OneSidedList("Calls", side->calls) + OneSidedList("DXCC", side->dxcc) +
                OneSidedList("Districts", side->districts);

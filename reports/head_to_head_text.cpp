@@ -45,7 +45,8 @@ std::string RenderHeadToHeadText(const HeadToHead& h) {
     out += "Total  " + TallyColumns(h.mine->summary.total) + "  " + TallyColumns(h.theirs->summary.total) + "\n";
     out += FormatText("Score  %27d  %27d\n", h.mine->summary.score, h.theirs->summary.score);
 
-    for (const auto& [who, other, side] : {std::tuple{&me, &them, &h.onlyMine}, std::tuple{&them, &me, &h.onlyTheirs}}) {
+    for (const auto& [who, other, side] :
+         {std::tuple{&me, &them, &h.onlyMine}, std::tuple{&them, &me, &h.onlyTheirs}}) {
         out += "\nWorked by " + *who + ", not by " + *other + " (and when " + *who + " worked it, UTC):\n";
         AppendOneSided(out, "Calls", side->calls);
         AppendOneSided(out, "DXCC", side->dxcc);

@@ -30,9 +30,7 @@ const char kHouseStyle[] =
     "figure,table,section.band{break-inside:avoid}h2,h3{break-after:avoid}}";
 }  // namespace
 
-std::string HtmlEscape(std::string_view text) {
-    return EscapeHtml(ToUtf8(text), true);
-}
+std::string HtmlEscape(std::string_view text) { return EscapeHtml(ToUtf8(text), true); }
 
 std::string HtmlDocument(std::string_view title, std::string_view body, std::string_view extraStyle,
                          std::string_view script, std::string_view scriptSource) {

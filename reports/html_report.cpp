@@ -37,7 +37,8 @@ std::string TallyRow(const BandTally& t, const std::string& name) {
 std::string CodeList(const std::vector<std::string>& codes) {
     if (codes.empty()) return "none";
     std::string out;
-    for (const std::string& c : codes) out += (out.empty() ? "" : " ") + (c.empty() ? std::string("(none)") : HtmlEscape(c));
+    for (const std::string& c : codes)
+        out += (out.empty() ? "" : " ") + (c.empty() ? std::string("(none)") : HtmlEscape(c));
     return out;
 }
 
@@ -103,17 +104,20 @@ std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& repor
     body += "</p></header>";
     body += "<section id=\"result\"><h2>Result page</h2><pre>" + PageText(log.resultPage) + "</pre></section>";
 
-    body += "<section id=\"bands\"><h2>Bands</h2><table><thead><tr><th>Band</th><th>QSOs</th><th>Points</th>"
-            "<th>DXCC</th><th>Districts</th><th>Dupes</th><th>Bad</th></tr></thead><tbody>";
+    body +=
+        "<section id=\"bands\"><h2>Bands</h2><table><thead><tr><th>Band</th><th>QSOs</th><th>Points</th>"
+        "<th>DXCC</th><th>Districts</th><th>Dupes</th><th>Bad</th></tr></thead><tbody>";
     for (const BandTally& row : log.summary.rows) body += TallyRow(row, row.band);
     body += "</tbody><tfoot>" + TallyRow(total, "Total") + "</tfoot></table></section>";
 
     body += "<section id=\"rate\"><h2>QSOs per hour</h2><figure><ul class=\"legend\">";
     for (int k = 0; k < kBandCount; ++k) {
-        body += std::string("<li><span style=\"background:") + BandColour(k) + "\"></span>" + kContestBands[k] + "</li>";
+        body +=
+            std::string("<li><span style=\"background:") + BandColour(k) + "\"></span>" + kContestBands[k] + "</li>";
     }
-    body += "<li><span class=\"break\"></span>break</li><li><span class=\"best-window\"></span>best 60 and 10 "
-            "minutes</li>";
+    body +=
+        "<li><span class=\"break\"></span>break</li><li><span class=\"best-window\"></span>best 60 and 10 "
+        "minutes</li>";
     const std::vector<TimeSpanMark> marks = TimeChartMarks(analysis);
     body += "</ul>" + HourlyBarsSvg(QsosPerHour(log.qsos), marks) +
             "<figcaption>Counted QSOs per clock hour (UTC), stacked by band, 160m at the bottom; breaks shaded, "
@@ -127,17 +131,17 @@ std::string RenderHtmlReport(const ScoredLog& log, const MultiplierReport& repor
     for (const BandReport& b : report.bands) body += BandSection(b);
     body += "</section>";
 
-    body += "<section id=\"continents\"><h2>Continents</h2><table><thead><tr><th>Continent</th><th>QSOs</th>"
-            "<th>Points</th><th>Countries</th></tr></thead><tbody>";
+    body +=
+        "<section id=\"continents\"><h2>Continents</h2><table><thead><tr><th>Continent</th><th>QSOs</th>"
+        "<th>Points</th><th>Countries</th></tr></thead><tbody>";
     for (const ContinentTally& c : report.continents) {
-        body += "<tr>" + Cell("th", HtmlEscape(c.continent)) +
-                Cell("td", std::to_string(c.qsos)) + Cell("td", std::to_string(c.points)) +
-                Cell("td", std::to_string(c.countries)) + "</tr>";
+        body += "<tr>" + Cell("th", HtmlEscape(c.continent)) + Cell("td", std::to_string(c.qsos)) +
+                Cell("td", std::to_string(c.points)) + Cell("td", std::to_string(c.countries)) + "</tr>";
     }
     body += "</tbody></table>";
     if (report.noCountry.qsos > 0) {
-        body += "<p class=\"no-country\">no country: /MM &#x2014; " + std::to_string(report.noCountry.qsos) + " QSOs, " +
-                std::to_string(report.noCountry.points) + " points</p>";
+        body += "<p class=\"no-country\">no country: /MM &#x2014; " + std::to_string(report.noCountry.qsos) +
+                " QSOs, " + std::to_string(report.noCountry.points) + " points</p>";
     }
     body += "</section>";
     if (comparison) body += HeadToHeadSectionHtml(*comparison);

@@ -21,8 +21,8 @@ using json = Json;
 namespace {
 
 json Tally(const BandTally& t) {
-    return {{"qsos", t.qsos}, {"points", t.points}, {"dxcc", t.dxcc},
-            {"districts", t.districts}, {"dupes", t.dupes}, {"bad", t.bad}};
+    return {{"qsos", t.qsos},           {"points", t.points}, {"dxcc", t.dxcc},
+            {"districts", t.districts}, {"dupes", t.dupes},   {"bad", t.bad}};
 }
 
 json Texts(const std::vector<std::string>& texts) {
@@ -137,7 +137,9 @@ bool WriteQsoRows(const ScoredLog& log, const TextSink& write) {
 
 json Window(const RateWindow& w) {
     if (!w.found) return nullptr;
-    return {{"start", JsonTime(TimeOfSeconds(w.startMinute * 60))}, {"minutes", w.minutes}, {"qsos", w.qsos},
+    return {{"start", JsonTime(TimeOfSeconds(w.startMinute * 60))},
+            {"minutes", w.minutes},
+            {"qsos", w.qsos},
             {"points", w.points}};
 }
 
@@ -165,7 +167,8 @@ json Operating(const OperatingTime& op) {
     out["onMinutes"] = op.OnSeconds() / 60;
     json breaks = json::array();
     for (const OperatingBreak& b : op.breaks) {
-        breaks.push_back({{"from", JsonTime(TimeOfSeconds(b.fromSeconds))}, {"to", JsonTime(TimeOfSeconds(b.toSeconds))},
+        breaks.push_back({{"from", JsonTime(TimeOfSeconds(b.fromSeconds))},
+                          {"to", JsonTime(TimeOfSeconds(b.toSeconds))},
                           {"minutes", b.Minutes()}});
     }
     out["breaks"] = std::move(breaks);
@@ -175,11 +178,13 @@ json Operating(const OperatingTime& op) {
 
 json OneSidedJson(const OneSided& side) {
     json out = json::object();
-    for (const auto& [key, what, list] : {std::tuple{"calls", "call", &side.calls}, std::tuple{"dxcc", "prefix", &side.dxcc},
-                                          std::tuple{"districts", "district", &side.districts}}) {
+    for (const auto& [key, what, list] :
+         {std::tuple{"calls", "call", &side.calls}, std::tuple{"dxcc", "prefix", &side.dxcc},
+          std::tuple{"districts", "district", &side.districts}}) {
         json entries = json::array();
         for (const WorkedOnlyBy& w : *list) {
-            entries.push_back({{"band", w.band}, {what, JsonText(w.what)}, {"time", JsonTime(TimeOfSeconds(w.seconds))}});
+            entries.push_back(
+                {{"band", w.band}, {what, JsonText(w.what)}, {"time", JsonTime(TimeOfSeconds(w.seconds))}});
         }
         out[key] = std::move(entries);
     }
@@ -194,7 +199,8 @@ json ComparisonJson(const HeadToHead& h) {
     about["ownPrefix"] = JsonText(other.ownPrefix);
     about["ownContinent"] = JsonText(other.ownContinent);
     json bands = json::array();
-    for (const HeadToHeadBand& b : h.bands) bands.push_back({{"band", b.band}, {"mine", Tally(b.mine)}, {"other", Tally(b.theirs)}});
+    for (const HeadToHeadBand& b : h.bands)
+        bands.push_back({{"band", b.band}, {"mine", Tally(b.mine)}, {"other", Tally(b.theirs)}});
     auto score = [](const ScoredLog& log) {
         json s = Tally(log.summary.total);
         s["claimed"] = log.summary.score;
@@ -234,8 +240,8 @@ bool WriteJsonReport(const ScoredLog& log, const MultiplierReport& report, const
     for (const BandReport& b : report.bands) bands.push_back(Band(b));
     json continents = json::array();
     for (const ContinentTally& c : report.continents) {
-        continents.push_back({{"continent", JsonText(c.continent)}, {"qsos", c.qsos}, {"points", c.points},
-                              {"countries", c.countries}});
+        continents.push_back(
+            {{"continent", JsonText(c.continent)}, {"qsos", c.qsos}, {"points", c.points}, {"countries", c.countries}});
     }
     json noCountry = {{"qsos", report.noCountry.qsos}, {"points", report.noCountry.points}};
     json score = Tally(log.summary.total);

@@ -111,18 +111,22 @@ std::string RenderMultiplierReport(const MultiplierReport& r) {
     for (const BandReport& b : r.bands) {
         out += "\n" + b.tally.band + ": " + TallyLine(b.tally) + "\n";
         out += "  DXCC in order of first QSO (" + std::to_string(b.dxcc.size()) + "):\n";
-        if (b.dxcc.empty()) out += "    none\n";
-        else AppendWrapped(out, "    ", Views(b.dxcc));
+        if (b.dxcc.empty())
+            out += "    none\n";
+        else
+            AppendWrapped(out, "    ", Views(b.dxcc));
         if (!b.dxccMissing.empty()) {
-            out += "  DXCC worked on other bands, not on " + b.tally.band + " (" + std::to_string(b.dxccMissing.size()) +
-                   "):\n";
+            out += "  DXCC worked on other bands, not on " + b.tally.band + " (" +
+                   std::to_string(b.dxccMissing.size()) + "):\n";
             AppendWrapped(out, "    ", Views(b.dxccMissing));
         }
         out += "  Districts worked (" + std::to_string(b.districts.size()) + "):\n";
-        if (b.districts.empty()) out += "    none\n";
-        else AppendWrapped(out, "    ", Views(b.districts));
-        out += "  Districts not worked (" + std::to_string(b.MissingCount()) + " of " +
-               std::to_string(kDistrictCount) + "):\n";
+        if (b.districts.empty())
+            out += "    none\n";
+        else
+            AppendWrapped(out, "    ", Views(b.districts));
+        out += "  Districts not worked (" + std::to_string(b.MissingCount()) + " of " + std::to_string(kDistrictCount) +
+               "):\n";
         for (const WindowGaps& w : b.windows) {
             if (w.missing == 0) {
                 out += std::string("    ") + w.window->title + ": all worked\n";

@@ -25,12 +25,12 @@ struct WindowGaps {
 };
 
 struct BandReport {
-    BandTally tally;                     // the walk's row
-    std::vector<std::string> dxcc;       // in order of first counted QSO
-    std::vector<std::string> districts;  // the same
+    BandTally tally;                       // the walk's row
+    std::vector<std::string> dxcc;         // in order of first counted QSO
+    std::vector<std::string> districts;    // the same
     std::vector<std::string> dxccMissing;  // worked on another band, not on this one
     DistrictSet worked;
-    std::vector<WindowGaps> windows;     // OK/OL, then OM
+    std::vector<WindowGaps> windows;  // OK/OL, then OM
     int MissingCount() const;
 };
 
@@ -47,7 +47,7 @@ struct MultiplierReport {
     BandTally total;                // the walk's total, other bands included
     int32_t score = 0;
     std::vector<ContinentTally> continents;  // EU AS AF NA SA OC AN, others after
-    ContinentTally noCountry;  // /MM and /AM stations: in no country, so on no continent
+    ContinentTally noCountry;                // /MM and /AM stations: in no country, so on no continent
 };
 
 MultiplierReport BuildMultiplierReport(const ScoredLog& log);

@@ -12,7 +12,7 @@ struct MultiplierHour {
     int64_t hour = 0;  // as in QsosPerHour
     int32_t newDxcc = 0;
     int32_t newDistricts = 0;
-    int32_t dxccSoFar = 0;       // to the end of the hour
+    int32_t dxccSoFar = 0;  // to the end of the hour
     int32_t districtsSoFar = 0;
 };
 

@@ -20,13 +20,13 @@ struct OperatingBreak {
 };
 
 struct OperatingTime {
-    bool found = false;        // false: no QSO with a valid time
+    bool found = false;  // false: no QSO with a valid time
     int breakMinutes = kDefaultBreakMinutes;
-    int64_t fromSeconds = 0;   // the period's start, else the first QSO
-    int64_t toSeconds = 0;     // the period's end, else the last QSO
+    int64_t fromSeconds = 0;  // the period's start, else the first QSO
+    int64_t toSeconds = 0;    // the period's end, else the last QSO
     std::vector<OperatingBreak> breaks;
     int64_t OnSeconds() const;
-    int32_t bandChanges = 0;   // QSOs on another band than the one before
+    int32_t bandChanges = 0;                       // QSOs on another band than the one before
     std::map<int64_t, int32_t> bandChangesByHour;  // by the hour of the QSO on the new band
 };
 

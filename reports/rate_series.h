@@ -28,7 +28,7 @@ std::string MinuteLabel(int64_t seconds);
 int64_t FloorDiv(int64_t seconds, int64_t unit);
 
 struct HourRate {
-    int64_t hour = 0;  // whole hours since the automation epoch (30 Dec 1899 00:00)
+    int64_t hour = 0;                        // whole hours since the automation epoch (30 Dec 1899 00:00)
     std::array<int32_t, kBandCount> qsos{};  // per contest band, 160m first
     int64_t points = 0;
     int32_t Total() const;

@@ -8,7 +8,8 @@ const char* VerdictOf(const ScoredQso& qso) {
     if (qso.outOfPeriod) return kOutOfPeriodName;
     if (qso.Counted()) return "counted";
     // The intake looks for a duplicate only when every other check passed.
-    bool onlyDupe = std::all_of(qso.defects.begin(), qso.defects.end(), [](QsoDefect d) { return d == QsoDefect::Dupe; });
+    bool onlyDupe =
+        std::all_of(qso.defects.begin(), qso.defects.end(), [](QsoDefect d) { return d == QsoDefect::Dupe; });
     return onlyDupe ? "dupe" : "bad";
 }
 

@@ -45,8 +45,8 @@ void AppendAxes(std::string& out, int64_t top, int64_t step, int64_t firstHour, 
         double y = kTop + kPlotH - kPlotH * static_cast<double>(v) / static_cast<double>(top);
         out += "<line x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kWidth - kRight) + "\" y1=\"" + Num(y) + "\" y2=\"" +
                Num(y) + "\" stroke=\"#d8d2b0\" stroke-width=\"1\"/>";
-        out += "<text x=\"" + Num(kLeft - 6) + "\" y=\"" + Num(y + 4) + "\" text-anchor=\"end\">" +
-               AxisValue(v) + "</text>";
+        out += "<text x=\"" + Num(kLeft - 6) + "\" y=\"" + Num(y + 4) + "\" text-anchor=\"end\">" + AxisValue(v) +
+               "</text>";
     }
     const double slot = kPlotW / static_cast<double>(slots);
     const int64_t every = std::max<int64_t>(1, (slots + 11) / 12);
@@ -57,8 +57,9 @@ void AppendAxes(std::string& out, int64_t top, int64_t step, int64_t firstHour, 
         out += "<text x=\"" + Num(x) + "\" y=\"" + Num(kHeight - kBottom + 15) + "\" text-anchor=\"middle\">" +
                label.substr(11, 2) + "</text>";
         if (i == 0 || hour % 24 == 0) {
-            out += "<text x=\"" + Num(x) + "\" y=\"" + Num(kHeight - 4) + "\" text-anchor=\"middle\" fill=\"#5a5a5a\">" +
-                   label.substr(8, 2) + "." + label.substr(5, 2) + ".</text>";
+            out += "<text x=\"" + Num(x) + "\" y=\"" + Num(kHeight - 4) +
+                   "\" text-anchor=\"middle\" fill=\"#5a5a5a\">" + label.substr(8, 2) + "." + label.substr(5, 2) +
+                   ".</text>";
         }
     }
     out += "<line x1=\"" + Num(kLeft) + "\" x2=\"" + Num(kWidth - kRight) + "\" y1=\"" + Num(kTop + kPlotH) +
@@ -79,8 +80,8 @@ void AppendMarks(std::string& out, const std::vector<TimeSpanMark>& marks, int64
         const bool isBreak = std::string(m.cssClass) == "break";
         if (!(to > from) || isBreak != breaks) continue;
         const double x = kLeft + slot * (from - axisFrom) / 3600.0, w = slot * (to - from) / 3600.0;
-        out += "<rect class=\"" + std::string(m.cssClass) + "\" x=\"" + Num(x) + "\" y=\"" + Num(kTop) +
-               "\" width=\"" + Num(std::max(1.0, w)) + "\" height=\"" + Num(kPlotH) + "\" " +
+        out += "<rect class=\"" + std::string(m.cssClass) + "\" x=\"" + Num(x) + "\" y=\"" + Num(kTop) + "\" width=\"" +
+               Num(std::max(1.0, w)) + "\" height=\"" + Num(kPlotH) + "\" " +
                (isBreak ? "fill=\"#8d8d8d\" fill-opacity=\"0.28\""
                         : "fill=\"#fbc02d\" fill-opacity=\"0.22\" stroke=\"#e65100\" stroke-dasharray=\"4 2\"") +
                "><title>" + HtmlEscape(m.title) + "</title></rect>";
@@ -138,10 +139,11 @@ std::string PairedBarsSvg(const std::vector<PairedHour>& hours, const std::strin
     for (const PairedHour& h : hours) {
         const double x = kLeft + slot * static_cast<double>(h.hour - first) + slot * 0.11;
         out += "<g class=\"hour-pair\" data-hour=\"" + HourLabel(h.hour) + "\" data-left=\"" + std::to_string(h.left) +
-               "\" data-right=\"" + std::to_string(h.right) + "\"><title>" + HourLabel(h.hour) + ":00 UTC: " +
-               HtmlEscape(leftName) + " " + std::to_string(h.left) + ", " + HtmlEscape(rightName) + " " +
+               "\" data-right=\"" + std::to_string(h.right) + "\"><title>" + HourLabel(h.hour) +
+               ":00 UTC: " + HtmlEscape(leftName) + " " + std::to_string(h.left) + ", " + HtmlEscape(rightName) + " " +
                std::to_string(h.right) + " QSOs</title>";
-        for (const auto& [n, left, colour] : {std::tuple{h.left, true, "#1565c0"}, std::tuple{h.right, false, "#ef6c00"}}) {
+        for (const auto& [n, left, colour] :
+             {std::tuple{h.left, true, "#1565c0"}, std::tuple{h.right, false, "#ef6c00"}}) {
             if (n == 0) continue;
             const double height = kPlotH * n / static_cast<double>(top);
             out += std::string("<rect class=\"") + (left ? "left" : "right") + "\" x=\"" + Num(left ? x : x + barW) +
@@ -164,7 +166,9 @@ std::string ScoreLineSvg(const std::vector<ScoreStep>& steps, const std::vector<
     AppendMarks(out, marks, first, slots, false);
     const double slot = kPlotW / static_cast<double>(slots);
     auto x = [&](int64_t hour) { return Num(kLeft + slot * static_cast<double>(hour - first)); };
-    auto y = [&](int64_t score) { return Num(kTop + kPlotH - kPlotH * static_cast<double>(score) / static_cast<double>(top)); };
+    auto y = [&](int64_t score) {
+        return Num(kTop + kPlotH - kPlotH * static_cast<double>(score) / static_cast<double>(top));
+    };
     // Flat through hours without QSOs, rising through each hour with them.
     std::string points = x(first) + "," + y(0);
     int64_t previous = 0, lastHour = first;
@@ -174,8 +178,10 @@ std::string ScoreLineSvg(const std::vector<ScoreStep>& steps, const std::vector<
         previous = s.Score();
         lastHour = s.hour + 1;
     }
-    out += "<polyline class=\"score-line\" fill=\"none\" stroke=\"#1565c0\" stroke-width=\"2.5\" "
-           "stroke-linejoin=\"round\" points=\"" + points + "\"/>";
+    out +=
+        "<polyline class=\"score-line\" fill=\"none\" stroke=\"#1565c0\" stroke-width=\"2.5\" "
+        "stroke-linejoin=\"round\" points=\"" +
+        points + "\"/>";
     out += "<text x=\"" + x(steps.back().hour + 1) + "\" y=\"" + Num(kTop + 12) +
            "\" text-anchor=\"end\" font-weight=\"bold\">" + std::to_string(steps.back().Score()) + "</text>";
     return out + "</svg>";

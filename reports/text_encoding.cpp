@@ -37,10 +37,14 @@ bool IsValidUtf8(std::string_view text) {
         }
         size_t length;
         uint32_t cp, lowest;
-        if (b >= 0xC2 && b <= 0xDF) length = 2, cp = b & 0x1F, lowest = 0x80;
-        else if (b >= 0xE0 && b <= 0xEF) length = 3, cp = b & 0x0F, lowest = 0x800;
-        else if (b >= 0xF0 && b <= 0xF4) length = 4, cp = b & 0x07, lowest = 0x10000;
-        else return false;
+        if (b >= 0xC2 && b <= 0xDF)
+            length = 2, cp = b & 0x1F, lowest = 0x80;
+        else if (b >= 0xE0 && b <= 0xEF)
+            length = 3, cp = b & 0x0F, lowest = 0x800;
+        else if (b >= 0xF0 && b <= 0xF4)
+            length = 4, cp = b & 0x07, lowest = 0x10000;
+        else
+            return false;
         if (n - i < length) return false;
         for (size_t k = 1; k < length; ++k) {
             const auto c = static_cast<unsigned char>(text[i + k]);
@@ -59,8 +63,10 @@ std::string ToUtf8(std::string_view text) {
     out.reserve(text.size() * 2);
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) out += c;
-        else AppendCodePoint(out, b < 0xA0 ? kCp1252High[b - 0x80] : b);
+        if (b < 0x80)
+            out += c;
+        else
+            AppendCodePoint(out, b < 0xA0 ? kCp1252High[b - 0x80] : b);
     }
     return out;
 }

@@ -6,15 +6,15 @@
 const std::vector<CategoryField>& CabrilloCategoryFields() {
     static const std::vector<CategoryField> kFields = {
         {"CATEGORY-ASSISTED", {"ASSISTED", "NON-ASSISTED"}},
-        {"CATEGORY-BAND",
-         {"ALL", "160M", "80M", "40M", "20M", "15M", "10M", "6M", "4M", "2M", "222", "432", "902", "1.2G", "2.3G",
-          "3.4G", "5.7G", "10G", "24G", "47G", "75G", "123G", "134G", "241G", "LIGHT", "VHF-3-BAND", "VHF-FM-ONLY"}},
+        {"CATEGORY-BAND", {"ALL", "160M", "80M", "40M",  "20M",  "15M",  "10M",   "6M",         "4M",
+                           "2M",  "222",  "432", "902",  "1.2G", "2.3G", "3.4G",  "5.7G",       "10G",
+                           "24G", "47G",  "75G", "123G", "134G", "241G", "LIGHT", "VHF-3-BAND", "VHF-FM-ONLY"}},
         {"CATEGORY-MODE", {"CW", "DIGI", "FM", "RTTY", "SSB", "MIXED"}},
         {"CATEGORY-OPERATOR", {"SINGLE-OP", "MULTI-OP", "CHECKLOG"}},
         {"CATEGORY-POWER", {"HIGH", "LOW", "QRP"}},
         {"CATEGORY-STATION",
-         {"DISTRIBUTED", "FIXED", "MOBILE", "PORTABLE", "ROVER", "ROVER-LIMITED", "ROVER-UNLIMITED", "EXPEDITION",
-          "HQ", "SCHOOL", "EXPLORER"}},
+         {"DISTRIBUTED", "FIXED", "MOBILE", "PORTABLE", "ROVER", "ROVER-LIMITED", "ROVER-UNLIMITED", "EXPEDITION", "HQ",
+          "SCHOOL", "EXPLORER"}},
         {"CATEGORY-TIME", {"6-HOURS", "8-HOURS", "12-HOURS", "24-HOURS"}},
         {"CATEGORY-TRANSMITTER", {"ONE", "TWO", "LIMITED", "UNLIMITED", "SWL"}},
         {"CATEGORY-OVERLAY", {"CLASSIC", "ROOKIE", "TB-WIRES", "YOUTH", "NOVICE-TECH", "OVER-50"}},
@@ -52,8 +52,8 @@ std::string Checked(const char* tag, const std::string& raw, bool required, std:
     if (value.empty()) {
         if (required) errors.push_back(std::string(tag) + " is missing (one of " + AllowedList(field) + ")");
     } else if (!CategoryValueAllowed(field, value)) {
-        errors.push_back(std::string(tag) + " \"" + value + "\" is not a Cabrillo value (one of " +
-                         AllowedList(field) + ")");
+        errors.push_back(std::string(tag) + " \"" + value + "\" is not a Cabrillo value (one of " + AllowedList(field) +
+                         ")");
     }
     return value;
 }

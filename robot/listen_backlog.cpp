@@ -9,7 +9,8 @@ bool WidenListenBacklog(int port) {
     // own as the one listening on the port. Listening again on a listening
     // socket only sets its queue anew.
     rlimit limit{};
-    const int last = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? static_cast<int>(limit.rlim_cur) : 65536;
+    const int last =
+        getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? static_cast<int>(limit.rlim_cur) : 65536;
     for (int fd = 0; fd < last; ++fd) {
         int accepting = 0;
         socklen_t size = sizeof accepting;

@@ -17,9 +17,12 @@ bool LooksLikeCall(const std::string& call) {
     if (call.size() < 3 || call.size() > 20) return false;
     bool letter = false, digit = false;
     for (char c : call) {
-        if (c >= 'A' && c <= 'Z') letter = true;
-        else if (c >= '0' && c <= '9') digit = true;
-        else if (c != '/') return false;
+        if (c >= 'A' && c <= 'Z')
+            letter = true;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '/')
+            return false;
     }
     return letter && digit;
 }
@@ -47,8 +50,9 @@ std::string OwnCall(const LogFile& log) {
 std::string CabrilloVersion(const LogFile& log, std::vector<std::string>& errors) {
     std::string version = TrimWhiteSpace(log.HeaderValue("START-OF-LOG"));
     if (version == "2.0" || version == "3.0") return version;
-    errors.push_back(version.empty() ? "START-OF-LOG: is missing: this is no Cabrillo 2.0 or 3.0 log"
-                                     : "START-OF-LOG: \"" + version + "\" is no Cabrillo version this site reads (2.0 or 3.0)");
+    errors.push_back(version.empty()
+                         ? "START-OF-LOG: is missing: this is no Cabrillo 2.0 or 3.0 log"
+                         : "START-OF-LOG: \"" + version + "\" is no Cabrillo version this site reads (2.0 or 3.0)");
     return version;
 }
 }  // namespace

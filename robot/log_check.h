@@ -18,7 +18,7 @@ struct LogCheck {
     std::string format;  // "Cabrillo 3.0", "Cabrillo 2.0", "ADIF"
     std::string call;
     EntryCategory category;
-    size_t qsos = 0;     // read and inside the contest period
+    size_t qsos = 0;  // read and inside the contest period
     int64_t claimed = 0;
     // What stops the log from being scored: a missing or wrong header
     // field, no own call, no QSO.

@@ -34,7 +34,8 @@ std::string StatusWords(const Submission& s) {
 
 std::string SubmissionRows(const std::vector<Submission>& rows, const std::map<std::string, EntryMarks>& marks) {
     std::string out =
-        "<table>\n<thead><tr><th scope=\"col\">Receipt</th><th scope=\"col\">Received (UTC)</th><th scope=\"col\">Call</th>"
+        "<table>\n<thead><tr><th scope=\"col\">Receipt</th><th scope=\"col\">Received (UTC)</th><th "
+        "scope=\"col\">Call</th>"
         "<th scope=\"col\">Category</th><th scope=\"col\">Format</th><th scope=\"col\">QSOs</th>"
         "<th scope=\"col\">Claimed</th><th scope=\"col\">Status</th><th scope=\"col\">Marks</th>"
         "<th scope=\"col\">E-mail</th><th scope=\"col\">From</th></tr></thead>\n<tbody>\n";
@@ -56,9 +57,14 @@ std::string Progress(const PublishProgress& p) {
     std::string out = "<p><progress id=\"progress\" value=\"" + std::to_string(p.step) + "\" max=\"" +
                       std::to_string(p.steps) + "\">" + std::to_string(p.step) + " of " + std::to_string(p.steps) +
                       "</progress> ";
-    if (p.state == State::Running) out += "Step " + std::to_string(p.step + 1) + " of " + std::to_string(p.steps) + ": " + HtmlEscape(p.stepName) + "...</p>\n";
-    else if (p.state == State::Done) out += "<span class=\"ok\">" + HtmlEscape(p.message) + ".</span> <a href=\"/results/results.html\">The results</a></p>\n";
-    else out += "<span class=\"error\">" + HtmlEscape(p.message) + "</span></p>\n";
+    if (p.state == State::Running)
+        out += "Step " + std::to_string(p.step + 1) + " of " + std::to_string(p.steps) + ": " + HtmlEscape(p.stepName) +
+               "...</p>\n";
+    else if (p.state == State::Done)
+        out += "<span class=\"ok\">" + HtmlEscape(p.message) +
+               ".</span> <a href=\"/results/results.html\">The results</a></p>\n";
+    else
+        out += "<span class=\"error\">" + HtmlEscape(p.message) + "</span></p>\n";
     return out;
 }
 }  // namespace
@@ -77,8 +83,8 @@ std::string OrganiserPage(const std::vector<Submission>& all, const std::map<std
     size_t unsent = 0;
     for (const Submission& s : all) unsent += s.mail == "unsent" ? 1 : 0;
     std::string body = "<p>" + PostButton("/organisers/logout", "Log out", csrf) + "</p>\n";
-    body += "<h2>Check and publish</h2>\n" + Progress(progress) +
-            "<p>" + PostButton("/organisers/publish", "Check and publish", csrf) +
+    body += "<h2>Check and publish</h2>\n" + Progress(progress) + "<p>" +
+            PostButton("/organisers/publish", "Check and publish", csrf) +
             " <a href=\"/organisers/logs.zip\">Download the current logs (zip)</a></p>\n";
     if (unsent > 0) {
         body += "<h2>Receipts not sent</h2>\n<p>" + std::to_string(unsent) +
@@ -93,8 +99,8 @@ std::string OrganiserPage(const std::vector<Submission>& all, const std::map<std
 std::string SubmissionPage(const Submission& s, const std::vector<Submission>& history, const EntryMarks& marks,
                            const std::string& csrf) {
     auto box = [](const char* name, const char* label, bool on) {
-        return std::string("<label><input type=\"checkbox\" name=\"") + name + "\" value=\"1\"" + (on ? " checked" : "") +
-               "> " + label + "</label> ";
+        return std::string("<label><input type=\"checkbox\" name=\"") + name + "\" value=\"1\"" +
+               (on ? " checked" : "") + "> " + label + "</label> ";
     };
     std::string body = "<p><a href=\"/organisers\">All submissions</a></p>\n<h2>The check of " + HtmlEscape(s.receipt) +
                        " (" + StatusWords(s) + ")</h2>\n";
@@ -113,9 +119,8 @@ std::string SubmissionPage(const Submission& s, const std::vector<Submission>& h
 }
 
 std::string PublishPage(const PublishProgress& progress, const std::string& csrf) {
-    std::string head = progress.state == PublishProgress::State::Running
-                           ? "<meta http-equiv=\"refresh\" content=\"2\">\n"
-                           : "";
+    std::string head =
+        progress.state == PublishProgress::State::Running ? "<meta http-equiv=\"refresh\" content=\"2\">\n" : "";
     std::string body = Progress(progress) + "<p><a href=\"/organisers\">Back to the organisers' page</a></p>\n";
     if (progress.state != PublishProgress::State::Running) {
         body += "<p>" + PostButton("/organisers/publish", "Check and publish again", csrf) + "</p>\n";

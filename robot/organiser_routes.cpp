@@ -57,7 +57,8 @@ bool Organiser(SiteParts& p, const Request& req, Response& res, std::string& csr
 bool OrganiserForm(SiteParts& p, const Request& req, Response& res, std::string& csrf) {
     if (!Organiser(p, req, res, csrf)) return false;
     if (SameToken(FormField(req, "csrf"), csrf)) return true;
-    SendPage(res, 403, MessagePage("Form refused", "The form did not come from this site's page: load the page again."));
+    SendPage(res, 403,
+             MessagePage("Form refused", "The form did not come from this site's page: load the page again."));
     return false;
 }
 
@@ -110,14 +111,17 @@ void ServeFile(Response& res, const std::string& folder, const std::string& name
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::error_code ec;
     std::string bytes, error;
-    if (folder.empty() || !ResultsName(name) || !std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) ||
+    if (folder.empty() || !ResultsName(name) ||
+        !std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) ||
         !ReadWholeFile(path.string(), bytes, error)) {
         SendPage(res, 404, MessagePage("Not found", "There is no such page here."));
         return;
     }
     std::string type = ContentType(name);
-    if (!policy.empty()) res.set_header("Content-Security-Policy", policy);
-    else if (type.rfind("text/html", 0) == 0) res.set_header("Content-Security-Policy", PolicyWithHashesOf(bytes));
+    if (!policy.empty())
+        res.set_header("Content-Security-Policy", policy);
+    else if (type.rfind("text/html", 0) == 0)
+        res.set_header("Content-Security-Policy", PolicyWithHashesOf(bytes));
     res.set_content(bytes, type);
 }
 }  // namespace
@@ -129,14 +133,16 @@ void AddOrganiserRoutes(SiteParts& p) {
         // is no session yet: a form from elsewhere cannot know it.
         std::string token = RandomToken(32);
         res.set_header("Set-Cookie", CookieHeader(p, kLoginCookie, token, "/organisers"));
-        SendPage(res, 200, LoginPage(token, p.database.Setting(kPasswordSetting).empty()
-                                                ? "No password is set: run okom-robot --data DIR --set-password."
-                                                : ""));
+        SendPage(res, 200,
+                 LoginPage(token, p.database.Setting(kPasswordSetting).empty()
+                                      ? "No password is set: run okom-robot --data DIR --set-password."
+                                      : ""));
     });
     server.Post("/organisers/login", [&p](const Request& req, Response& res) {
         const std::string address = p.ClientAddress(req);
         if (!SameToken(FormField(req, "csrf"), Cookie(req, kLoginCookie))) {
-            SendPage(res, 403, MessagePage("Form refused", "The form did not come from this site's page: load the page again."));
+            SendPage(res, 403,
+                     MessagePage("Form refused", "The form did not come from this site's page: load the page again."));
             return;
         }
         if (p.failedLogins.Exhausted(address)) {
@@ -185,7 +191,9 @@ void AddOrganiserRoutes(SiteParts& p) {
         }
         auto marks = p.database.AllMarks();
         auto m = marks.find(s.call);
-        SendPage(res, 200, SubmissionPage(s, p.database.SubmissionsOf(s.call), m == marks.end() ? EntryMarks{} : m->second, csrf));
+        SendPage(
+            res, 200,
+            SubmissionPage(s, p.database.SubmissionsOf(s.call), m == marks.end() ? EntryMarks{} : m->second, csrf));
     });
     server.Post("/organisers/marks", [&p](const Request& req, Response& res) {
         std::string csrf;

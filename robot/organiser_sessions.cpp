@@ -14,8 +14,10 @@ void OrganiserSessions::Open(std::string& token, std::string& csrf) {
     std::lock_guard<std::mutex> guard(m_lock);
     auto now = Clock::now();
     for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-        if (now - it->second.lastUse > kIdleLimit) it = m_sessions.erase(it);
-        else ++it;
+        if (now - it->second.lastUse > kIdleLimit)
+            it = m_sessions.erase(it);
+        else
+            ++it;
     }
     m_sessions[token] = Session{csrf, now};
 }

@@ -13,7 +13,8 @@ std::string Document(const std::string& title, const std::string& body, const st
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
            HtmlEscape(title) + " - OK-OM DX Contest</title>\n<link rel=\"stylesheet\" href=\"/site.css\">\n" + head +
-           "</head>\n<body>\n<nav><a href=\"/\">Send a log</a> <a href=\"/logs\">Logs received</a></nav>\n<main>\n<h1>" +
+           "</head>\n<body>\n<nav><a href=\"/\">Send a log</a> <a href=\"/logs\">Logs "
+           "received</a></nav>\n<main>\n<h1>" +
            HtmlEscape(title) + "</h1>\n" + body + "</main>\n</body>\n</html>\n";
 }
 
@@ -75,8 +76,9 @@ std::string UploadPage(bool withBrowserCheck) {
         "</select>\n</fieldset>\n"
         "<p><button type=\"submit\">Send the log</button></p>\n</form>\n";
     if (withBrowserCheck) {
-        body += "<p>To see your score before you send the log: <a href=\"/check/\" id=\"browser-check\">check it in "
-                "this browser</a> (the log stays on your computer).</p>\n";
+        body +=
+            "<p>To see your score before you send the log: <a href=\"/check/\" id=\"browser-check\">check it in "
+            "this browser</a> (the log stays on your computer).</p>\n";
     }
     return Document("Send a log", body, withBrowserCheck ? "<script src=\"/upload.js\" defer></script>\n" : "");
 }
@@ -90,9 +92,10 @@ std::string ReceiptPage(const Submission& s, const LogCheck& check) {
 }
 
 std::string RejectedPage(const Submission& s, const LogCheck& check) {
-    std::string body = "<p class=\"error\">Your log cannot be scored as it is. Mend what is listed and send it "
-                       "again; this one is kept for the organisers to see.</p>\n<h2>Errors</h2>\n" +
-                       LineList("errors", check.errors);
+    std::string body =
+        "<p class=\"error\">Your log cannot be scored as it is. Mend what is listed and send it "
+        "again; this one is kept for the organisers to see.</p>\n<h2>Errors</h2>\n" +
+        LineList("errors", check.errors);
     if (!check.notes.empty()) body += "<h2>Notes</h2>\n" + LineList("notes", check.notes);
     body += Facts(s);
     return Document("Log not accepted", body);
@@ -110,11 +113,16 @@ std::string LogsReceivedPage(std::vector<Submission> logs, const std::string& so
             return descending ? key(b) < key(a) : key(a) < key(b);
         });
     };
-    if (sort == "call") by([](const Submission& s) { return s.call; }, false);
-    else if (sort == "category") by([](const Submission& s) { return s.category; }, false);
-    else if (sort == "qsos") by([](const Submission& s) { return s.qsos; }, true);
-    else if (sort == "claimed") by([](const Submission& s) { return s.claimed; }, true);
-    else if (sort == "received") by([](const Submission& s) { return s.received; }, false);
+    if (sort == "call")
+        by([](const Submission& s) { return s.call; }, false);
+    else if (sort == "category")
+        by([](const Submission& s) { return s.category; }, false);
+    else if (sort == "qsos")
+        by([](const Submission& s) { return s.qsos; }, true);
+    else if (sort == "claimed")
+        by([](const Submission& s) { return s.claimed; }, true);
+    else if (sort == "received")
+        by([](const Submission& s) { return s.received; }, false);
 
     size_t counting = std::count_if(logs.begin(), logs.end(), [](const Submission& s) { return !s.replaced; });
     std::string searchParam = needle.empty() ? "" : "&amp;q=" + HtmlEscape(needle);
@@ -123,11 +131,16 @@ std::string LogsReceivedPage(std::vector<Submission> logs, const std::string& so
     };
     std::string body =
         "<form method=\"get\" action=\"/logs\" role=\"search\"><label for=\"q\">Call</label> "
-        "<input id=\"q\" name=\"q\" value=\"" + HtmlEscape(needle) + "\"> <button type=\"submit\">Search</button></form>\n"
-        "<p>" + std::to_string(counting) + " logs count" + (needle.empty() ? "" : " among the calls holding " + HtmlEscape(needle)) +
+        "<input id=\"q\" name=\"q\" value=\"" +
+        HtmlEscape(needle) +
+        "\"> <button type=\"submit\">Search</button></form>\n"
+        "<p>" +
+        std::to_string(counting) + " logs count" +
+        (needle.empty() ? "" : " among the calls holding " + HtmlEscape(needle)) +
         ". A log sent again replaces the earlier one, which stays listed as replaced.</p>\n"
-        "<table id=\"logs\">\n<thead><tr>" + head("call", "Call") + head("category", "Category") + head("qsos", "QSOs") +
-        head("claimed", "Claimed score") + head("received", "Received (UTC)") + "<th scope=\"col\">Status</th></tr></thead>\n<tbody>\n";
+        "<table id=\"logs\">\n<thead><tr>" +
+        head("call", "Call") + head("category", "Category") + head("qsos", "QSOs") + head("claimed", "Claimed score") +
+        head("received", "Received (UTC)") + "<th scope=\"col\">Status</th></tr></thead>\n<tbody>\n";
     for (const Submission& s : logs) {
         std::string status = s.replaced ? "replaced" : "counts";
         if (s.late) status += ", late";
@@ -173,7 +186,8 @@ const std::string& UploadFormScript() {
         "  const page = window.open(e.currentTarget.href);\n"
         "  if (!page) return;\n"
         "  const handOver = (m) => {\n"
-        "    if (m.source !== page || m.origin !== location.origin || !m.data || m.data.kind !== 'check-ready') return;\n"
+        "    if (m.source !== page || m.origin !== location.origin || !m.data || m.data.kind !== 'check-ready') "
+        "return;\n"
         "    window.removeEventListener('message', handOver);\n"
         "    page.postMessage({ kind: 'log', file }, location.origin);\n"
         "  };\n"

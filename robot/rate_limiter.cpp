@@ -10,8 +10,10 @@ std::deque<RateLimiter::Clock::time_point>& RateLimiter::LastMinute(const std::s
     if (now - m_lastForget >= kWindow) {
         m_lastForget = now;
         for (auto it = m_recent.begin(); it != m_recent.end();) {
-            if (it->second.empty() || now - it->second.back() >= kWindow) it = m_recent.erase(it);
-            else ++it;
+            if (it->second.empty() || now - it->second.back() >= kWindow)
+                it = m_recent.erase(it);
+            else
+                ++it;
         }
     }
     auto& times = m_recent[address];

@@ -8,11 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <vector>
-
 
 namespace {
 // Unsent receipts are tried again this often.
@@ -47,7 +46,8 @@ std::string ReceiptMessage(const Submission& s, const std::string& publicUrl) {
     m += "Claimed score: " + std::to_string(s.claimed) + "\r\n";
     m += "SHA-256:       " + s.sha256 + "\r\n";
     m += "Received:      " + s.received + " UTC" + (s.late ? " (late)" : "") + "\r\n";
-    if (!publicUrl.empty()) m += "\r\nThe logs received: " + publicUrl + (publicUrl.back() == '/' ? "" : "/") + "logs\r\n";
+    if (!publicUrl.empty())
+        m += "\r\nThe logs received: " + publicUrl + (publicUrl.back() == '/' ? "" : "/") + "logs\r\n";
     m += "\r\nA log sent again replaces this one. This message was sent by the contest's log robot.\r\n";
     return m;
 }
@@ -76,7 +76,8 @@ bool RunSendmail(const std::string& sendmail, const std::string& message, int se
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     auto left = [&] {
         return static_cast<int>(std::max<int64_t>(
-            0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count()));
+            0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                   .count()));
     };
     ::fcntl(input.fd[1], F_SETFL, O_NONBLOCK);
     size_t written = 0;
@@ -168,7 +169,9 @@ void ReceiptMailer::SendOne(const Submission& s) {
         std::fprintf(stderr, "okom-robot: the receipt e-mail of %s could not be recorded: %s\n", s.receipt.c_str(),
                      fault.message.c_str());
     }
-    if (!sent) std::fprintf(stderr, "okom-robot: the receipt e-mail of %s is not sent: %s\n", s.receipt.c_str(), error.c_str());
+    if (!sent)
+        std::fprintf(stderr, "okom-robot: the receipt e-mail of %s is not sent: %s\n", s.receipt.c_str(),
+                     error.c_str());
 }
 
 void ReceiptMailer::Work() {

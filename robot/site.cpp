@@ -22,13 +22,10 @@ namespace {
 // framing are small.
 constexpr size_t kMaxRequestBody = kMaxLogUpload + (size_t{64} << 10);
 
-
 long long NowUtc() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
-
-
 
 Json LogsJson(const std::vector<Submission>& logs) {
     Json rows = Json::array();
@@ -107,8 +104,7 @@ void RobotSite::Parts::Routes() {
     // A body too large is refused from its Content-Length, before it is
     // read; one of no stated length is not taken at all.
     auto tooLarge = [](const httplib::Request& req) {
-        return req.has_header("Content-Length") &&
-               req.get_header_value<uint64_t>("Content-Length") > kMaxRequestBody;
+        return req.has_header("Content-Length") && req.get_header_value<uint64_t>("Content-Length") > kMaxRequestBody;
     };
     auto refuseLarge = [](httplib::Response& res) {
         res.set_header("Connection", "close");
@@ -150,8 +146,7 @@ void RobotSite::Parts::Routes() {
             std::rethrow_exception(ep);
         } catch (const std::exception& e) {
             what = e.what();
-        } catch (...) {
-        }
+        } catch (...) {}
         std::fprintf(stderr, "okom-robot: %s %s failed: %s\n", req.method.c_str(), req.path.c_str(), what.c_str());
         SendPage(res, 500, MessagePage("Server error", "The site could not answer this request."));
     });
@@ -192,8 +187,8 @@ void RobotSite::Parts::Routes() {
         SendPage(res, answer.status, answer.page);
     });
     server.Get("/logs", [this](const httplib::Request& req, httplib::Response& res) {
-        SendPage(res, 200, LogsReceivedPage(database.ReceivedLogs(), req.get_param_value("sort"),
-                                            req.get_param_value("q")));
+        SendPage(res, 200,
+                 LogsReceivedPage(database.ReceivedLogs(), req.get_param_value("sort"), req.get_param_value("q")));
     });
     server.Get("/api/logs", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(DumpJson(LogsJson(database.ReceivedLogs())), "application/json");

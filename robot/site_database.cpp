@@ -138,9 +138,10 @@ int SiteDatabase::SchemaVersion() {
 bool SiteDatabase::Add(Submission& s, StoreFault& fault) {
     std::lock_guard<std::mutex> guard(m_lock);
     try {
-        SQLite::Statement q(*m_db,
-                            "INSERT INTO submissions (receipt, received, call, category, format, email, sha256, bytes, "
-                            "qsos, claimed, status, late, report, address, mail) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        SQLite::Statement q(
+            *m_db,
+            "INSERT INTO submissions (receipt, received, call, category, format, email, sha256, bytes, "
+            "qsos, claimed, status, late, report, address, mail) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
         q.bind(1, s.receipt);
         q.bind(2, s.received);
         q.bind(3, s.call);
@@ -244,9 +245,10 @@ std::string SiteDatabase::Setting(const std::string& key) {
 }
 
 bool SiteDatabase::SetSetting(const std::string& key, const std::string& value, StoreFault& fault) {
-    return Execute(m_lock, *m_db, fault,
-                   "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                   key, value);
+    return Execute(
+        m_lock, *m_db, fault,
+        "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value", key,
+        value);
 }
 
 std::map<std::string, EntryMarks> SiteDatabase::AllMarks() {

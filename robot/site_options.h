@@ -9,9 +9,9 @@
 struct SiteOptions {
     std::string dataDir;
     std::string listenHost = "127.0.0.1";
-    int listenPort = 8080;     // 0: any free port (the address is printed)
+    int listenPort = 8080;  // 0: any free port (the address is printed)
     ContestPeriod period;
-    std::string publicUrl;     // https://...: the session cookie is Secure
+    std::string publicUrl;  // https://...: the session cookie is Secure
     bool deadlineGiven = false;
     long long deadline = 0;    // seconds since 1970 UTC; later logs are late
     std::string sendmail;      // empty: no receipt e-mail
@@ -21,7 +21,7 @@ struct SiteOptions {
     std::string webDir;        // the browser page (make web's build/web); served under /check/ when it holds one
     bool setPassword = false;  // read the organisers' password from stdin and stop
     bool help = false, version = false;
-    std::string usage;         // the help text
+    std::string usage;  // the help text
 };
 
 // False with the reason on a bad command line; --help and --version set

@@ -14,7 +14,8 @@ bool PlainEmailAddress(const std::string& a) {
     size_t dot = a.find('.', at + 2);
     if (dot == std::string::npos || dot + 1 >= a.size()) return false;
     for (unsigned char c : a) {
-        if (c <= ' ' || c >= 0x7f || c == '<' || c == '>' || c == '"' || c == ',' || c == ';' || c == '\\') return false;
+        if (c <= ' ' || c >= 0x7f || c == '<' || c == '>' || c == '"' || c == ',' || c == ';' || c == '\\')
+            return false;
     }
     return true;
 }
@@ -35,7 +36,8 @@ Answer HandleUpload(UploadPlace& place, const UploadForm& form, long long receiv
     const std::string& bytes = form.file.empty() ? form.text : form.file;
     if (bytes.empty()) return Refused(400, "No log", "Choose a log file or paste the log, then send it.");
     if (bytes.size() > kMaxLogUpload) {
-        return Refused(413, "Log too large", "The log is larger than 5 MB: no contest log is. Send the log file itself.");
+        return Refused(413, "Log too large",
+                       "The log is larger than 5 MB: no contest log is. Send the log file itself.");
     }
     if (!PlainEmailAddress(form.email)) {
         return Refused(400, "No e-mail address",

@@ -24,7 +24,8 @@ const char kHtmlRateRow[] = "<tr><th> %s </th><td colspan=9><center>%5i /%i</cen
 
 std::string TextPage(const ScoreSummary& r, const PageHeading& h) {
     std::string page;
-    AppendFormat(page, "  OK OM SSB DX Contest %s-%s \r\n\t    Contestant: %s\r\nBand\tQSOs\tPoints\tDXCC\tDistrics\r\n",
+    AppendFormat(page,
+                 "  OK OM SSB DX Contest %s-%s \r\n\t    Contestant: %s\r\nBand\tQSOs\tPoints\tDXCC\tDistrics\r\n",
                  h.startDayMonth.c_str(), h.endDate.c_str(), h.ownCall.c_str());
     for (const BandTally& row : r.rows) {
         AppendFormat(page, "%s\t %i\t  %i\t  %i\t   %i\r\n", row.band.c_str(), row.qsos, row.points, row.dxcc,
@@ -60,10 +61,10 @@ std::string HtmlPage(const ScoreSummary& r, const PageHeading& h) {
     AppendFormat(page, kHtmlTotalRow, "Total", t.qsos, t.points, t.dxcc, t.districts);
     AppendFormat(page, kHtmlCountRow, "Dupe", t.dupes);
     AppendFormat(page, kHtmlCountRow, "Bad QSO", t.bad);
-    AppendFormat(page, "<tr><th>%s</th><td colspan=9><center>%i * (%i + %i) = %i</center></td></tr>", "Score:",
-                 t.points, t.dxcc, t.districts, r.score);
-    AppendFormat(page, "<tr><th>%s</small></th><td colspan=9><center>%5i</center></td></tr>", "Last QSO points:",
-                 r.lastQsoPoints);
+    AppendFormat(page, "<tr><th>%s</th><td colspan=9><center>%i * (%i + %i) = %i</center></td></tr>",
+                 "Score:", t.points, t.dxcc, t.districts, r.score);
+    AppendFormat(page, "<tr><th>%s</small></th><td colspan=9><center>%5i</center></td></tr>",
+                 "Last QSO points:", r.lastQsoPoints);
     AppendFormat(page, "<th colspan=10><center>%s</center></th></tr>", "Rate");
     AppendFormat(page, kHtmlRateRow, "Hourly (10min/1 hour) QSO rate:", r.qsoLastHour, 6 * r.qsoLast10Min);
     AppendFormat(page, kHtmlRateRow, "Hourly (10min/1 hour) pts rate:", r.pointsLastHour, 6 * r.pointsLast10Min);

@@ -65,17 +65,17 @@ double MinutesBefore(double referenceDays, double qsoDays) {
 struct BandWork {
     BandTally tally;
     int bandIndex = -1;
-    std::vector<uint8_t> prefixSeen;        // by prefix number
-    std::vector<uint8_t> districtSeen;      // by index in g_DistrictCodes plus one
-    std::vector<int32_t> dxccOrder;         // prefix numbers in order of first sight
-    std::vector<int16_t> districtOrder;     // district indexes in order of first sight
+    std::vector<uint8_t> prefixSeen;     // by prefix number
+    std::vector<uint8_t> districtSeen;   // by index in g_DistrictCodes plus one
+    std::vector<int32_t> dxccOrder;      // prefix numbers in order of first sight
+    std::vector<int16_t> districtOrder;  // district indexes in order of first sight
 };
 
 // What the walk reads for every record.
 struct WalkTables {
     const RecordKeys* keys;
-    const int32_t* slots;             // walk slot by band number, -1 for none
-    const int32_t* points;            // see ScoringMemo::Points
+    const int32_t* slots;   // walk slot by band number, -1 for none
+    const int32_t* points;  // see ScoringMemo::Points
     const uint8_t* otherContinent;
 };
 
@@ -90,8 +90,8 @@ struct RunSeen {
 // run's loop then keeps them all in registers. No half can overflow, as
 // neither the records nor their points reach 2^32.
 struct RunSums {
-    uint64_t dupesAndBad = 0;   // dupes | bad << 32
-    uint64_t qsosAndPoints = 0; // QSOs | points << 32
+    uint64_t dupesAndBad = 0;    // dupes | bad << 32
+    uint64_t qsosAndPoints = 0;  // QSOs | points << 32
     void AddTo(BandTally& t) const {
         t.dupes += static_cast<int32_t>(dupesAndBad & 0xffffffffu);
         t.bad += static_cast<int32_t>(dupesAndBad >> 32);
@@ -103,7 +103,7 @@ struct RunSums {
 // The rates over the last QSO's band, counted the same way.
 struct RateWindow {
     double referenceTime = 0.0;
-    uint64_t lastHour = 0;   // QSOs | points << 32
+    uint64_t lastHour = 0;  // QSOs | points << 32
     uint64_t last10Min = 0;
     int32_t lastQsoPoints = 0;
 };
@@ -159,8 +159,9 @@ template <bool kRates>
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline size_t WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, RunSums& sums,
-                      RateWindow& rates, BandWork& band) {
+inline size_t
+WalkRun(const WalkTables& t, size_t i, size_t n, const RunSeen& seen, RunSums& sums, RateWindow& rates,
+        BandWork& band) {
     // Every band number has a slot of its own: the run goes on while the
     // band number stays and the QSOs have a call.
     const RecordKeys* const keys = t.keys;
@@ -256,7 +257,8 @@ void WalkLog(const WalkTables& tables, size_t n, std::vector<BandWork>& work, co
 
 }  // namespace
 
-ScoreSummary RunScoringWalk(const ContestLog& log, const OwnStation& station, bool ratesWanted, const WalkLists& lists) {
+ScoreSummary RunScoringWalk(const ContestLog& log, const OwnStation& station, bool ratesWanted,
+                            const WalkLists& lists) {
     ScoreSummary summary;
     const size_t n = log.size();
     const int32_t lastBand = n ? log.Keys(n - 1).band : -1;

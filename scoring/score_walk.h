@@ -54,5 +54,4 @@ struct WalkLists {
 // Sorts the worked bands into display order, rebuilds the per-band
 // multiplier lists and district sets and returns the summary of the log for
 // the own station. The rates are counted only when ratesWanted.
-ScoreSummary RunScoringWalk(const ContestLog& log, const OwnStation& station, bool ratesWanted,
-                            const WalkLists& lists);
+ScoreSummary RunScoringWalk(const ContestLog& log, const OwnStation& station, bool ratesWanted, const WalkLists& lists);

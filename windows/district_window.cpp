@@ -18,7 +18,10 @@ constexpr COLORREF kCaptionBackground = RGB(255, 240, 198);
 
 DistrictWindow::DistrictWindow(int templateId, const PositionKeys& keys, const DistrictWall& wall,
                                const char* LiveTexts::*titleText)
-    : LiveDialog(templateId, keys), DistrictMarks(wall.count, 0), m_wall(wall), m_titleText(titleText),
+    : LiveDialog(templateId, keys),
+      DistrictMarks(wall.count, 0),
+      m_wall(wall),
+      m_titleText(titleText),
       m_shown(wall.count, -1) {}
 
 OK_OL::OK_OL() : DistrictWindow(IDD_OK_OL, kOkOlKeys, OkOlWall(), &LiveTexts::okOlTitle) {}
@@ -83,9 +86,7 @@ bool DistrictWindow::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& res
         return true;
     }
     switch (message) {
-    case WM_SETCURSOR:
-        SavePosition();
-        return false;
+    case WM_SETCURSOR: SavePosition(); return false;
     case WM_COMMAND:
         // A box the user clicked shows what he made of it, not its mark:
         // the next marking pass sets it again.
@@ -95,7 +96,6 @@ bool DistrictWindow::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& res
             }
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -62,12 +62,8 @@ void Multiplier::RepaintTable() {
 
 bool Multiplier::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-    case WM_SETCURSOR:
-        SavePosition();
-        return false;
-    case WM_SIZE:
-        FitTableControl(Hwnd());
-        return false;
+    case WM_SETCURSOR: SavePosition(); return false;
+    case WM_SIZE: FitTableControl(Hwnd()); return false;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (wParam != IDC_DXCC_TABLE || !item) return false;
@@ -75,8 +71,7 @@ bool Multiplier::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         result = TRUE;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -16,9 +16,9 @@ constexpr LONG kEntryFieldCall = 5;
 
 std::wstring ErrorText(HRESULT hr) {
     wchar_t* text = nullptr;
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                      FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring out;
     if (length && text) out.assign(text, length);
     if (text) LocalFree(text);
@@ -65,8 +65,8 @@ HostCall HostLink::Invoke(DISPID id, WORD flags, VARIANT* args, UINT argCount, V
     DISPPARAMS params{args, nullptr, argCount, 0};
     EXCEPINFO exception{};
     UINT argError = 0;
-    const HRESULT hr = m_dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, &exception,
-                                          &argError);
+    const HRESULT hr =
+        m_dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, &exception, &argError);
     // The exception's texts are ours to free, whatever happens below.
     const UniqueBstr source(exception.bstrSource), description(exception.bstrDescription),
         helpFile(exception.bstrHelpFile);

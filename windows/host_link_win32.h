@@ -37,8 +37,8 @@ public:
         m_comEntered = false;
     }
 
-    HostCall FrequencyHz(double& hz);                  // dispatch id 2, property get
-    HostCall EntryText(std::string& call);             // dispatch id 8, method (5)
+    HostCall FrequencyHz(double& hz);                   // dispatch id 2, property get
+    HostCall EntryText(std::string& call);              // dispatch id 8, method (5)
     HostCall SendCommand(const std::wstring& command);  // dispatch id 16, method (text)
 
 private:

@@ -67,10 +67,8 @@ bool LiveDialog::IsControlColourMessage(UINT message) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
-        return true;
-    default:
-        return false;
+    case WM_CTLCOLORSCROLLBAR: return true;
+    default: return false;
     }
 }
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "live/live_update_rules.h"
 #include "plugin/module_session.h"
 #include "windows/code_pages_win32.h"
 #include "windows/data_windows.h"
 #include "windows/district_window.h"
 #include "windows/dxcc_window.h"
 #include "windows/live_texts.h"
-#include "live/live_update_rules.h"
 #include "windows/live_windows_module.h"
 #include "windows/setup_window.h"
 

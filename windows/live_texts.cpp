@@ -29,8 +29,8 @@ const LiveTexts& RussianTexts() {
         "\xE8\xE7 338",
         "OK/OM-SSB-%s \xCF\xF0\xE5\xE4\xFB\xE4\xF3\xF9\xE8\xE5 QSO \xF1 %s",  // "... Предыдущие QSO с %s"
         "OK/OM-SSB-%s \xCF\xF0\xE5\xE4\xFB\xE4\xF3\xF9\xE8\xE5 QSO ",         // "... Предыдущие QSO "
-        "OK/OM-SSB %s OK/OL \xF0\xE0\xE9\xEE\xED\xFB",                         // "... OK/OL районы"
-        "OK/OM-SSB %s OM \xF0\xE0\xE9\xEE\xED\xFB",                            // "... OM районы"
+        "OK/OM-SSB %s OK/OL \xF0\xE0\xE9\xEE\xED\xFB",                        // "... OK/OL районы"
+        "OK/OM-SSB %s OM \xF0\xE0\xE9\xEE\xED\xFB",                           // "... OM районы"
     };
     return texts;
 }

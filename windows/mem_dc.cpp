@@ -16,8 +16,8 @@ CMemDC::CMemDC(HDC target) : m_target(target) {
 
 CMemDC::~CMemDC() {
     if (!m_offScreen) return;
-    BitBlt(m_target, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top,
-           m_memory.Get(), m_rect.left, m_rect.top, SRCCOPY);
+    BitBlt(m_target, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, m_memory.Get(),
+           m_rect.left, m_rect.top, SRCCOPY);
     SelectObject(m_memory.Get(), m_oldBitmap);
     // The bitmap and then the memory context are freed by their owners
     // (members end in reverse order).

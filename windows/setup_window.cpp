@@ -121,9 +121,7 @@ bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             return true;
         }
         return false;
-    case WM_SETCURSOR:
-        SavePosition();
-        return false;
+    case WM_SETCURSOR: SavePosition(); return false;
     case WM_SIZE:
         FitTableControl(Hwnd());  // the setup window has no table: no effect
         return false;
@@ -132,18 +130,11 @@ bool Setup_CQ_WW::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         switch (LOWORD(wParam)) {
         case IDC_SETUP_VIEW_DXCC:
         case IDC_SETUP_VIEW_OK:
-        case IDC_SETUP_VIEW_OM:
-            ToggleDataWindow(LOWORD(wParam));
-            return true;
-        case IDC_SETUP_ON_TOP:
-            ToggleOnTop();
-            return true;
-        default:
-            return false;
+        case IDC_SETUP_VIEW_OM: ToggleDataWindow(LOWORD(wParam)); return true;
+        case IDC_SETUP_ON_TOP: ToggleOnTop(); return true;
+        default: return false;
         }
-    default:
-        (void)lParam;
-        return false;
+    default: (void)lParam; return false;
     }
 }
 

@@ -56,8 +56,7 @@ bool RouteToDialog(MSG& msg, const UiThreadState& ui) {
     if (!root) return false;
     const bool ours = (ui.setupWindow && root == ui.setupWindow->Hwnd()) ||
                       (ui.dxccWindow && root == ui.dxccWindow->Hwnd()) ||
-                      (ui.okOlWindow && root == ui.okOlWindow->Hwnd()) ||
-                      (ui.omWindow && root == ui.omWindow->Hwnd());
+                      (ui.okOlWindow && root == ui.okOlWindow->Hwnd()) || (ui.omWindow && root == ui.omWindow->Hwnd());
     return ours && IsDialogMessageW(root, &msg);
 }
 
@@ -177,9 +176,7 @@ void EndParkedThread(LiveWindowsModule& module, bool underLoaderLock) {
 // UI thread may be inside a call to it.
 bool WaitServingMessages(HANDLE first, HANDLE second, DWORD timeoutMs) {
     const HANDLE handles[2] = {first, second};
-    auto signalled = [&](DWORD ms) {
-        return WaitForMultipleObjects(2, handles, FALSE, ms) < WAIT_OBJECT_0 + 2;
-    };
+    auto signalled = [&](DWORD ms) { return WaitForMultipleObjects(2, handles, FALSE, ms) < WAIT_OBJECT_0 + 2; };
     const DWORD start = GetTickCount();
     for (;;) {
         const DWORD elapsed = GetTickCount() - start;
@@ -229,8 +226,8 @@ void StartUiThread() {
     LiveWindowsModule& module = LiveModule();
     module.parked.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     module.leave.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    HANDLE thread = module.parked && module.leave ? CreateThread(nullptr, 0, &UiThreadMain, nullptr, 0, nullptr)
-                                                  : nullptr;
+    HANDLE thread =
+        module.parked && module.leave ? CreateThread(nullptr, 0, &UiThreadMain, nullptr, 0, nullptr) : nullptr;
     if (!thread) {
         module.parked.Reset();
         module.leave.Reset();

@@ -63,8 +63,8 @@ WindowShape ShapeOf(HWND window) {
         GetClientRect(window, &boxes);
         MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&boxes), 2);
     }
-    shape.boxes = PlaceRect{boxes.left - frame.left, boxes.top - frame.top, boxes.right - frame.left,
-                            boxes.bottom - frame.top};
+    shape.boxes =
+        PlaceRect{boxes.left - frame.left, boxes.top - frame.top, boxes.right - frame.left, boxes.bottom - frame.top};
     // A sizing frame: the window may open narrower, to two thirds, as long
     // as its title still shows whole.
     shape.minWidth = (GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME)
@@ -102,7 +102,8 @@ const std::array<WindowShape, kLiveWindowCount>& TemplateShapes() {
 // as the new window goes in front of its band.
 std::vector<ShownWindow> OtherLiveWindows(HWND placing, bool placingTopmost) {
     UiThreadState& ui = LiveModule().ui;
-    const HWND all[] = {ui.setupWindow ? ui.setupWindow->Hwnd() : nullptr, ui.dxccWindow ? ui.dxccWindow->Hwnd() : nullptr,
+    const HWND all[] = {ui.setupWindow ? ui.setupWindow->Hwnd() : nullptr,
+                        ui.dxccWindow ? ui.dxccWindow->Hwnd() : nullptr,
                         ui.okOlWindow ? ui.okOlWindow->Hwnd() : nullptr, ui.omWindow ? ui.omWindow->Hwnd() : nullptr};
     std::vector<ShownWindow> others;
     for (HWND window : all) {

@@ -36,9 +36,8 @@ protected:
             // A combo box selects the first item that begins with the value,
             // in any letter case; a value no item begins with is shown as
             // typed text.
-            if (field.combo &&
-                SendMessageA(control, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                             reinterpret_cast<LPARAM>(value.c_str())) != CB_ERR) {
+            if (field.combo && SendMessageA(control, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(value.c_str())) != CB_ERR) {
                 continue;
             }
             SetWindowTextA(control, value.c_str());

@@ -24,7 +24,8 @@ bool IsClass(HWND window, const char* name) {
 // with its list, as MoveWindow takes it.
 RECT RectInDialog(HWND dialog, HWND control) {
     RECT rect{};
-    if (!IsClass(control, "ComboBox") || !SendMessageW(control, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rect))) {
+    if (!IsClass(control, "ComboBox") ||
+        !SendMessageW(control, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rect))) {
         GetWindowRect(control, &rect);
     }
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);

@@ -1,8 +1,8 @@
 #include "cli/check/check_run.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <new>
 
 #include "base/text.h"
@@ -68,7 +68,8 @@ void ApplyOverrides(CheckRun& run) {
     for (size_t i = 0; i < entrants.size(); ++i) byFile[entrants[i].file] = i;
     for (size_t r = 0; r < run.overrides.size(); ++r) {
         const OverrideRow& row = run.overrides[r];
-        std::string where = "override line " + std::to_string(row.row) + " (" + row.file + " line " + std::to_string(row.line) + ")";
+        std::string where =
+            "override line " + std::to_string(row.row) + " (" + row.file + " line " + std::to_string(row.line) + ")";
         auto it = byFile.find(row.file);
         if (it == byFile.end()) {
             run.unmatchedOverrides.push_back(where + " names no log used");
@@ -114,7 +115,8 @@ void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(co
                     if (row >= 0) forced[k] = run.overrides[static_cast<size_t>(row)].remove ? 1 : 0;
                 }
             }
-            run.scores[i] = ScoreEntrant(entrants[i], run.judged[i], run.rules, cty, run.options.start, run.options.end, forced);
+            run.scores[i] =
+                ScoreEntrant(entrants[i], run.judged[i], run.rules, cty, run.options.start, run.options.end, forced);
         } catch (const std::bad_alloc&) {
             run.scores[i] = EntrantScores();
             run.scores[i].defects.assign(entrants[i].log.qsos.size(), 0);
@@ -145,7 +147,8 @@ void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(co
     run.ranking.resize(entrants.size());
     for (size_t i = 0; i < entrants.size(); ++i) run.ranking[i] = i;
     std::sort(run.ranking.begin(), run.ranking.end(), [&](size_t a, size_t b) {
-        if (run.scores[a].checked.score != run.scores[b].checked.score) return run.scores[a].checked.score > run.scores[b].checked.score;
+        if (run.scores[a].checked.score != run.scores[b].checked.score)
+            return run.scores[a].checked.score > run.scores[b].checked.score;
         return entrants[a].call < entrants[b].call;
     });
 }

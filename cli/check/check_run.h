@@ -22,10 +22,10 @@ struct CheckRun {
     LogFolder folder;
     std::vector<LogJudgement> judged;  // per entrant
     std::vector<EntrantScores> scores;
-    std::vector<std::string> country;    // per entrant: its DXCC prefix ("" when unknown)
+    std::vector<std::string> country;  // per entrant: its DXCC prefix ("" when unknown)
     std::vector<std::string> continent;
-    std::vector<EntrantCategory> category;  // from the Cabrillo header, or for ADIF from --categories
-    std::vector<std::string> district;       // an OK/OM entrant's district, as it sent it most
+    std::vector<EntrantCategory> category;                    // from the Cabrillo header, or for ADIF from --categories
+    std::vector<std::string> district;                        // an OK/OM entrant's district, as it sent it most
     std::map<std::string, EntrantCategory> categoriesByCall;  // --categories
     // Per entrant: the QSOs of other logs that copied its call or exchange
     // wrong (entrant, QSO), for its report.
@@ -43,7 +43,6 @@ struct CheckRun {
 // Judges, scores and ranks the entrants of a folder already read.
 // `step` is told the name of each step as it ends.
 void RunCheck(CheckRun& run, const CtyDatabase& cty, const std::function<void(const char*)>& step = {});
-
 
 // A QSO as a Cabrillo QSO line, whatever format it came in.
 std::string QsoLine(const LoggedQso& qso, const std::string& ownCall);

@@ -28,8 +28,7 @@ std::string DeclareOptions(CLI::App& app, CheckCommandLine& line, RawOptions& ra
     table.Flag("--no-clock", raw.noClock, "do not look for clock offsets");
     table.Value("--start", "TIME", raw.start, "contest start, inclusive (\"2024-12-14 12:00\")");
     table.Value("--end", "TIME", raw.end, "contest end, exclusive; QSOs outside are left out");
-    raw.removeOption =
-        table.Values("--remove", "LIST", raw.remove, "also remove these verdicts from the checked logs");
+    raw.removeOption = table.Values("--remove", "LIST", raw.remove, "also remove these verdicts from the checked logs");
     raw.keepOption = table.Values("--keep", "LIST", raw.keep,
                                   "keep these verdicts in the checked logs\n"
                                   "verdicts: nil, busted-call, busted-exchange,\n"
@@ -58,7 +57,8 @@ std::string DeclareOptions(CLI::App& app, CheckCommandLine& line, RawOptions& ra
                 "of call, operator, band, power, transmitter, overlay");
     table.Value("--threads", "N", raw.threads, "threads to use (default: every core)");
     table.Flag("--timings", line.timings, "tell on stderr how long each step took");
-    table.Value("--cty", "FILE", line.ctyPath, ("the country file (default " + std::string(kDefaultCtyPath) + ")").c_str());
+    table.Value("--cty", "FILE", line.ctyPath,
+                ("the country file (default " + std::string(kDefaultCtyPath) + ")").c_str());
     table.Flag("--help", line.help);
     table.Flag("--version", line.version);
     table.Row("--help, --version", "");

@@ -8,10 +8,10 @@
 struct CheckCommandLine {
     std::string ctyPath;
     std::string outDir;
-    std::string orderPath;      // --order: file names, earliest received first
-    std::string overridesPath;  // --overrides: the organisers' decisions
+    std::string orderPath;       // --order: file names, earliest received first
+    std::string overridesPath;   // --overrides: the organisers' decisions
     std::string categoriesPath;  // --categories: the categories of ADIF logs
-    bool timings = false;  // how long each step took, on standard error
+    bool timings = false;        // how long each step took, on standard error
     bool help = false;
     bool version = false;
 };

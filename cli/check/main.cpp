@@ -2,8 +2,8 @@
 // publishes the checked results, scoring every log with the plug-in's own
 // core, claimed and checked.
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "base/version.h"
 #include "base/text.h"
+#include "base/version.h"
 #include "cli/check/check_run.h"
 #include "cli/check/command_line.h"
 #include "cli/check/output_folder.h"
@@ -88,7 +88,8 @@ int Check(int argc, char** argv) {
     }
     if (!line.overridesPath.empty()) {
         if (!readOption("--overrides", line.overridesPath, text)) return Fail(error);
-        if (!ParseOverrides(text, run.overrides, error)) return Fail("the --overrides file " + line.overridesPath + ", " + error);
+        if (!ParseOverrides(text, run.overrides, error))
+            return Fail("the --overrides file " + line.overridesPath + ", " + error);
     }
     if (!line.categoriesPath.empty()) {
         if (!readOption("--categories", line.categoriesPath, text)) return Fail(error);
@@ -101,8 +102,9 @@ int Check(int argc, char** argv) {
     if (std::filesystem::equivalent(run.logDir, outDir, ec)) {
         // The earlier run's results in a folder that is both are no logs.
         auto& skipped = run.folder.skipped;
-        skipped.erase(std::remove_if(skipped.begin(), skipped.end(), [](const SkippedFile& s) { return IsResultsName(s.file); }),
-                      skipped.end());
+        skipped.erase(
+            std::remove_if(skipped.begin(), skipped.end(), [](const SkippedFile& s) { return IsResultsName(s.file); }),
+            skipped.end());
     }
     phase("read");
 
@@ -134,7 +136,8 @@ int Check(int argc, char** argv) {
         }
     }
     if (!written) {
-        Tell(FormatText("%zu logs, %zu QSOs checked; the results were not all written (see above)", run.folder.entrants.size(), qsos));
+        Tell(FormatText("%zu logs, %zu QSOs checked; the results were not all written (see above)",
+                        run.folder.entrants.size(), qsos));
         return kCannotRun;
     }
     Tell(FormatText("%zu logs, %zu QSOs checked; results in %s", run.folder.entrants.size(), qsos, out.Path().c_str()));

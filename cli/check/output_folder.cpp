@@ -89,9 +89,8 @@ bool OutputFolder::Open(const std::string& path, std::string& error) {
         return false;
     }
     if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno == EWOULDBLOCK
-                    ? path + " is being written by another okom-check run: run again when it has ended"
-                    : "cannot lock " + path + ": " + Reason(errno);
+        error = errno == EWOULDBLOCK ? path + " is being written by another okom-check run: run again when it has ended"
+                                     : "cannot lock " + path + ": " + Reason(errno);
         return false;
     }
     return true;
@@ -140,7 +139,8 @@ bool FolderFile::Commit(std::string& error) {
         if (close(fd) != 0) m_error = Reason(errno);
     }
     // renameat replaces whatever name stands there, a link itself included.
-    if (m_error.empty() && renameat(m_parent, m_temporary.c_str(), m_parent, m_name.c_str()) != 0) m_error = Reason(errno);
+    if (m_error.empty() && renameat(m_parent, m_temporary.c_str(), m_parent, m_name.c_str()) != 0)
+        m_error = Reason(errno);
     if (!m_error.empty()) {
         error = "cannot write " + m_shown + ": " + m_error;
         return false;

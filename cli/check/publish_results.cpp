@@ -49,7 +49,8 @@ bool PublishResults(const CheckRun& run, const OutputFolder& out, std::vector<st
     }
     const std::vector<std::string> names = UbnFileNames(run.folder.entrants);
     std::vector<std::string> failed(names.size());
-    ParallelFor(names.size(), run.options.threads, [&](size_t i) { ubn.Write(names[i], UbnReport(run, i), failed[i]); });
+    ParallelFor(names.size(), run.options.threads,
+                [&](size_t i) { ubn.Write(names[i], UbnReport(run, i), failed[i]); });
     size_t before = errors.size();
     for (const std::string& e : failed) {
         if (!e.empty()) errors.push_back(e);

@@ -33,11 +33,13 @@ const char kScript[] =
 
 // A row per entrant: the call links to its UBN report; the reduction from
 // claimed to checked is marked above 10 %.
-void Table(std::string& out, const CheckRun& run, const std::vector<std::string>& reports, const std::vector<size_t>& entrants) {
+void Table(std::string& out, const CheckRun& run, const std::vector<std::string>& reports,
+           const std::vector<size_t>& entrants) {
     out += "<div class=\"scroll\"><table class=\"results\"><thead><tr>";
-    for (const char* h : {"#", "Call", "Category", "Country", "Claimed", "Checked", "Reduction %", "QSOs", "Points", "DXCC",
-                          "Districts", "Confirmed", "NIL", "Busted call", "Busted exch.", "Wrong band", "Logged twice",
-                          "Unique", "Not checkable", "Clock"}) {
+    for (const char* h : {"#",          "Call",         "Category", "Country",       "Claimed",
+                          "Checked",    "Reduction %",  "QSOs",     "Points",        "DXCC",
+                          "Districts",  "Confirmed",    "NIL",      "Busted call",   "Busted exch.",
+                          "Wrong band", "Logged twice", "Unique",   "Not checkable", "Clock"}) {
         bool text = std::string(h) == "Call" || std::string(h) == "Category" || std::string(h) == "Country";
         out += std::string("<th") + (text ? " class=\"t\"" : "") + ">" + h + "</th>";
     }
@@ -46,10 +48,10 @@ void Table(std::string& out, const CheckRun& run, const std::vector<std::string>
     for (size_t i : entrants) {
         const EntrantScores& s = run.scores[i];
         std::vector<int> c = VerdictCounts(run.judged[i]);
-        out += "<tr><td>" + std::to_string(++rank) + "</td><td class=\"t\" title=\"" + HtmlEscape(run.folder.entrants[i].file) +
-               "\"><a href=\"ubn/" + HtmlEscape(reports[i]) + "\">" + HtmlEscape(run.folder.entrants[i].call) +
-               "</a></td><td class=\"t\">" + HtmlEscape(run.category[i].Text()) + "</td><td class=\"t\">" +
-               HtmlEscape(run.country[i]) + "</td>";
+        out += "<tr><td>" + std::to_string(++rank) + "</td><td class=\"t\" title=\"" +
+               HtmlEscape(run.folder.entrants[i].file) + "\"><a href=\"ubn/" + HtmlEscape(reports[i]) + "\">" +
+               HtmlEscape(run.folder.entrants[i].call) + "</a></td><td class=\"t\">" +
+               HtmlEscape(run.category[i].Text()) + "</td><td class=\"t\">" + HtmlEscape(run.country[i]) + "</td>";
         AppendFormat(out, "<td>%d</td><td>%d</td>", s.claimed.score, s.checked.score);
         double reduction = s.claimed.score > 0 ? 100.0 * (s.claimed.score - s.checked.score) / s.claimed.score : 0.0;
         AppendFormat(out, "<td%s>%.1f</td>", reduction > 10.0 ? " class=\"cut\"" : "", reduction);
@@ -75,15 +77,19 @@ void LineScores(std::string& out, const CheckRun& run, const std::vector<std::st
         if (!groupOf[i].empty()) groups[groupOf[i]].push_back(i);
     }
     if (groups.empty()) return;
-    out += std::string("<h3>By ") + title + "</h3>\n<div class=\"scroll\"><table class=\"results\"><thead><tr><th class=\"t\">" +
-           title + "</th><th>Logs</th><th>Checked scores</th><th class=\"t\">Best</th><th>Its checked score</th></tr></thead><tbody>\n";
+    out += std::string("<h3>By ") + title +
+           "</h3>\n<div class=\"scroll\"><table class=\"results\"><thead><tr><th class=\"t\">" + title +
+           "</th><th>Logs</th><th>Checked scores</th><th class=\"t\">Best</th><th>Its checked "
+           "score</th></tr></thead><tbody>\n";
     for (const auto& [group, list] : groups) {
         long long total = 0;
         for (size_t i : list) total += run.scores[i].checked.score;
         size_t best = list.front();  // the ranking's order
-        AppendFormat(out, "<tr><td class=\"t\">%s</td><td>%zu</td><td>%lld</td>", HtmlEscape(group).c_str(), list.size(), total);
-        out += "<td class=\"t\"><a href=\"ubn/" + HtmlEscape(reports[best]) + "\">" + HtmlEscape(run.folder.entrants[best].call) +
-               "</a></td><td>" + std::to_string(run.scores[best].checked.score) + "</td></tr>\n";
+        AppendFormat(out, "<tr><td class=\"t\">%s</td><td>%zu</td><td>%lld</td>", HtmlEscape(group).c_str(),
+                     list.size(), total);
+        out += "<td class=\"t\"><a href=\"ubn/" + HtmlEscape(reports[best]) + "\">" +
+               HtmlEscape(run.folder.entrants[best].call) + "</a></td><td>" +
+               std::to_string(run.scores[best].checked.score) + "</td></tr>\n";
     }
     out += "</tbody></table></div>\n";
 }
@@ -135,9 +141,11 @@ std::string ResultsHtml(const CheckRun& run) {
     }
     if (!run.folder.skipped.empty() || !run.folder.duplicates.empty()) {
         out += "<h2>Files not used</h2>\n<ul>\n";
-        for (const SkippedFile& s : run.folder.skipped) out += "<li>" + HtmlEscape(s.file) + ": " + HtmlEscape(s.reason) + "</li>\n";
+        for (const SkippedFile& s : run.folder.skipped)
+            out += "<li>" + HtmlEscape(s.file) + ": " + HtmlEscape(s.reason) + "</li>\n";
         for (const DuplicateLog& d : run.folder.duplicates) {
-            out += "<li>" + HtmlEscape(d.dropped) + ": a second log of " + HtmlEscape(d.call) + "; " + HtmlEscape(d.used) + " is used, " + HtmlEscape(d.why) + "</li>\n";
+            out += "<li>" + HtmlEscape(d.dropped) + ": a second log of " + HtmlEscape(d.call) + "; " +
+                   HtmlEscape(d.used) + " is used, " + HtmlEscape(d.why) + "</li>\n";
         }
         out += "</ul>\n";
     }

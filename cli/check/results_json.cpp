@@ -14,7 +14,7 @@ namespace {
 std::string DumpCompact(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::strict); }
 
 Json TotalsJson(const ScoreTotals& t) {
-    return Json{{"score", t.score}, {"qsos", t.qsos}, {"points", t.points}, {"dxcc", t.dxcc},
+    return Json{{"score", t.score},         {"qsos", t.qsos},   {"points", t.points}, {"dxcc", t.dxcc},
                 {"districts", t.districts}, {"dupes", t.dupes}, {"bad", t.bad}};
 }
 
@@ -60,10 +60,14 @@ Json QsoJson(const CheckRun& run, const LoggedQso& q, const QsoJudgement& j, int
         .Add("verdict", std::string(VerdictName(j.verdict)))
         .Add("defects", std::move(defectList))
         .Add("removed", removed);
-    if (decided) row.Add("override", Json{{"action", decided->remove ? "remove" : "keep"}, {"reason", JsonText(decided->reason)}});
+    if (decided)
+        row.Add("override",
+                Json{{"action", decided->remove ? "remove" : "keep"}, {"reason", JsonText(decided->reason)}});
     if (note) {
-        if (!note->call.empty()) row.Add("correct_call", JsonText(note->call));
-        else row.Add("correct_exchange", JsonText(note->exchange));
+        if (!note->call.empty())
+            row.Add("correct_call", JsonText(note->call));
+        else
+            row.Add("correct_exchange", JsonText(note->exchange));
         row.Add("agreeing_logs", note->logs);
     }
     if (j.otherLog >= 0) {
@@ -91,8 +95,8 @@ void AppendQsos(std::string& out, const CheckRun& run, size_t i) {
     out += "\"qsos\":[";
     for (size_t k = 0; k < e.log.qsos.size(); ++k) {
         out += k ? ",\n" : "\n";
-        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], judged.clockOffset, FindConsensus(judged, k), OverrideOf(run, i, k), s.defects[k],
-                                   s.removed[k] != 0));
+        out += DumpCompact(QsoJson(run, e.log.qsos[k], judged.qsos[k], judged.clockOffset, FindConsensus(judged, k),
+                                   OverrideOf(run, i, k), s.defects[k], s.removed[k] != 0));
     }
     out += "]";
 }
@@ -112,10 +116,12 @@ std::string EntrantJson(const CheckRun& run, size_t rank) {
                     {"file", JsonText(e.file)},
                     {"format", e.log.format == LogFormat::Adif ? "adif" : "cabrillo"},
                     {"category", JsonText(run.category[i].Text())},
-                    {"category_fields", {{"operator", JsonText(run.category[i].op)}, {"band", JsonText(run.category[i].band)},
-                                         {"power", JsonText(run.category[i].power)},
-                                         {"transmitter", JsonText(run.category[i].transmitter)},
-                                         {"overlay", JsonText(run.category[i].overlay)}}},
+                    {"category_fields",
+                     {{"operator", JsonText(run.category[i].op)},
+                      {"band", JsonText(run.category[i].band)},
+                      {"power", JsonText(run.category[i].power)},
+                      {"transmitter", JsonText(run.category[i].transmitter)},
+                      {"overlay", JsonText(run.category[i].overlay)}}},
                     {"district", JsonText(run.district[i])},
                     {"country", JsonText(run.country[i])},
                     {"continent", JsonText(run.continent[i])},
@@ -143,7 +149,8 @@ bool WriteResultsJson(const CheckRun& run, const std::function<bool(const std::s
     root["version"] = STATS_VERSION_TEXT;
     Json removed = Json::array();
     for (int v = 0; v < kCrossVerdictCount; ++v) {
-        if (run.rules.Removes(static_cast<CrossVerdict>(v))) removed.push_back(VerdictName(static_cast<CrossVerdict>(v)));
+        if (run.rules.Removes(static_cast<CrossVerdict>(v)))
+            removed.push_back(VerdictName(static_cast<CrossVerdict>(v)));
     }
     root["options"] = {{"minutes", run.options.minutes},
                        {"clock_offsets", run.options.findClockOffsets},
@@ -154,10 +161,15 @@ bool WriteResultsJson(const CheckRun& run, const std::function<bool(const std::s
                        {"consensus_logs", run.options.consensusLogs},
                        {"consensus_minutes", run.options.consensusMinutes}};
     Json skipped = Json::array();
-    for (const SkippedFile& f : run.folder.skipped) skipped.push_back({{"file", JsonText(f.file)}, {"reason", JsonText(f.reason)}});
+    for (const SkippedFile& f : run.folder.skipped)
+        skipped.push_back({{"file", JsonText(f.file)}, {"reason", JsonText(f.reason)}});
     root["skipped"] = skipped;
     Json dups = Json::array();
-    for (const DuplicateLog& d : run.folder.duplicates) dups.push_back({{"call", JsonText(d.call)}, {"used", JsonText(d.used)}, {"dropped", JsonText(d.dropped)}, {"why", JsonText(d.why)}});
+    for (const DuplicateLog& d : run.folder.duplicates)
+        dups.push_back({{"call", JsonText(d.call)},
+                        {"used", JsonText(d.used)},
+                        {"dropped", JsonText(d.dropped)},
+                        {"why", JsonText(d.why)}});
     root["duplicates"] = dups;
     Json unmatched = Json::array();
     for (const std::string& u : run.unmatchedOverrides) unmatched.push_back(JsonText(u));

@@ -69,10 +69,11 @@ std::string ClaimedAgainstChecked(const EntrantScores& s) {
         const auto& [c, k] = bands[band];
         row(band, c.qsos, k.qsos, c.points, k.points, c.dxcc + c.districts, k.dxcc + k.districts);
     }
-    row("Total", s.claimed.qsos, s.checked.qsos, s.claimed.points, s.checked.points, s.claimed.dxcc + s.claimed.districts,
-        s.checked.dxcc + s.checked.districts);
+    row("Total", s.claimed.qsos, s.checked.qsos, s.claimed.points, s.checked.points,
+        s.claimed.dxcc + s.claimed.districts, s.checked.dxcc + s.checked.districts);
     int lostDxcc = s.claimed.dxcc - s.checked.dxcc, lostDistricts = s.claimed.districts - s.checked.districts;
-    AppendFormat(out, "Multipliers lost: %d (DXCC %d, districts %d)\r\n", lostDxcc + lostDistricts, lostDxcc, lostDistricts);
+    AppendFormat(out, "Multipliers lost: %d (DXCC %d, districts %d)\r\n", lostDxcc + lostDistricts, lostDxcc,
+                 lostDistricts);
     return out;
 }
 
@@ -102,8 +103,9 @@ std::string TimeShiftHint(const LogJudgement& judged) {
         hi = std::max(hi, j.minutesApart);
     }
     if (nils < 2 || shown != nils || hi - lo > 1 || std::abs(lo) <= 1) return std::string();
-    return FormatText("Hint: all %d NILs are %d minutes from the other logs' closest QSOs with you: was the clock %s for them?\r\n",
-                      nils, lo, lo > 0 ? "fast" : "slow");
+    return FormatText(
+        "Hint: all %d NILs are %d minutes from the other logs' closest QSOs with you: was the clock %s for them?\r\n",
+        nils, lo, lo > 0 ? "fast" : "slow");
 }
 
 std::string UbnReport(const CheckRun& run, size_t i) {
@@ -116,11 +118,13 @@ std::string UbnReport(const CheckRun& run, size_t i) {
                  s.checked.score, s.claimed.qsos, s.checked.qsos);
     out += "Removed from the checked log: " + run.rules.Describe() + "\r\n";
     if (judged.clockOffset != 0) {
-        AppendFormat(out, "Clock: %s, allowed for: %d of the %d QSOs compared with the other logs agree on it; the checked log is judged and scored on the corrected times\r\n",
+        AppendFormat(out,
+                     "Clock: %s, allowed for: %d of the %d QSOs compared with the other logs agree on it; the checked "
+                     "log is judged and scored on the corrected times\r\n",
                      ClockOffsetText(judged.clockOffset).c_str(), judged.matchedForOffset, judged.comparedForOffset);
     } else if (judged.comparedForOffset > 0) {
-        AppendFormat(out, "Clock: right (%d of the %d QSOs compared with the other logs agree)\r\n", judged.matchedForOffset,
-                     judged.comparedForOffset);
+        AppendFormat(out, "Clock: right (%d of the %d QSOs compared with the other logs agree)\r\n",
+                     judged.matchedForOffset, judged.comparedForOffset);
     }
     for (const std::string& n : e.notes) out += "Note: " + n + "\r\n";
     out += ClaimedAgainstChecked(s);
@@ -144,37 +148,45 @@ std::string UbnReport(const CheckRun& run, size_t i) {
         for (size_t k = 0; k < judged.qsos.size(); ++k) {
             const QsoJudgement& j = judged.qsos[k];
             bool inSection = section.verdicts.empty() ? j.portable
-                                                      : std::find(section.verdicts.begin(), section.verdicts.end(), j.verdict) !=
-                                                            section.verdicts.end();
+                                                      : std::find(section.verdicts.begin(), section.verdicts.end(),
+                                                                  j.verdict) != section.verdicts.end();
             if (!inSection) continue;
             ++count;
             const LoggedQso& q = e.log.qsos[k];
             body += "  " + JudgedLine(run, i, k) + "\r\n";
             if (const ConsensusNote* note = FindConsensus(judged, k)) {
-                body += note->call.empty()
-                            ? FormatText("    busted exchange: copied %s; %d other logs copied %s from %s, who sent no log\r\n",
-                                         q.exchRcvd.c_str(), note->logs, note->exchange.c_str(), q.call.c_str())
-                            : FormatText("    busted call: %s is in no other log; probably %s, worked by %d others on %s around then\r\n",
-                                         q.call.c_str(), note->call.c_str(), note->logs, BandForFrequency(q.freqHz).c_str());
+                body +=
+                    note->call.empty()
+                        ? FormatText(
+                              "    busted exchange: copied %s; %d other logs copied %s from %s, who sent no log\r\n",
+                              q.exchRcvd.c_str(), note->logs, note->exchange.c_str(), q.call.c_str())
+                        : FormatText(
+                              "    busted call: %s is in no other log; probably %s, worked by %d others on %s around "
+                              "then\r\n",
+                              q.call.c_str(), note->call.c_str(), note->logs, BandForFrequency(q.freqHz).c_str());
                 continue;
             }
             if (j.verdict == CrossVerdict::BustedCall) {
                 const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
                 const LoggedQso& o = other.log.qsos[static_cast<size_t>(j.otherQso)];
                 body += "    busted call: " + q.call + " should be " + other.call;
-                if (j.exchangeToo) body += ", and busted exchange: copied " + q.exchRcvd + ", " + other.call + " logged " + o.exchSent + " as sent";
+                if (j.exchangeToo)
+                    body += ", and busted exchange: copied " + q.exchRcvd + ", " + other.call + " logged " +
+                            o.exchSent + " as sent";
                 body += "; " + other.call + "'s log has the QSO:\r\n";
             } else if (j.verdict == CrossVerdict::WrongBand || j.verdict == CrossVerdict::BandUnclear) {
                 const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
                 const LoggedQso& o = other.log.qsos[static_cast<size_t>(j.otherQso)];
                 body += "    " + other.call + "'s log has it on " + BandForFrequency(o.freqHz) + ", this log on " +
                         BandForFrequency(q.freqHz) +
-                        (j.verdict == CrossVerdict::WrongBand ? ", and this log's QSOs around it are on " + BandForFrequency(o.freqHz)
-                                                             : "; neither log's QSOs around it show which band is right") +
+                        (j.verdict == CrossVerdict::WrongBand
+                             ? ", and this log's QSOs around it are on " + BandForFrequency(o.freqHz)
+                             : "; neither log's QSOs around it show which band is right") +
                         ":\r\n";
             } else if (j.verdict == CrossVerdict::Dupe) {
-                body += "    logged twice: the QSO of line " + std::to_string(e.log.qsos[static_cast<size_t>(j.otherQso)].line) +
-                        " again; " + q.call + "'s log has it once\r\n";
+                body += "    logged twice: the QSO of line " +
+                        std::to_string(e.log.qsos[static_cast<size_t>(j.otherQso)].line) + " again; " + q.call +
+                        "'s log has it once\r\n";
                 continue;
             } else if (j.verdict == CrossVerdict::Nil && j.otherLog >= 0) {
                 const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
@@ -182,7 +194,8 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             } else if (j.verdict == CrossVerdict::BustedExchange) {
                 const EntrantLog& other = run.folder.entrants[static_cast<size_t>(j.otherLog)];
                 const LoggedQso& o = other.log.qsos[static_cast<size_t>(j.otherQso)];
-                body += "    busted exchange: copied " + q.exchRcvd + ", " + other.call + " logged " + o.exchSent + " as sent:\r\n";
+                body += "    busted exchange: copied " + q.exchRcvd + ", " + other.call + " logged " + o.exchSent +
+                        " as sent:\r\n";
             }
             body += OtherLine(run, j);
         }
@@ -196,8 +209,8 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             const OverrideRow* o = OverrideOf(run, i, k);
             if (!o) continue;
             ++count;
-            decided += "  " + JudgedLine(run, i, k) + "\r\n    " +
-                       (o->remove ? "removed" : "kept") + " by the organisers (" + std::string(VerdictLabel(judged.qsos[k].verdict)) +
+            decided += "  " + JudgedLine(run, i, k) + "\r\n    " + (o->remove ? "removed" : "kept") +
+                       " by the organisers (" + std::string(VerdictLabel(judged.qsos[k].verdict)) +
                        " by the rules): " + o->reason + "\r\n";
         }
         if (count) out += FormatText("\r\nDecided by the organisers (%d)\r\n", count) + decided;
@@ -210,14 +223,16 @@ std::string UbnReport(const CheckRun& run, size_t i) {
             const LoggedQso& q = other.log.qsos[k];
             const QsoJudgement& j = run.judged[l].qsos[k];
             wrong += "  " + JudgedLine(run, l, k) + "\r\n    " +
-                     (j.verdict == CrossVerdict::BustedCall ? "copied your call as " + q.call
-                                                             : "copied " + q.exchRcvd + " for the " +
-                                                                   e.log.qsos[static_cast<size_t>(j.otherQso)].exchSent + " you sent") +
+                     (j.verdict == CrossVerdict::BustedCall
+                          ? "copied your call as " + q.call
+                          : "copied " + q.exchRcvd + " for the " +
+                                e.log.qsos[static_cast<size_t>(j.otherQso)].exchSent + " you sent") +
                      "\r\n";
         }
-        out += FormatText("\r\nStations that copied your call or exchange wrong (for information, no penalty) (%zu)\r\n",
-                          run.copiedWrong[i].size()) +
-               wrong;
+        out +=
+            FormatText("\r\nStations that copied your call or exchange wrong (for information, no penalty) (%zu)\r\n",
+                       run.copiedWrong[i].size()) +
+            wrong;
     }
     // What the contest rules reject in the log itself, as the plug-in judged
     // the claimed log (the checked replay judges the kept QSOs again).
@@ -228,8 +243,8 @@ std::string UbnReport(const CheckRun& run, size_t i) {
         ++count;
         std::string why;
         // The dupes first, as the report has always listed them.
-        for (QsoDefect d : {QsoDefect::Dupe, QsoDefect::WrongBand, QsoDefect::WrongMode, QsoDefect::NoNumber,
-                            QsoDefect::District}) {
+        for (QsoDefect d :
+             {QsoDefect::Dupe, QsoDefect::WrongBand, QsoDefect::WrongMode, QsoDefect::NoNumber, QsoDefect::District}) {
             if (HasDefect(s.defects[k], d)) why += (why.empty() ? "" : ", ") + std::string(SpellingOf(d).name);
         }
         body += "  " + JudgedLine(run, i, k) + "  (" + why + ")\r\n";

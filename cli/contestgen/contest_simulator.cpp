@@ -47,7 +47,7 @@ struct Logged {
     int minute, band;
     unsigned khz;
     std::string call, exchSent, exchRcvd;
-    int order;   // the contact's number: keeps the order of one minute stable
+    int order;       // the contact's number: keeps the order of one minute stable
     int truth = -1;  // index of the truth row that needs this line's number
 };
 
@@ -73,7 +73,9 @@ std::string BustCall(const std::string& call, GeneratorRandom& random) {
         if (roll < 80 || out.size() <= 4) {
             char c = out[pos];
             char repl = c;
-            while (repl == c) repl = IsDigit(c) ? static_cast<char>('0' + random.Below(10)) : static_cast<char>('A' + random.Below(26));
+            while (repl == c)
+                repl =
+                    IsDigit(c) ? static_cast<char>('0' + random.Below(10)) : static_cast<char>('A' + random.Below(26));
             out[pos] = repl;
         } else if (roll < 90) {
             out.erase(pos, 1);
@@ -99,7 +101,8 @@ std::string BustExchange(const std::string& exchange, const Station& sender, Gen
     size_t pos = random.Below(out.size());
     char c = out[pos];
     while (out[pos] == c) out[pos] = static_cast<char>('0' + random.Below(10));
-    if (ParseAtoi(out) == ParseAtoi(exchange) || ParseAtoi(out) == 0) out = Serial(static_cast<size_t>(ParseAtoi(exchange)) + 1);
+    if (ParseAtoi(out) == ParseAtoi(exchange) || ParseAtoi(out) == 0)
+        out = Serial(static_cast<size_t>(ParseAtoi(exchange)) + 1);
     return out;
 }
 
@@ -113,7 +116,8 @@ std::string BustCallOnce(const std::string& call, GeneratorRandom& random) {
     if (first >= end) first = end - 1;
     size_t pos = first + random.Below(end - first);
     char c = out[pos];
-    while (out[pos] == c) out[pos] = IsDigit(c) ? static_cast<char>('0' + random.Below(10)) : static_cast<char>('A' + random.Below(26));
+    while (out[pos] == c)
+        out[pos] = IsDigit(c) ? static_cast<char>('0' + random.Below(10)) : static_cast<char>('A' + random.Below(26));
     return out;
 }
 
@@ -122,7 +126,8 @@ std::string ExchangeOneOff(const std::string& exchange, GeneratorRandom& random)
     std::string out = exchange;
     size_t pos = random.Below(out.size());
     char c = out[pos];
-    while (out[pos] == c) out[pos] = IsDigit(c) ? static_cast<char>('0' + random.Below(10)) : static_cast<char>('A' + random.Below(26));
+    while (out[pos] == c)
+        out[pos] = IsDigit(c) ? static_cast<char>('0' + random.Below(10)) : static_cast<char>('A' + random.Below(26));
     if (IsDigit(c) && ParseAtoi(out) == ParseAtoi(exchange)) out[pos] = c == '9' ? '8' : static_cast<char>(c + 1);
     return out;
 }
@@ -198,8 +203,8 @@ std::vector<std::string> ReadScpCalls(const std::string& text) {
 std::string SimulatedContest::TruthCsv() const {
     std::string out = "file,line,call,worked,kind,expected_verdict,detail\n";
     for (const TruthRow& r : truth) {
-        out += r.file + "," + std::to_string(r.line) + "," + r.call + "," + r.worked + "," + r.kind + "," +
-               r.expected + "," + r.detail + "\n";
+        out += r.file + "," + std::to_string(r.line) + "," + r.call + "," + r.worked + "," + r.kind + "," + r.expected +
+               "," + r.detail + "\n";
     }
     return out;
 }
@@ -222,7 +227,11 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
     for (const std::string& call : scpCalls) {
         CallCountry c = cty.Lookup(call);
         if (!c.found) continue;
-        (c.prefix == "OK" ? okPool : c.prefix == "OM" ? omPool : IsOkOmPrefix(c.prefix) ? okPool : dxPool).push_back(call);
+        (c.prefix == "OK"         ? okPool
+         : c.prefix == "OM"       ? omPool
+         : IsOkOmPrefix(c.prefix) ? okPool
+                                  : dxPool)
+            .push_back(call);
     }
     size_t nOk = std::max<size_t>(1, o.stations * 35 / 100), nOm = std::max<size_t>(1, o.stations * 20 / 100);
     if (nOk + nOm >= o.stations) nOm = o.stations - nOk;
@@ -247,8 +256,10 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         if (random.Percent(o.clockOffsetPercent)) {
             s.clockOffset = static_cast<int>(2 + random.Below(7)) * (random.Percent(50) ? 1 : -1);
         }
-        if (random.Percent(o.adifPercent)) s.format = random.Percent(33) ? 3 : 2;
-        else if (random.Percent(o.cabrillo2Percent)) s.format = 1;
+        if (random.Percent(o.adifPercent))
+            s.format = random.Percent(33) ? 3 : 2;
+        else if (random.Percent(o.cabrillo2Percent))
+            s.format = 1;
         // The band of each half hour: the station stays while the band is
         // open and it is not bored of it.
         int band = -1;
@@ -266,9 +277,9 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
 
     // The kinds of a stream of their own, so a rate of 0 changes nothing.
     GeneratorRandom extra(o.seed ^ 0x5DEECE66Dull);
-    const bool anyExtra = o.hourClockPercent > 0 || o.smallLogPercent > 0 || o.bustedBothPercent > 0 || o.mutualBustPercent > 0 ||
-                          o.doubleEntryPercent > 0 || o.portableDroppedPercent > 0 || o.secondLogPercent > 0 ||
-                          o.silentBustPercent > 0 || o.silentDistrictPercent > 0;
+    const bool anyExtra = o.hourClockPercent > 0 || o.smallLogPercent > 0 || o.bustedBothPercent > 0 ||
+                          o.mutualBustPercent > 0 || o.doubleEntryPercent > 0 || o.portableDroppedPercent > 0 ||
+                          o.secondLogPercent > 0 || o.silentBustPercent > 0 || o.silentDistrictPercent > 0;
     std::vector<char> smallLog(stations.size(), 0), secondLog(stations.size(), 0);
     if (anyExtra) {
         // Local times of the zones entrants live in, summer time, and the
@@ -276,7 +287,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         static const int kZones[] = {60, -60, 120, 180, -300, -360, -420, -480, 330, 540, 600, -210, 720};
         for (size_t i = 0; i < stations.size(); ++i) {
             Station& st = stations[i];
-            if (extra.Percent(o.hourClockPercent)) st.clockOffset = kZones[extra.Below(sizeof kZones / sizeof kZones[0])];
+            if (extra.Percent(o.hourClockPercent))
+                st.clockOffset = kZones[extra.Below(sizeof kZones / sizeof kZones[0])];
             if (extra.Percent(o.smallLogPercent)) {
                 smallLog[i] = 1;
                 st.clockOffset = static_cast<int>(3 + extra.Below(7)) * (extra.Percent(50) ? 1 : -1);
@@ -325,14 +337,16 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         int cell = slot * kBandCount + band;
         int b = onBand[cell][PickWeighted(onBandWeight[cell], random)];
         if (a == b) continue;
-        uint64_t key = (static_cast<uint64_t>(std::min(a, b)) * n + static_cast<uint64_t>(std::max(a, b))) * kBandCount +
-                       static_cast<uint64_t>(band);
+        uint64_t key =
+            (static_cast<uint64_t>(std::min(a, b)) * n + static_cast<uint64_t>(std::max(a, b))) * kBandCount +
+            static_cast<uint64_t>(band);
         if (!pairs.insert(key).second) continue;
         const PhoneSegment& bd = kPhoneSegments[band];
         unsigned khz = bd.lowKhz + static_cast<unsigned>(random.Below(bd.highKhz - bd.lowKhz + 1));
         contacts.push_back({minute, band, khz, a, b});
     }
-    std::stable_sort(contacts.begin(), contacts.end(), [](const Contact& x, const Contact& y) { return x.minute < y.minute; });
+    std::stable_sort(contacts.begin(), contacts.end(),
+                     [](const Contact& x, const Contact& y) { return x.minute < y.minute; });
     if (anyExtra && o.smallLogPercent > 0) {
         // A small log keeps its first few QSOs.
         std::vector<int> keep(n, 0), seen(n, 0);
@@ -368,7 +382,9 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
                         const std::string& detail) {
         const Station& st = stations[static_cast<size_t>(station)];
         contest.truth.push_back({FileNameFor(st.call, st.format >= 2), 0, st.call, worked, kind, expected, detail});
-        if (logged >= 0) logs[static_cast<size_t>(station)][static_cast<size_t>(logged)].truth = static_cast<int>(contest.truth.size() - 1);
+        if (logged >= 0)
+            logs[static_cast<size_t>(station)][static_cast<size_t>(logged)].truth =
+                static_cast<int>(contest.truth.size() - 1);
     };
     // A station that sends no log is judged by what the other logs agree
     // on: how many other logging stations worked it, on the band within an
@@ -406,7 +422,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         } else if (roll < o.silentBustPercent + o.silentDistrictPercent && silent.kind != Kind::Dx) {
             mine.exchRcvd = BustExchange(mine.exchRcvd, silent, extra);
             bool agreed = othersWorking(side[1 - k], side[k], 0, 0, true) >= kAgreeing;
-            addTruth(side[k], logged, silent.call, "silent-district", agreed ? "BUSTED-EXCHANGE" : "NOT-CHECKABLE", mine.exchRcvd);
+            addTruth(side[k], logged, silent.call, "silent-district", agreed ? "BUSTED-EXCHANGE" : "NOT-CHECKABLE",
+                     mine.exchRcvd);
         }
     };
 
@@ -422,8 +439,10 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         if (roll < xb) {
             mine.call = BustCallOnce(other.call, extra);
             mine.exchRcvd = ExchangeOneOff(mine.exchRcvd, extra);
-            addTruth(side[k], index[k], other.call, "busted-call-and-exchange", "BUSTED-CALL", mine.call + " " + mine.exchRcvd);
-            addTruth(side[1 - k], index[1 - k], own.call, "busted-call-and-exchange", "CONFIRMED", "the other side logged " + mine.call);
+            addTruth(side[k], index[k], other.call, "busted-call-and-exchange", "BUSTED-CALL",
+                     mine.call + " " + mine.exchRcvd);
+            addTruth(side[1 - k], index[1 - k], own.call, "busted-call-and-exchange", "CONFIRMED",
+                     "the other side logged " + mine.call);
         } else if (roll < xm) {
             mine.call = BustCallOnce(other.call, extra);
             theirs.call = BustCallOnce(own.call, extra);
@@ -433,8 +452,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             Logged again = mine;
             again.minute += 1;
             logs[static_cast<size_t>(side[k])].push_back(again);
-            addTruth(side[k], static_cast<int>(logs[static_cast<size_t>(side[k])].size() - 1), other.call, "double-entry", "DUPE",
-                     "logged twice");
+            addTruth(side[k], static_cast<int>(logs[static_cast<size_t>(side[k])].size() - 1), other.call,
+                     "double-entry", "DUPE", "logged twice");
         } else if (roll < xp && other.call.size() > 2 && other.call.compare(other.call.size() - 2, 2, "/P") == 0) {
             Logged& entry = logs[static_cast<size_t>(side[k])][static_cast<size_t>(index[k])];
             entry.call = other.call.substr(0, other.call.size() - 2);
@@ -455,7 +474,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
                 {ct.minute, ct.band, ct.khz, other.call, *sentBy[k], *sentBy[1 - k], static_cast<int>(c), -1});
             index[k] = static_cast<int>(logs[static_cast<size_t>(side[k])].size() - 1);
         }
-        if (anyExtra && (index[0] < 0) != (index[1] < 0)) PlantSilent(c, side, index[0] >= 0 ? 0 : 1, index[0] >= 0 ? index[0] : index[1]);
+        if (anyExtra && (index[0] < 0) != (index[1] < 0))
+            PlantSilent(c, side, index[0] >= 0 ? 0 : 1, index[0] >= 0 ? index[0] : index[1]);
         if (index[0] < 0 || index[1] < 0) continue;
         double roll = random.Unit() * 100;
         int k = static_cast<int>(random.Below(2));
@@ -468,7 +488,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             mine.call = BustCall(other.call, random);
             if (mine.call == own.call) mine.call = BustCall(mine.call, random);
             addTruth(side[k], index[k], other.call, "busted-call", "BUSTED-CALL", mine.call);
-            addTruth(side[1 - k], index[1 - k], own.call, "busted-call", "CONFIRMED", "the other side logged " + mine.call);
+            addTruth(side[1 - k], index[1 - k], own.call, "busted-call", "CONFIRMED",
+                     "the other side logged " + mine.call);
         } else if (roll < bx) {
             mine.exchRcvd = BustExchange(mine.exchRcvd, other, random);
             addTruth(side[k], index[k], other.call, "busted-exchange", "BUSTED-EXCHANGE", mine.exchRcvd);
@@ -487,7 +508,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             // The station stays on a band for its half hour: its QSOs
             // around this one show the band it was really on.
             addTruth(side[k], index[k], other.call, "wrong-band", "WRONG-BAND", kPhoneSegments[band].name);
-            addTruth(side[1 - k], index[1 - k], own.call, "wrong-band", "CONFIRMED", std::string("the other side logged ") + kPhoneSegments[band].name);
+            addTruth(side[1 - k], index[1 - k], own.call, "wrong-band", "CONFIRMED",
+                     std::string("the other side logged ") + kPhoneSegments[band].name);
         } else if (anyExtra) {
             PlantExtra(c, side, index, k);
         }
@@ -506,8 +528,10 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
         }
         for (TruthRow& r : contest.truth) {
             if (r.kind != "silent-bust") continue;
-            if (submitted.count(r.detail)) r.expected = "NIL";
-            else if (naming[r.detail].size() > 1) r.expected = "NOT-CHECKABLE";
+            if (submitted.count(r.detail))
+                r.expected = "NIL";
+            else if (naming[r.detail].size() > 1)
+                r.expected = "NOT-CHECKABLE";
         }
     }
 
@@ -567,10 +591,10 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
                 char freq[32];
                 std::snprintf(freq, sizeof freq, "%u.%03u", q.khz / 1000, q.khz % 1000);
                 std::string rec = AdifField("CALL", q.call) + AdifField("QSO_DATE", TimeText(q.minute, "%Y%m%d")) +
-                                  AdifField("TIME_ON", TimeText(q.minute, "%H%M%S")) + AdifField("BAND", kPhoneSegments[q.band].name) +
-                                  AdifField("FREQ", freq) + AdifField("MODE", "SSB") + AdifField("RST_SENT", "59") +
-                                  AdifField("RST_RCVD", "59") + AdifField("STX_STRING", q.exchSent) +
-                                  AdifField("SRX_STRING", q.exchRcvd);
+                                  AdifField("TIME_ON", TimeText(q.minute, "%H%M%S")) +
+                                  AdifField("BAND", kPhoneSegments[q.band].name) + AdifField("FREQ", freq) +
+                                  AdifField("MODE", "SSB") + AdifField("RST_SENT", "59") + AdifField("RST_RCVD", "59") +
+                                  AdifField("STX_STRING", q.exchSent) + AdifField("SRX_STRING", q.exchRcvd);
                 if (s.format == 2) rec += AdifField("STATION_CALLSIGN", s.call);
                 put(rec + "<EOR>");
             } else {
@@ -589,7 +613,8 @@ bool SimulateContest(const ContestSimOptions& o, const std::vector<std::string>&
             if (!adif) earlier += "END-OF-LOG:\r\n";
             std::string name = out.fileName;
             name.insert(name.rfind('.'), ".first");
-            contest.truth.push_back({name, 0, s.call, "", "second-log", "", "sent earlier; " + out.fileName + " counts"});
+            contest.truth.push_back(
+                {name, 0, s.call, "", "second-log", "", "sent earlier; " + out.fileName + " counts"});
             contest.qsoLines += std::min(firstPart, log.size());
             contest.logs.push_back({name, s.call, earlier, true});
         }

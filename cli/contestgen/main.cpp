@@ -1,16 +1,16 @@
 // okom-contestgen: plays a whole OK-OM DX Contest between simulated stations
 // and writes every station's log, with planted errors, and the truth about
 // them: LOGS in OUT/logs, the truth in OUT/truth.csv.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "base/version.h"
-#include "replay/country_file.h"
 #include "cli/contestgen/contest_simulator.h"
+#include "replay/country_file.h"
 #include "replay/file_io.h"
 
 namespace {
@@ -90,37 +90,60 @@ int main(int argc, char** argv) {
         std::string v = argv[++i];
         double x = 0;
         bool ok = true;
-        if (a == "--scp") scpPath = v;
-        else if (a == "--cty") ctyPath = v;
-        else if (!(ok = Number(v, x))) {}
-        else if (a == "--stations") o.stations = static_cast<size_t>(x);
-        else if (a == "--qsos") o.qsos = static_cast<size_t>(x);
-        else if (a == "--seed") o.seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--no-log") o.noLogPercent = x;
-        else if (a == "--errors") o.bustedCallPercent = o.bustedExchangePercent = o.missingPercent = o.wrongBandPercent = x;
-        else if (a == "--busted-call") o.bustedCallPercent = x;
-        else if (a == "--busted-exchange") o.bustedExchangePercent = x;
-        else if (a == "--missing") o.missingPercent = x;
-        else if (a == "--wrong-band") o.wrongBandPercent = x;
-        else if (a == "--clock-offset") o.clockOffsetPercent = x;
-        else if (a == "--adif") o.adifPercent = x;
-        else if (a == "--cabrillo2") o.cabrillo2Percent = x;
-        else if (a == "--hour-clock") o.hourClockPercent = x;
-        else if (a == "--small-logs") o.smallLogPercent = x;
-        else if (a == "--busted-both") o.bustedBothPercent = x;
-        else if (a == "--mutual-bust") o.mutualBustPercent = x;
-        else if (a == "--double-entry") o.doubleEntryPercent = x;
-        else if (a == "--portable-dropped") o.portableDroppedPercent = x;
-        else if (a == "--second-log") o.secondLogPercent = x;
-        else if (a == "--silent-bust") o.silentBustPercent = x;
-        else if (a == "--silent-district") o.silentDistrictPercent = x;
+        if (a == "--scp")
+            scpPath = v;
+        else if (a == "--cty")
+            ctyPath = v;
+        else if (!(ok = Number(v, x))) {
+        } else if (a == "--stations")
+            o.stations = static_cast<size_t>(x);
+        else if (a == "--qsos")
+            o.qsos = static_cast<size_t>(x);
+        else if (a == "--seed")
+            o.seed = std::strtoull(v.c_str(), nullptr, 10);
+        else if (a == "--no-log")
+            o.noLogPercent = x;
+        else if (a == "--errors")
+            o.bustedCallPercent = o.bustedExchangePercent = o.missingPercent = o.wrongBandPercent = x;
+        else if (a == "--busted-call")
+            o.bustedCallPercent = x;
+        else if (a == "--busted-exchange")
+            o.bustedExchangePercent = x;
+        else if (a == "--missing")
+            o.missingPercent = x;
+        else if (a == "--wrong-band")
+            o.wrongBandPercent = x;
+        else if (a == "--clock-offset")
+            o.clockOffsetPercent = x;
+        else if (a == "--adif")
+            o.adifPercent = x;
+        else if (a == "--cabrillo2")
+            o.cabrillo2Percent = x;
+        else if (a == "--hour-clock")
+            o.hourClockPercent = x;
+        else if (a == "--small-logs")
+            o.smallLogPercent = x;
+        else if (a == "--busted-both")
+            o.bustedBothPercent = x;
+        else if (a == "--mutual-bust")
+            o.mutualBustPercent = x;
+        else if (a == "--double-entry")
+            o.doubleEntryPercent = x;
+        else if (a == "--portable-dropped")
+            o.portableDroppedPercent = x;
+        else if (a == "--second-log")
+            o.secondLogPercent = x;
+        else if (a == "--silent-bust")
+            o.silentBustPercent = x;
+        else if (a == "--silent-district")
+            o.silentDistrictPercent = x;
         else if (a == "--every-kind") {
             o.bustedCallPercent = o.bustedExchangePercent = o.missingPercent = o.wrongBandPercent = x;
             o.bustedBothPercent = o.mutualBustPercent = o.doubleEntryPercent = o.portableDroppedPercent = x;
             o.clockOffsetPercent = o.hourClockPercent = o.smallLogPercent = o.secondLogPercent = x;
             o.silentBustPercent = o.silentDistrictPercent = x;
-        }
-        else ok = false;
+        } else
+            ok = false;
         if (!ok) {
             std::fprintf(stderr, "okom-contestgen: bad option %s %s (okom-contestgen --help)\n", a.c_str(), v.c_str());
             return 2;

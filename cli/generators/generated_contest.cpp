@@ -1,8 +1,7 @@
 #include "cli/generators/generated_contest.h"
 
-const PhoneSegment kPhoneSegments[kBandCount] = {{"160m", 1840, 1990},  {"80m", 3600, 3790},
-                                                 {"40m", 7060, 7195},   {"20m", 14125, 14345},
-                                                 {"15m", 21200, 21445}, {"10m", 28400, 28990}};
+const PhoneSegment kPhoneSegments[kBandCount] = {{"160m", 1840, 1990},  {"80m", 3600, 3790},   {"40m", 7060, 7195},
+                                                 {"20m", 14125, 14345}, {"15m", 21200, 21445}, {"10m", 28400, 28990}};
 
 HourPlan PlanFor(int hourUtc) {
     if (hourUtc >= 9 && hourUtc < 14) return {{3, 4, 5, 2}, 90};

@@ -17,7 +17,9 @@ CLI::Option* OptionTable::Values(const std::string& name, const std::string& val
                                  std::vector<std::string>& target, const char* help) {
     if (help) Row(name + " " + valueName, help);
     // One value per time it is given, like every other option.
-    return m_app.add_option(name, target)->allow_extra_args(false)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    return m_app.add_option(name, target)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
 CLI::Option* OptionTable::Flag(const std::string& names, bool& target, const char* help) {
@@ -36,8 +38,10 @@ void OptionTable::Row(const std::string& shown, const std::string& help) {
     std::string row = "  " + shown;
     // help2man tells an option from its description by two blanks: an
     // option too wide for them has its description on the next line.
-    if (!help.empty() && row.size() + 2 > m_column) row += "\n" + std::string(m_column, ' ');
-    else if (!help.empty()) row.resize(m_column, ' ');
+    if (!help.empty() && row.size() + 2 > m_column)
+        row += "\n" + std::string(m_column, ' ');
+    else if (!help.empty())
+        row.resize(m_column, ' ');
     for (size_t from = 0; from < help.size();) {
         const size_t end = help.find('\n', from);
         row.append(help, from, end == std::string::npos ? std::string::npos : end - from);

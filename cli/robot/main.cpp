@@ -68,7 +68,8 @@ private:
 // its Argon2id hash, never itself.
 int SetPassword(const SiteOptions& options) {
     std::string password;
-    if (!std::getline(std::cin, password)) return Fail("--set-password reads the password from standard input: none came");
+    if (!std::getline(std::cin, password))
+        return Fail("--set-password reads the password from standard input: none came");
     if (!password.empty() && password.back() == '\r') password.pop_back();
     if (password.size() < 8) return Fail("the password is shorter than 8 characters: not set");
     std::string hash, error;
@@ -78,7 +79,8 @@ int SetPassword(const SiteOptions& options) {
     SiteDatabase database;
     if (!database.Open(options.dataDir + "/robot.db", error)) return Fail(error);
     StoreFault fault;
-    if (!database.SetSetting("organiser-password", hash, fault)) return Fail("the password was not stored: " + fault.message);
+    if (!database.SetSetting("organiser-password", hash, fault))
+        return Fail("the password was not stored: " + fault.message);
     std::printf("okom-robot: the organisers' password is set\n");
     return kStopped;
 }

@@ -14,13 +14,13 @@
 #include "base/ole_date_time.h"
 #include "base/text.h"
 #include "base/version.h"
-#include "cli/options/option_table.h"
-#include "replay/country_file.h"
-#include "readers/cty_database.h"
-#include "replay/file_io.h"
 #include "cli/generators/generated_contest.h"
+#include "cli/options/option_table.h"
 #include "log/contest_rules.h"
 #include "log/district_codes.h"
+#include "readers/cty_database.h"
+#include "replay/country_file.h"
+#include "replay/file_io.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ struct Options {
     uint64_t seed = 20241214;
     bool adif = false;
     bool defects = true;
-    bool clean = false;    // --clean: no planted defects
-    bool help = false;     // --help: the usage on standard output, exit 0
-    bool version = false;  // --version
+    bool clean = false;        // --clean: no planted defects
+    bool help = false;         // --help: the usage on standard output, exit 0
+    bool version = false;      // --version
     unsigned dupePercent = 0;  // further dupes and QSOs without a number, in per cent
     unsigned badPercent = 0;
     std::string out;
@@ -92,10 +92,11 @@ void Usage(std::FILE* to) {
     CLI::App app;
     Options o;
     RawOptions raw;
-    const std::string text = "usage: okom-samplegen [options]\n"
-                             "Writes a reproducible OK-OM DX Contest SSB log (2024-12-14 12:00 to\n"
-                             "2024-12-15 12:00 UTC) with calls from MASTER.SCP.\n" +
-                             DeclareOptions(app, o, raw);
+    const std::string text =
+        "usage: okom-samplegen [options]\n"
+        "Writes a reproducible OK-OM DX Contest SSB log (2024-12-14 12:00 to\n"
+        "2024-12-15 12:00 UTC) with calls from MASTER.SCP.\n" +
+        DeclareOptions(app, o, raw);
     std::fputs(text.c_str(), to);
 }
 
@@ -241,7 +242,7 @@ int main(int argc, char** argv) {
     std::sort(minutes.begin(), minutes.end());
 
     std::vector<Qso> log;
-    std::set<std::pair<std::string, int>> worked;  // call and band
+    std::set<std::pair<std::string, int>> worked;   // call and band
     std::map<std::string, std::string> districtOf;  // an OK/OM station keeps its district
     int band = 3;
     unsigned runKhz = 14200;
@@ -259,8 +260,10 @@ int main(int argc, char** argv) {
         }
         const std::vector<Station>* pool;
         unsigned pick = static_cast<unsigned>(random.Below(100));
-        if (okStation) pool = pick < 25 ? &okom : pick < 85 ? &europe : &dx;
-        else pool = pick < 92 ? &okom : pick < 97 ? &europe : &dx;
+        if (okStation)
+            pool = pick < 25 ? &okom : pick < 85 ? &europe : &dx;
+        else
+            pool = pick < 92 ? &okom : pick < 97 ? &europe : &dx;
         Station s;
         bool fresh = false;
         for (int attempt = 0; attempt < 50 && !fresh; ++attempt) {

@@ -141,8 +141,8 @@ bool ContestTime(const char* option, const std::string& text, COleDateTime& time
 // A whole number of minutes from 1 to a week.
 bool BreakMinutes(const std::string& text, int& minutes, std::string& error) {
     const std::string digits = TrimWhiteSpace(text);
-    const bool number = !digits.empty() && digits.size() <= 5 &&
-                        digits.find_first_not_of("0123456789") == std::string::npos;
+    const bool number =
+        !digits.empty() && digits.size() <= 5 && digits.find_first_not_of("0123456789") == std::string::npos;
     minutes = number ? std::stoi(digits) : 0;
     if (minutes >= 1 && minutes <= 7 * 24 * 60) return true;
     error = "--break-minutes \"" + text + "\" is not a number of minutes from 1 to 10080";
@@ -178,7 +178,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CliOptions& o, std::str
     // A report on standard output carries it alone, for the program that reads it.
     int toStdout = (o.jsonPath == "-") + (o.csvPath == "-") + (o.reportHtmlPath == "-");
     if (toStdout > 1 || (toStdout == 1 && (o.report || o.qsoTable))) {
-        error = "only one of --json -, --csv - and --report-html - can use standard output, and not with --report or --qsos";
+        error =
+            "only one of --json -, --csv - and --report-html - can use standard output, and not with --report or "
+            "--qsos";
         return false;
     }
     return true;
@@ -217,22 +219,22 @@ std::string UsageText() {
     CLI::App app;
     text += DeclareOptions(app, options, raw);
     text +=
-            "  (--soapbox: lines separated by \\n become SOAPBOX lines)\n"
-            "\n"
-            "Output: the page exactly as the plug-in returns it (CR LF line ends).\n"
-            "Lines or records of LOG that cannot be read are reported on standard\n"
-            "error as LOG:LINE: reason, followed by a count, and left out; the\n"
-            "rest is scored. Notes (LOG:LINE: note: ...) name QSOs outside the\n"
-            "period and a log that looks cut short; warnings name a log of another\n"
-            "contest, a log where no QSO counted and a country file more than a\n"
-            "year older than the log. Every output file is written beside its\n"
-            "target and moved over it only when whole: a failed write leaves the\n"
-            "earlier file as it was.\n"
-            "\n"
-            "Exit status: 0 all of LOG was read; 1 some lines or records were left\n"
-            "out, or LOG looks cut short (no END-OF-LOG:, a last ADIF record without\n"
-            "<EOR>); 2 a bad option, a missing or unreadable LOG or country file\n"
-            "(a directory, a FIFO, over the size limits, ADX), an unknown own call, or an\n"
-            "output file that could not be written.\n";
+        "  (--soapbox: lines separated by \\n become SOAPBOX lines)\n"
+        "\n"
+        "Output: the page exactly as the plug-in returns it (CR LF line ends).\n"
+        "Lines or records of LOG that cannot be read are reported on standard\n"
+        "error as LOG:LINE: reason, followed by a count, and left out; the\n"
+        "rest is scored. Notes (LOG:LINE: note: ...) name QSOs outside the\n"
+        "period and a log that looks cut short; warnings name a log of another\n"
+        "contest, a log where no QSO counted and a country file more than a\n"
+        "year older than the log. Every output file is written beside its\n"
+        "target and moved over it only when whole: a failed write leaves the\n"
+        "earlier file as it was.\n"
+        "\n"
+        "Exit status: 0 all of LOG was read; 1 some lines or records were left\n"
+        "out, or LOG looks cut short (no END-OF-LOG:, a last ADIF record without\n"
+        "<EOR>); 2 a bad option, a missing or unreadable LOG or country file\n"
+        "(a directory, a FIFO, over the size limits, ADX), an unknown own call, or an\n"
+        "output file that could not be written.\n";
     return text;
 }

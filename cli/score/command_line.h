@@ -12,7 +12,7 @@
 struct CliOptions {
     std::string logPath;  // "-" for standard input
     std::string ctyPath = kDefaultCtyPath;
-    std::string ownCall;  // empty: from the log
+    std::string ownCall;       // empty: from the log
     std::string ownPrefix;     // empty: from the country file
     std::string ownContinent;  // empty: from the country file
     // The contest period: QSOs before the start or from the end on are not
@@ -28,12 +28,12 @@ struct CliOptions {
     std::string journalPath;
     std::string cabrilloPath;
     std::string hostScriptPath;
-    bool report = false;          // the multiplier report after the page
-    std::string jsonPath;         // "-": standard output, alone
-    std::string csvPath;          // the same
-    std::string reportHtmlPath;   // the same
-    std::string comparePath;      // OTHER of --compare: scored beside LOG
-    int breakMinutes = 60;        // a gap this long between QSOs is a break
+    bool report = false;         // the multiplier report after the page
+    std::string jsonPath;        // "-": standard output, alone
+    std::string csvPath;         // the same
+    std::string reportHtmlPath;  // the same
+    std::string comparePath;     // OTHER of --compare: scored beside LOG
+    int breakMinutes = 60;       // a gap this long between QSOs is a break
     std::vector<std::pair<const HeaderField*, std::string>> headerValues;
 };
 

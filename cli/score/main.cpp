@@ -14,18 +14,18 @@
 
 #include "base/version.h"
 #include "cli/score/command_line.h"
+#include "cli/score/qso_table.h"
+#include "cli/score/report_outputs.h"
 #include "log/contest_period.h"
+#include "readers/cty_database.h"
+#include "readers/log_input.h"
+#include "readers/log_reader.h"
 #include "replay/file_io.h"
 #include "replay/header_values.h"
 #include "replay/host_script.h"
 #include "replay/log_replay.h"
 #include "replay/log_warnings.h"
-#include "cli/score/qso_table.h"
-#include "cli/score/report_outputs.h"
 #include "replay/scored_log_builder.h"
-#include "readers/cty_database.h"
-#include "readers/log_input.h"
-#include "readers/log_reader.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ bool PrepareLog(const std::string& name, bool compared, std::string& text, const
                 const CtyDatabase& cty, PreparedLog& out, std::string& error) {
     out.name = name;
     out.log = ReadLog(text);
-    std::string().swap(text);  // the QSOs are read: the file's bytes are not needed again
+    std::string().swap(text);      // the QSOs are read: the file's bytes are not needed again
     out.log.qsos.shrink_to_fit();  // the list grew by doubling: up to half of it was room
     out.readQsos = out.log.qsos.size();
     LogFile& log = out.log;
@@ -203,9 +203,11 @@ bool PrepareLog(const std::string& name, bool compared, std::string& text, const
         error = "cannot read the log " + name + ": " + log.unreadable;
         return false;
     }
-    for (const LogProblem& p : log.problems) std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), p.line, p.reason.c_str());
+    for (const LogProblem& p : log.problems)
+        std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), p.line, p.reason.c_str());
     for (const std::vector<LogProblem>* notes : {&log.notes, &log.incomplete}) {
-        for (const LogProblem& p : *notes) std::fprintf(stderr, "%s:%d: note: %s\n", name.c_str(), p.line, p.reason.c_str());
+        for (const LogProblem& p : *notes)
+            std::fprintf(stderr, "%s:%d: note: %s\n", name.c_str(), p.line, p.reason.c_str());
     }
     out.ownCall = OwnCall(options, log);
     if (out.ownCall.empty() && log.qsos.empty()) {
@@ -216,13 +218,15 @@ bool PrepareLog(const std::string& name, bool compared, std::string& text, const
         return false;
     }
     if (out.ownCall.empty()) {
-        error = compared ? "the log " + name + " of --compare names no own call sign (no CALLSIGN:, no own call in its QSOs)"
-                         : "the log names no own call sign: give --call CALL";
+        error = compared
+                    ? "the log " + name + " of --compare names no own call sign (no CALLSIGN:, no own call in its QSOs)"
+                    : "the log names no own call sign: give --call CALL";
         return false;
     }
     if (SortByTime(log.qsos)) {
-        Note(name + ": the QSOs are not in time order: they are judged sorted by time (QSOs of the same time in "
-                    "file order), as the host would have logged them");
+        Note(name +
+             ": the QSOs are not in time order: they are judged sorted by time (QSOs of the same time in "
+             "file order), as the host would have logged them");
     }
     Warn(ForeignContestWarning(log));
     if (!log.qsos.empty()) Warn(OldCountryFileWarning(cty, options.ctyPath, log.qsos.front().time));
@@ -242,7 +246,9 @@ bool PrepareLog(const std::string& name, bool compared, std::string& text, const
     out.station = MakeStationSetup(out.ownCall, cty, log.qsos, options.start, options.end);
     if (OwnCountry(options, cty, out.station, error)) return true;
     // LOG's options give OTHER no prefix: its own call must be in the file.
-    if (compared) error = "the own call " + out.ownCall + " of the log " + name + " of --compare is in no country of " + options.ctyPath;
+    if (compared)
+        error = "the own call " + out.ownCall + " of the log " + name + " of --compare is in no country of " +
+                options.ctyPath;
     return false;
 }
 

@@ -25,8 +25,8 @@ std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<Q
         auto shown = [](const std::string& s) { return s.empty() ? std::string("-") : s; };
         out += std::to_string(i + 1) + '\t' + std::to_string(logged[i].line) + '\t' + q.call + '\t' + q.band + '\t' +
                shown(q.prefix) + '\t' + shown(v.district) + '\t' + std::to_string(v.points) + '\t' +
-               (v.newDxcc ? "1" : "0") + '\t' + (v.newDistrict ? "1" : "0") + '\t' +
-               (defects.empty() ? "-" : defects) + '\n';
+               (v.newDxcc ? "1" : "0") + '\t' + (v.newDistrict ? "1" : "0") + '\t' + (defects.empty() ? "-" : defects) +
+               '\n';
     }
     return out;
 }
@@ -34,6 +34,8 @@ std::string QsoTable(const std::vector<LoggedQso>& logged, const std::function<Q
 std::string QsoTable(const std::vector<LoggedQso>& logged, const std::vector<QsoInput>& handed,
                      const std::vector<QsoVerdict>& verdicts) {
     std::vector<const QsoVerdict*> verdictOf;
-    for (size_t i = 0; i < verdicts.size() && i < logged.size() && i < handed.size(); ++i) verdictOf.push_back(&verdicts[i]);
-    return QsoTable(logged, [&handed](size_t i) { return handed[i]; }, verdictOf);
+    for (size_t i = 0; i < verdicts.size() && i < logged.size() && i < handed.size(); ++i)
+        verdictOf.push_back(&verdicts[i]);
+    return QsoTable(
+        logged, [&handed](size_t i) { return handed[i]; }, verdictOf);
 }

@@ -19,9 +19,8 @@ namespace {
 // a big log's JSON or CSV text is never whole in memory.
 bool EmitPieces(const char* what, const std::string& path, const std::function<bool(const TextSink&)>& make) {
     if (path == "-") {
-        const bool written = make([](std::string_view piece) {
-            return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
-        });
+        const bool written = make(
+            [](std::string_view piece) { return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size(); });
         if (written && std::fflush(stdout) == 0) return true;
         std::fprintf(stderr, "okom-score: cannot write %s to standard output\n", what);
         return false;
@@ -41,8 +40,7 @@ bool Emit(const char* what, const std::string& path, const std::string& content)
 }  // namespace
 
 bool WantsReports(const CliOptions& o) {
-    return o.report || !o.jsonPath.empty() || !o.csvPath.empty() || !o.reportHtmlPath.empty() ||
-           !o.comparePath.empty();
+    return o.report || !o.jsonPath.empty() || !o.csvPath.empty() || !o.reportHtmlPath.empty() || !o.comparePath.empty();
 }
 
 bool ReportTakesStandardOutput(const CliOptions& o) {
@@ -58,12 +56,16 @@ bool WriteReports(const CliOptions& o, const ScoredLog& log, const ScoredLog* ot
     // Written in this order, each as it is made; the JSON, the biggest by
     // far, makes its QSO rows on several cores itself.
     bool written = true;
-    if (o.report) written &= Emit("the multiplier report", "-", "\n" + RenderMultiplierReport(report) + RenderAnalysisText(analysis));
+    if (o.report)
+        written &=
+            Emit("the multiplier report", "-", "\n" + RenderMultiplierReport(report) + RenderAnalysisText(analysis));
     // The head-to-head follows the page (and the report) unless a report has standard output to itself.
-    if (other && !ReportTakesStandardOutput(o)) written &= Emit("the head-to-head", "-", RenderHeadToHeadText(comparison));
+    if (other && !ReportTakesStandardOutput(o))
+        written &= Emit("the head-to-head", "-", RenderHeadToHeadText(comparison));
     if (!o.jsonPath.empty()) {
-        written &= EmitPieces("the JSON report", o.jsonPath,
-                              [&](const TextSink& sink) { return WriteJsonReport(log, report, analysis, sink, compared); });
+        written &= EmitPieces("the JSON report", o.jsonPath, [&](const TextSink& sink) {
+            return WriteJsonReport(log, report, analysis, sink, compared);
+        });
     }
     if (!o.csvPath.empty()) {
         written &= EmitPieces("the CSV table", o.csvPath, [&](const TextSink& sink) { return WriteQsoCsv(log, sink); });

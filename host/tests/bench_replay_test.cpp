@@ -18,7 +18,8 @@ const char kScript[] =
 TEST(BenchReplay, ReplaysTheScriptsQsosAndMoreStationsWhenItRunsShort) {
     BenchReport report;
     std::string error;
-    ASSERT_TRUE(RunBenchReplay(LinkedExportTable(), kScript, 5, [] { return uint64_t{1000}; }, report, error))
+    ASSERT_TRUE(RunBenchReplay(
+        LinkedExportTable(), kScript, 5, [] { return uint64_t{1000}; }, report, error))
         << error;
     EXPECT_EQ(report.qsos, 5u);
     const ContestLog& log = ModuleSession().State().QsoLog;
@@ -37,10 +38,11 @@ TEST(BenchReplay, ReplaysTheScriptsQsosAndMoreStationsWhenItRunsShort) {
 TEST(BenchReplay, MakesUpALogWithoutAScriptAndRejectsAScriptWithoutQsos) {
     BenchReport report;
     std::string error;
-    ASSERT_TRUE(RunBenchReplay(LinkedExportTable(), "", 300, [] { return uint64_t{0}; }, report, error));
+    ASSERT_TRUE(RunBenchReplay(
+        LinkedExportTable(), "", 300, [] { return uint64_t{0}; }, report, error));
     EXPECT_EQ(ModuleSession().State().QsoLog.size(), 300u);
-    EXPECT_FALSE(RunBenchReplay(LinkedExportTable(), "# nothing\nresult\n", 3, [] { return uint64_t{0}; }, report,
-                                error));
+    EXPECT_FALSE(RunBenchReplay(
+        LinkedExportTable(), "# nothing\nresult\n", 3, [] { return uint64_t{0}; }, report, error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 // What the last call of the fake exports received, by argument position.
 struct Received {
-    std::vector<std::string> texts;  // "<null>" for a null pointer
+    std::vector<std::string> texts;          // "<null>" for a null pointer
     std::vector<const COleDateTime*> dates;  // addresses: only for null tests
-    std::vector<COleDateTime> dateValues;      // copied during the call
+    std::vector<COleDateTime> dateValues;    // copied during the call
     std::vector<double> numbers;
     int* resultOut = nullptr;
     int checkWrites = 0;  // how many bytes the fake CheckCall0 writes
@@ -25,10 +25,9 @@ Received g_got;
 std::string T(const char* text) { return text ? text : "<null>"; }
 
 int STATS_CDECL FakeAdd(Text a1, Text a2, COleDateTime* a3, COleDateTime* a4, COleDateTime* a5, COleDateTime* a6,
-                        unsigned a7, unsigned a8, Text a9, Text a10, Text a11, Text a12, Text a13, Text a14,
-                        Text a15, Text a16, Text a17, Text a18, Text a19, Text a20, Text a21, Text a22, Text a23,
-                        int a24, int a25, int a26, double a27, double a28, Text a29, Text a30, Text a31, Text a32,
-                        Text a33) {
+                        unsigned a7, unsigned a8, Text a9, Text a10, Text a11, Text a12, Text a13, Text a14, Text a15,
+                        Text a16, Text a17, Text a18, Text a19, Text a20, Text a21, Text a22, Text a23, int a24,
+                        int a25, int a26, double a27, double a28, Text a29, Text a30, Text a31, Text a32, Text a33) {
     g_got.texts = {T(a1),  T(a2),  T(a9),  T(a10), T(a11), T(a12), T(a13), T(a14), T(a15), T(a16), T(a17),
                    T(a18), T(a19), T(a20), T(a21), T(a22), T(a23), T(a29), T(a30), T(a31), T(a32), T(a33)};
     g_got.dates = {a3, a4, a5, a6};
@@ -48,9 +47,9 @@ int STATS_CDECL FakeReset(Text a1, int a2, Text a3, COleDateTime* a4, COleDateTi
     return 1;
 }
 
-int STATS_CDECL FakeCheck(Text a1, unsigned, unsigned, Text a4, Text a5, Text a6, Text a7, Text a8, Text a9,
-                          Text a10, Text a11, Text a12, Text a13, Text a14, int, int, int, double, double, Text a20,
-                          Text a21, Text a22, Text a23, Text a24, Text a25, Text a26, char* out, char* a28) {
+int STATS_CDECL FakeCheck(Text a1, unsigned, unsigned, Text a4, Text a5, Text a6, Text a7, Text a8, Text a9, Text a10,
+                          Text a11, Text a12, Text a13, Text a14, int, int, int, double, double, Text a20, Text a21,
+                          Text a22, Text a23, Text a24, Text a25, Text a26, char* out, char* a28) {
     g_got.texts = {T(a1),  T(a4),  T(a5),  T(a6),  T(a7),  T(a8),  T(a9),  T(a10), T(a11), T(a12),
                    T(a13), T(a14), T(a20), T(a21), T(a22), T(a23), T(a24), T(a25), T(a26)};
     std::memset(out, 'x', static_cast<size_t>(g_got.checkWrites));
@@ -103,8 +102,8 @@ protected:
 TEST_F(ScriptInterpreterTest, AddPutsEachFieldInItsPosition) {
     ASSERT_EQ(Run("add\tOWN\tCALL\t2026-03-07 12:01\t4294967295\tMODE\tRS\tRR\tES\tER\tPFX\tCONT\tBAND\n"), 0)
         << errors.text;
-    const std::vector<std::string> texts = {"OWN", "CALL", "MODE", "RS", "RR", "ES", "ER", "", "", "", "",
-                                            "",    "",     "",     "",   "",   "PFX", "", "CONT", "", "BAND", ""};
+    const std::vector<std::string> texts = {"OWN", "CALL", "MODE", "RS", "RR", "ES",  "ER", "",     "", "",     "",
+                                            "",    "",     "",     "",   "",   "PFX", "",   "CONT", "", "BAND", ""};
     EXPECT_EQ(g_got.texts, texts);
     ASSERT_NE(g_got.dates[0], nullptr);
     EXPECT_EQ(g_got.dateValues[0].Format("%Y-%m-%d %H%M"), "2026-03-07 1201");
@@ -115,8 +114,8 @@ TEST_F(ScriptInterpreterTest, AddPutsEachFieldInItsPosition) {
 
 TEST_F(ScriptInterpreterTest, ResetPutsEachFieldInItsPosition) {
     ASSERT_EQ(Run("reset\t-1\tOWN\tnull\t\\N\tPFX\tCONT\tC:\\\\Quor\\\\\n"), 0) << errors.text;
-    const std::vector<std::string> texts = {"C:\\Quor\\", "OWN", "", "", "", "", "", "", "", "", "", "PFX", "",
-                                            "CONT",       ""};
+    const std::vector<std::string> texts = {"C:\\Quor\\", "OWN", "", "",    "", "",     "", "",
+                                            "",           "",    "", "PFX", "", "CONT", ""};
     EXPECT_EQ(g_got.texts, texts);
     ASSERT_NE(g_got.dates[0], nullptr);
     EXPECT_EQ(g_got.dateValues[0].m_status, COleDateTime::null);
@@ -186,7 +185,8 @@ TEST_F(ScriptInterpreterTest, MistakesNameTheLineAndStop) {
         {"setname\tone", "s:3: setname: field 1 is no 32-bit integer: 'one'\n"},
         {"setname\t\\N", "s:3: setname: field 1 cannot be \\N\n"},
         {"add\tA\tB\t2026-02-30 00:00\t1\tM\tR\tR\tE\tE\tP\tC\tB",
-         "s:3: add: field 3: bad date '2026-02-30 00:00' (YYYY-MM-DD HH:MM[:SS], invalid, null, days:VALUE[:STATUS])\n"},
+         "s:3: add: field 3: bad date '2026-02-30 00:00' (YYYY-MM-DD HH:MM[:SS], invalid, null, "
+         "days:VALUE[:STATUS])\n"},
         {"add\tA\tB\tnull\t-1\tM\tR\tR\tE\tE\tP\tC\tB", "s:3: add: field 4 is no unsigned 32-bit number: '-1'\n"},
         {"valid\t\\q\tDL", "s:3: field 2: unknown escape \\q\n"},
         {"result\tnul", "s:3: result takes no field or 'null'\n"},
@@ -224,11 +224,14 @@ TEST_F(ScriptInterpreterTest, UnloadedPluginIsAMistake) {
 
 TEST_F(ScriptInterpreterTest, VerbsRegisteredLaterRunLikeTheOthers) {
     int calls = 0;
-    interpreter.RegisterVerb("refresh", [&](VerbCall& call) {
-        call.ExpectArgs(1);
-        ++calls;
-        call.Print({"refresh", EscapeField(call.Word(0))});
-    }, "refresh X");
+    interpreter.RegisterVerb(
+        "refresh",
+        [&](VerbCall& call) {
+            call.ExpectArgs(1);
+            ++calls;
+            call.Print({"refresh", EscapeField(call.Word(0))});
+        },
+        "refresh X");
     ASSERT_EQ(Run("refresh\t\\xE1\n"), 0) << errors.text;
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(out.text, "refresh\t\\xE1\nend\n");
@@ -238,9 +241,12 @@ TEST_F(ScriptInterpreterTest, VerbsRegisteredLaterRunLikeTheOthers) {
 // Whatever bytes a script holds, the interpreter reports or runs them; it
 // never throws past Run or reads out of bounds (run under the sanitizers).
 TEST_F(ScriptInterpreterTest, AnyBytesAreSafe) {
-    const std::string pieces[] = {"add", "reset", "check", "valid", "result", "dialog", "ok", "CALLSIGN=",
-                                  "\t", "\n", "\r", "\\", "\\N", "\\x", "4", "2026-03-07 12:01", "days:",
-                                  "nan", "\xFF", std::string(1, '\0'), "#", "-", "9999999999"};
+    const std::string pieces[] = {"add",    "reset",  "check",     "valid",
+                                  "result", "dialog", "ok",        "CALLSIGN=",
+                                  "\t",     "\n",     "\r",        "\\",
+                                  "\\N",    "\\x",    "4",         "2026-03-07 12:01",
+                                  "days:",  "nan",    "\xFF",      std::string(1, '\0'),
+                                  "#",      "-",      "9999999999"};
     std::mt19937 random(20260307);
     for (int round = 0; round < 2000; ++round) {
         std::string script;

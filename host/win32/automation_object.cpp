@@ -86,7 +86,9 @@ HRESULT STDMETHODCALLTYPE HostAutomationObject::QueryInterface(REFIID riid, void
     return E_NOINTERFACE;
 }
 
-ULONG STDMETHODCALLTYPE HostAutomationObject::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
+ULONG STDMETHODCALLTYPE HostAutomationObject::AddRef() {
+    return static_cast<ULONG>(InterlockedIncrement(&m_references));
+}
 
 ULONG STDMETHODCALLTYPE HostAutomationObject::Release() {
     const LONG left = InterlockedDecrement(&m_references);
@@ -162,7 +164,6 @@ HRESULT STDMETHODCALLTYPE HostAutomationObject::Invoke(DISPID id, REFIID, LCID, 
         if (result) VariantInit(result);
         return S_OK;
     }
-    default:
-        return DISP_E_MEMBERNOTFOUND;
+    default: return DISP_E_MEMBERNOTFOUND;
     }
 }

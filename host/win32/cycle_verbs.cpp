@@ -97,11 +97,12 @@ void Cycles(VerbCall& call) {
                       std::to_string(grown / 1024) + " KB after the first 100\n");
     std::vector<std::string> fields = {"cycles", std::to_string(count), "still-mapped", std::to_string(modulesLeft)};
     if (withWindows) {
-        fields.insert(fields.end(), {"windows-shown", std::to_string(windowsShown), "windows-left",
-                                     std::to_string(windowsLeft)});
+        fields.insert(fields.end(),
+                      {"windows-shown", std::to_string(windowsShown), "windows-left", std::to_string(windowsLeft)});
     }
-    fields.insert(fields.end(), {"tls-growth", std::to_string(static_cast<int64_t>(tlsAtEnd) - tlsAt100),
-                                 "memory-growth", grown < (1 << 20) ? "under-1MB" : std::to_string(grown / 1024) + "KB"});
+    fields.insert(fields.end(),
+                  {"tls-growth", std::to_string(static_cast<int64_t>(tlsAtEnd) - tlsAt100), "memory-growth",
+                   grown < (1 << 20) ? "under-1MB" : std::to_string(grown / 1024) + "KB"});
     call.Print(fields);
     std::string error;
     if (!host.loader->Load(host.exports, error)) throw ScriptError(error);

@@ -61,7 +61,8 @@ void PrintDiagnostics(VerbCall& call) {
 
 void RegisterDebugOutputVerbs(ScriptInterpreter& in) {
     AddVectoredExceptionHandler(1, CatchDebugOutput);
-    in.RegisterVerb("diagnostics", PrintDiagnostics,
-                    "diagnostics             the plug-in's debug output since the last time -> diagnostic COUNT TEXT..., "
-                    "diagnostics end");
+    in.RegisterVerb(
+        "diagnostics", PrintDiagnostics,
+        "diagnostics             the plug-in's debug output since the last time -> diagnostic COUNT TEXT..., "
+        "diagnostics end");
 }

@@ -110,8 +110,8 @@ void DialogWatcher::HandlePending() {
 }
 
 void DialogWatcher::AnswerMessageBox(HWND box) {
-    WriteRecord(m_host.out, {"message", EscapeField(WindowText(box)),
-                             EscapeField(WindowText(GetDlgItem(box, kMessageBoxTextId)))});
+    WriteRecord(m_host.out,
+                {"message", EscapeField(WindowText(box)), EscapeField(WindowText(GetDlgItem(box, kMessageBoxTextId)))});
     Press(box, IDOK);
 }
 

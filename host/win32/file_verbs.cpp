@@ -27,7 +27,8 @@ std::string SystemReason(DWORD error) {
     const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
                                    sizeof text, nullptr);
     std::string reason(text, n);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ')) reason.pop_back();
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+        reason.pop_back();
     return reason.empty() ? "error " + std::to_string(error) : reason;
 }
 
@@ -59,12 +60,14 @@ void ReadOnly(VerbCall& call) {
     call.ExpectArgs(2);
     const std::string& name = call.Word(0);
     const std::string& state = call.Word(1);
-    if (state != "on" && state != "off") throw ScriptError("readonly takes on or off, not '" + EscapeField(state) + "'");
+    if (state != "on" && state != "off")
+        throw ScriptError("readonly takes on or off, not '" + EscapeField(state) + "'");
     const DWORD attributes = GetFileAttributesA(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         throw ScriptError("readonly: cannot see " + EscapeField(name) + ": " + SystemReason(GetLastError()));
     }
-    const DWORD wanted = state == "on" ? (attributes | FILE_ATTRIBUTE_READONLY) : (attributes & ~FILE_ATTRIBUTE_READONLY);
+    const DWORD wanted =
+        state == "on" ? (attributes | FILE_ATTRIBUTE_READONLY) : (attributes & ~FILE_ATTRIBUTE_READONLY);
     if (!SetFileAttributesA(name.c_str(), wanted)) {
         throw ScriptError("readonly: cannot change " + EscapeField(name) + ": " + SystemReason(GetLastError()));
     }
@@ -76,7 +79,8 @@ void ReadOnly(VerbCall& call) {
 void Fill(VerbCall& call) {
     call.ExpectArgs(1);
     const std::string& name = call.Word(0);
-    HANDLE created = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE created =
+        CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created == INVALID_HANDLE_VALUE) {
         throw ScriptError("fill: cannot create " + EscapeField(name) + ": " + SystemReason(GetLastError()));
     }
@@ -150,8 +154,8 @@ void FillerVerb(VerbCall& call) {
     const std::string& name = call.Word(1);
     if (action == "start") {
         if (Fillers().count(name)) throw ScriptError("filler: " + EscapeField(name) + " runs already");
-        HANDLE created =
-            CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE created = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE) {
             throw ScriptError("filler: cannot create " + EscapeField(name) + ": " + SystemReason(GetLastError()));
         }
@@ -185,13 +189,13 @@ void Delete(VerbCall& call) {
 }  // namespace
 
 void RegisterFileVerbs(ScriptInterpreter& in) {
-    in.RegisterVerb("hold", Hold,
-                    "hold FILE               opens FILE with no sharing until release FILE -> hold FILE");
+    in.RegisterVerb("hold", Hold, "hold FILE               opens FILE with no sharing until release FILE -> hold FILE");
     in.RegisterVerb("release", Release, "release FILE            closes a held file -> release FILE");
     in.RegisterVerb("readonly", ReadOnly,
                     "readonly FILE on|off    sets or clears the read-only attribute -> readonly FILE on|off");
     in.RegisterVerb("fill", Fill, "fill FILE               writes FILE until the disk is full -> fill FILE");
-    in.RegisterVerb("filler", FillerVerb,
-                    "filler start|stop FILE  another writer keeps the disk full with FILE / stops, deletes it -> filler ...");
+    in.RegisterVerb(
+        "filler", FillerVerb,
+        "filler start|stop FILE  another writer keeps the disk full with FILE / stops, deletes it -> filler ...");
     in.RegisterVerb("delete", Delete, "delete FILE             deletes FILE -> delete FILE");
 }

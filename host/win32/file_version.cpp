@@ -8,7 +8,7 @@
 namespace {
 
 // The strings Windows shows on the Details page, in its order.
-const char* const kStringNames[] = {"FileDescription", "FileVersion", "ProductName", "ProductVersion",
+const char* const kStringNames[] = {"FileDescription", "FileVersion",      "ProductName",   "ProductVersion",
                                     "InternalName",    "OriginalFilename", "LegalCopyright"};
 
 }  // namespace
@@ -23,8 +23,8 @@ std::string DescribeFileVersion(const std::string& path) {
     std::string text;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    if (VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &length) &&
-        length >= sizeof *fixed && fixed->dwSignature == VS_FFI_SIGNATURE) {
+    if (VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &length) && length >= sizeof *fixed &&
+        fixed->dwSignature == VS_FFI_SIGNATURE) {
         char numbers[64];
         std::snprintf(numbers, sizeof numbers, "%u.%u.%u.%u", unsigned{HIWORD(fixed->dwFileVersionMS)},
                       unsigned{LOWORD(fixed->dwFileVersionMS)}, unsigned{HIWORD(fixed->dwFileVersionLS)},
@@ -38,14 +38,12 @@ std::string DescribeFileVersion(const std::string& path) {
     struct Translation {
         WORD language, codePage;
     }* translations = nullptr;
-    if (!VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
-                        &length) ||
+    if (!VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &length) ||
         length < sizeof *translations) {
         return text + "  no translation\n";
     }
     char block[64];
-    std::snprintf(block, sizeof block, "\\StringFileInfo\\%04x%04x\\", translations->language,
-                  translations->codePage);
+    std::snprintf(block, sizeof block, "\\StringFileInfo\\%04x%04x\\", translations->language, translations->codePage);
     for (const char* name : kStringNames) {
         char* value = nullptr;
         std::string query = block + std::string(name);

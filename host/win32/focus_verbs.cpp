@@ -67,8 +67,8 @@ void Focus(VerbCall& call) {
     if (front && front == g_entryWindow) {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
-        const bool inField = GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info) &&
-                             info.hwndFocus == g_entryField;
+        const bool inField =
+            GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info) && info.hwndFocus == g_entryField;
         where += inField ? " field" : " not-field";
     }
     call.Print({"focus", where});

@@ -33,8 +33,8 @@ bool IsCheckBox(HWND window) {
 
 bool IsLabel(HWND window) {
     const LONG type = GetWindowLongW(window, GWL_STYLE) & SS_TYPEMASK;
-    return ClassOf(window) == "Static" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT ||
-                                           type == SS_LEFTNOWORDWRAP);
+    return ClassOf(window) == "Static" &&
+           (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP);
 }
 
 std::vector<Control> VisibleChildren(HWND window) {
@@ -91,9 +91,9 @@ std::vector<std::vector<std::string>> CaptionFaults(HWND window, Counted counted
             // A pair of captions is reported once.
             if (j == i || (counted(other.hwnd) && !other.text.empty() && j < i)) continue;
             if (Overlap(c.rect, other.rect)) {
-                faults.push_back({"overlap", EscapeField(c.text),
-                                  EscapeField(other.text.empty() ? "#" + std::to_string(GetDlgCtrlID(other.hwnd))
-                                                                 : other.text)});
+                faults.push_back(
+                    {"overlap", EscapeField(c.text),
+                     EscapeField(other.text.empty() ? "#" + std::to_string(GetDlgCtrlID(other.hwnd)) : other.text)});
             }
         }
     }

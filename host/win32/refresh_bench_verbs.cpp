@@ -50,8 +50,7 @@ std::string Figures(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     auto at = [&](double share) { return ms[static_cast<size_t>(share * static_cast<double>(ms.size() - 1))]; };
     char text[160];
-    std::snprintf(text, sizeof text, "min %.2f median %.2f p90 %.2f max %.2f", ms.front(), at(0.5), at(0.9),
-                  ms.back());
+    std::snprintf(text, sizeof text, "min %.2f median %.2f p90 %.2f max %.2f", ms.front(), at(0.5), at(0.9), ms.back());
     return text;
 }
 

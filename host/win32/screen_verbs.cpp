@@ -51,7 +51,8 @@ void Places(VerbCall& call) {
             RECT c{};
             if (IsWindowVisible(child) && GetWindowRect(child, &c)) UnionRect(&boxes, &boxes, &c);
         }
-        call.Print({"place", kPluginWindowNames[i], RectText(r), "client-top", std::to_string(client.y), "boxes", RectText(boxes)});
+        call.Print({"place", kPluginWindowNames[i], RectText(r), "client-top", std::to_string(client.y), "boxes",
+                    RectText(boxes)});
     }
 }
 

@@ -94,8 +94,8 @@ struct Station {
 // A small alphabet (12 stems, 20 calls each), so dupes, removals of dupes
 // and bands emptied by removal come up often.
 const Station kStations[] = {
-    {"DL1A", "DL", "EU"}, {"DL2B", "DL", "EU"}, {"OK1C", "OK", "EU"}, {"OK2D", "OK", "EU"},
-    {"OM3E", "OM", "EU"}, {"OM5F", "OM", "EU"}, {"W1G", "K", "NA"},   {"JA1H", "JA", "AS"},
+    {"DL1A", "DL", "EU"}, {"DL2B", "DL", "EU"}, {"OK1C", "OK", "EU"},  {"OK2D", "OK", "EU"},
+    {"OM3E", "OM", "EU"}, {"OM5F", "OM", "EU"}, {"W1G", "K", "NA"},    {"JA1H", "JA", "AS"},
     {"G4I", "G", "EU"},   {"F5J", "F", "EU"},   {"UA9K", "UA9", "AS"}, {"VK2L", "VK", "OC"},
 };
 constexpr uint32_t kCallsPerStem = 20;
@@ -149,8 +149,7 @@ private:
 int Reset(const ExportTable& e) {
     COleDateTime start = kContestStart, end = kContestEnd;
     const char* u = kUnread;
-    return e.ResetStats0(u, 0, "OK1ABC", &start, &end, u, u, u, u, u, u, u, u, u, "OK", 0, 0, 0, 0.0, 0.0, u, "EU",
-                         u);
+    return e.ResetStats0(u, 0, "OK1ABC", &start, &end, u, u, u, u, u, u, u, u, u, "OK", 0, 0, 0, 0.0, 0.0, u, "EU", u);
 }
 
 int SendQso(const ExportTable& e, bool remove, const Qso& q) {
@@ -158,8 +157,8 @@ int SendQso(const ExportTable& e, bool remove, const Qso& q) {
     const char* u = kUnread;
     auto function = remove ? e.RemoveData0 : e.AddData0;
     return function("OK1ABC", q.call.c_str(), &time, &unread[0], &unread[1], &unread[2], 0, q.freqHz, q.mode.c_str(),
-                    "59", "59", q.exchSent.c_str(), q.exchRcvd.c_str(), u, u, u, u, u, u, u, u, u, q.prefix.c_str(),
-                    0, 0, 0, 0.0, 0.0, u, q.continent.c_str(), u, q.band.c_str(), u);
+                    "59", "59", q.exchSent.c_str(), q.exchRcvd.c_str(), u, u, u, u, u, u, u, u, u, q.prefix.c_str(), 0,
+                    0, 0, 0.0, 0.0, u, q.continent.c_str(), u, q.band.c_str(), u);
 }
 
 // CheckCall0 into a 10-byte buffer with a guard behind it.
@@ -172,7 +171,8 @@ int Check(const ExportTable& e, const Qso& q) {
     const int code = e.CheckCall0(q.call.c_str(), 0, 0, q.mode.c_str(), u, u, u, u, u, u, u, u, u, q.prefix.c_str(), 0,
                                   0, 0, 0.0, 0.0, u, u, u, u, u, q.band.c_str(), q.band.c_str(), buffer, never);
     for (size_t i = 10; i < sizeof buffer; ++i) {
-        if (buffer[i] != 0x5A) throw ScriptError("CheckCall0 wrote past the end of its 10-byte buffer", kPluginMisbehaved);
+        if (buffer[i] != 0x5A)
+            throw ScriptError("CheckCall0 wrote past the end of its 10-byte buffer", kPluginMisbehaved);
     }
     for (char c : never) {
         if (c != 0x5A) throw ScriptError("CheckCall0 wrote into its argument 28", kPluginMisbehaved);

@@ -20,9 +20,8 @@ void CheckBurst(VerbCall& call) {
     int result = 0;
     for (int32_t i = 0; i < count; ++i) {
         char exchange[32] = {}, never[32] = {};
-        result = call.Exports().CheckCall0(call.Text(1), 0, 0, call.Text(2), u, u, u, u, u, u, u, u, u,
-                                           call.Text(3), 0, 0, 0, 0.0, 0.0, u, u, u, u, u, call.Text(4),
-                                           call.Text(5), exchange, never);
+        result = call.Exports().CheckCall0(call.Text(1), 0, 0, call.Text(2), u, u, u, u, u, u, u, u, u, call.Text(3), 0,
+                                           0, 0, 0.0, 0.0, u, u, u, u, u, call.Text(4), call.Text(5), exchange, never);
     }
     call.Print({"check-burst", std::to_string(count), std::to_string(result)});
 }

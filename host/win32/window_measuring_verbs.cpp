@@ -185,7 +185,8 @@ void Screenshot(VerbCall& call) {
     RECT rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     const PluginWindows found = FindPluginWindows();
     for (HWND window : found.byKind) {
-        if (window) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        if (window)
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     }
     PumpFor(300);
     if (call.ArgCount() == 2) GetWindowRect(RequireWindow(call.Word(1)), &rect);

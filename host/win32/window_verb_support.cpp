@@ -26,7 +26,8 @@ std::wstring WideFromAnsi(const std::string& text) {
 
 std::string PrintedFromWide(const std::wstring& text) {
     if (text.empty()) return std::string();
-    const int n = WideCharToMultiByte(1251, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(1251, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
     if (n > 0) WideCharToMultiByte(1251, 0, text.data(), static_cast<int>(text.size()), &out[0], n, nullptr, nullptr);
     return out;
@@ -61,13 +62,9 @@ HWND AwaitPluginWindow(const std::string& name, void (*serve)(DWORD milliseconds
     }
 }
 
-HWND RequireWindow(const std::string& name) {
-    return AwaitPluginWindow(name, &PumpFor);
-}
+HWND RequireWindow(const std::string& name) { return AwaitPluginWindow(name, &PumpFor); }
 
-void PumpFor(DWORD milliseconds) {
-    ServeMessages(milliseconds, MessageChars::Ansi);
-}
+void PumpFor(DWORD milliseconds) { ServeMessages(milliseconds, MessageChars::Ansi); }
 
 void WaitForUiThread(HWND setup, DWORD setupWaitMs) {
     if (!setup) setup = WaitForSetupWindow(setupWaitMs, &PumpFor);
@@ -93,17 +90,11 @@ void WaitForUiThread(HWND setup, DWORD setupWaitMs) {
     }
 }
 
-void ServeMessagesFor(DWORD milliseconds) {
-    ServeMessages(milliseconds, MessageChars::Wide);
-}
+void ServeMessagesFor(DWORD milliseconds) { ServeMessages(milliseconds, MessageChars::Wide); }
 
-HWND RequirePluginWindow(const std::string& name) {
-    return AwaitPluginWindow(name, &ServeMessagesFor);
-}
+HWND RequirePluginWindow(const std::string& name) { return AwaitPluginWindow(name, &ServeMessagesFor); }
 
-std::string PrintedWindowText(HWND window) {
-    return PrintedFromWide(WindowTextW(window));
-}
+std::string PrintedWindowText(HWND window) { return PrintedFromWide(WindowTextW(window)); }
 
 std::string CheckedCaptions(HWND window) {
     std::string captions;

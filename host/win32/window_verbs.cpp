@@ -46,7 +46,8 @@ void HostCallField(VerbCall& call) {
 void HostCommands(VerbCall& call) {
     call.ExpectArgs(0);
     std::vector<std::string> fields{"host-commands"};
-    for (const std::wstring& command : Server().State().Commands()) fields.push_back(EscapeField(PrintedFromWide(command)));
+    for (const std::wstring& command : Server().State().Commands())
+        fields.push_back(EscapeField(PrintedFromWide(command)));
     call.Print(fields);
 }
 
@@ -91,7 +92,8 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
     } else {
         host.errors.Write("stats-host: " + error + "\n");
     }
-    in.RegisterVerb("host-freq", HostFreq, "host-freq HZ            the frequency of the host's Quor2.Application object (served\n"
+    in.RegisterVerb("host-freq", HostFreq,
+                    "host-freq HZ            the frequency of the host's Quor2.Application object (served\n"
                     "                          from the start; automation id 2) -> host-freq HZ");
     in.RegisterVerb("host-call", HostCallField,
                     "host-call [TEXT]        the host's call-sign field (automation id 8) -> host-call TEXT");
@@ -115,21 +117,29 @@ void RegisterWindowVerbs(ScriptInterpreter& in, HostContext& host) {
                     "windows                 one line per open plug-in window -> NAME TITLE X,Y CHECKED-CAPTIONS\n"
                     "                          (NAME setup, dxcc, okol or om; texts printed in code page 1251)");
     in.RegisterVerb("topmost", live_window_verbs::Topmost, "topmost WINDOW          -> topmost WINDOW yes|no");
-    in.RegisterVerb("boxes", live_window_verbs::Boxes,
-                    "boxes                   message boxes open on the plug-in's threads -> boxes N, then box CAPTION TEXT");
-    in.RegisterVerb("move", live_window_verbs::Move, "move WINDOW X Y         moves the window on the screen -> move WINDOW X Y");
-    in.RegisterVerb("hover", live_window_verbs::Hover, "hover WINDOW            the mouse over the window (WM_SETCURSOR) -> hover WINDOW");
+    in.RegisterVerb(
+        "boxes", live_window_verbs::Boxes,
+        "boxes                   message boxes open on the plug-in's threads -> boxes N, then box CAPTION TEXT");
+    in.RegisterVerb("move", live_window_verbs::Move,
+                    "move WINDOW X Y         moves the window on the screen -> move WINDOW X Y");
+    in.RegisterVerb("hover", live_window_verbs::Hover,
+                    "hover WINDOW            the mouse over the window (WM_SETCURSOR) -> hover WINDOW");
     in.RegisterVerb("close-box", live_window_verbs::CloseBox,
                     "close-box WINDOW        a real click on the title bar's close box -> close-box WINDOW");
-    in.RegisterVerb("click", live_window_verbs::Click, "click WINDOW ID         clicks a control, then waits as refresh -> click WINDOW ID");
-    in.RegisterVerb("key", live_window_verbs::Key, "key WINDOW escape|enter presses the key in the window, then waits -> key WINDOW KEY");
-    in.RegisterVerb("pixel", live_window_verbs::Pixel, "pixel WINDOW X Y        colour at a client point -> pixel R,G,B");
+    in.RegisterVerb("click", live_window_verbs::Click,
+                    "click WINDOW ID         clicks a control, then waits as refresh -> click WINDOW ID");
+    in.RegisterVerb("key", live_window_verbs::Key,
+                    "key WINDOW escape|enter presses the key in the window, then waits -> key WINDOW KEY");
+    in.RegisterVerb("pixel", live_window_verbs::Pixel,
+                    "pixel WINDOW X Y        colour at a client point -> pixel R,G,B");
     in.RegisterVerb("text", live_window_verbs::TextAt,
                     "text WINDOW X Y TEXT    is TEXT drawn there in the system font? -> text yes|no TEXT");
-    in.RegisterVerb("resize", live_window_verbs::Resize, "resize WINDOW W H       sets the client size, then waits -> resize WINDOW W H");
+    in.RegisterVerb("resize", live_window_verbs::Resize,
+                    "resize WINDOW W H       sets the client size, then waits -> resize WINDOW W H");
     in.RegisterVerb("screenshot", live_window_verbs::Screenshot,
                     "screenshot FILE [WINDOW]\n"
                     "                          the whole screen, or one window, as PNG -> screenshot FILE");
-    in.RegisterVerb("unload", live_window_verbs::Unload, "unload                  FreeLibrary(Stats.dll), windows or not -> unload");
+    in.RegisterVerb("unload", live_window_verbs::Unload,
+                    "unload                  FreeLibrary(Stats.dll), windows or not -> unload");
     in.RegisterVerb("load", live_window_verbs::Load, "load                    loads Stats.dll again -> load");
 }

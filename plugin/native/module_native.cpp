@@ -1,6 +1,6 @@
 // The module session of native builds, served by the native platform.
-#include "plugin/module_session.h"
 #include "plugin/native/module_native.h"
+#include "plugin/module_session.h"
 
 NativePlatform& ModuleNativePlatform() {
     static NativePlatform platform;

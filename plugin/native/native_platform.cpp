@@ -62,7 +62,8 @@ std::vector<std::string> MemoryFileSystem::FindFiles(const std::string& pattern)
     std::vector<std::string> names;
     for (const auto& [path, bytes] : files) {
         const auto [fileFolder, name] = SplitPath(path);
-        if (fileFolder == folder && fnmatch(namePattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) names.push_back(name);
+        if (fileFolder == folder && fnmatch(namePattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0)
+            names.push_back(name);
     }
     return names;
 }

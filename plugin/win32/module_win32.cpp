@@ -48,10 +48,9 @@ Session& ModuleSession() {
 }
 
 // At load it only records the module handle and the runtime's TLS index
-// (plugin/win32/runtime_threads_win32.cpp). At the host's last FreeLibrary (reserved is null; at process exit it is not, and every other
-// thread is gone already) the live windows close and the UI thread is
-// ended before the module is unmapped, so nothing of the session outlives
-// it. That wait happens here, under the loader lock, because this is the
+// (plugin/win32/runtime_threads_win32.cpp). At the host's last FreeLibrary (reserved is null; at process exit it is
+// not, and every other thread is gone already) the live windows close and the UI thread is ended before the module is
+// unmapped, so nothing of the session outlives it. That wait happens here, under the loader lock, because this is the
 // last moment the module's code is still mapped; ui_thread_win32.cpp says
 // how the UI thread gets out without the loader lock.
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {

@@ -22,7 +22,7 @@
 namespace __gnu_cxx {
 // libstdc++'s own release of the arena (for memory checkers).
 void __freeres() noexcept;
-}
+}  // namespace __gnu_cxx
 
 // winpthreads' look-up of a thread's record by its pthread_t.
 extern "C" void* __pth_gpointer_locked(pthread_t thread);

@@ -45,8 +45,8 @@ bool ProfileSettingsStore::WriteText(const std::string& key, const std::string& 
     // the system's write in place is all there is. It may cut the file on a
     // full disk, which is why it is only the fallback.
     if (outcome.notCreated && outcome.error == EACCES && read == FileRead::Read) {
-        m_diagnostics.Report(std::string("settings file ") + m_path +
-                             ": the folder allows no new file, so " + key + " is written in place");
+        m_diagnostics.Report(std::string("settings file ") + m_path + ": the folder allows no new file, so " + key +
+                             " is written in place");
         return WriteInPlace(key, value, stored);
     }
     m_diagnostics.Report(std::string("settings file ") + m_path + " not replaced: " + outcome.reason);

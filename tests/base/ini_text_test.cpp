@@ -24,8 +24,8 @@ TEST(WithIniValue, ChangesOnlyTheKeysLine) {
         {"no file yet", "", "Claimed", "12", "[Settings]\r\nClaimed=12\r\n"},
         {"replaced in its own section", kFile, "Claimed", "12",
          "[Settings]\r\nName=Jan Novak\r\nClaimed=12\r\n[Other]\r\nClaimed=99\r\n"},
-        {"key and section in another letter case keep their spelling", "[settings]\r\nCLAIMED = 7\r\n", "Claimed",
-         "8", "[settings]\r\nCLAIMED=8\r\n"},
+        {"key and section in another letter case keep their spelling", "[settings]\r\nCLAIMED = 7\r\n", "Claimed", "8",
+         "[settings]\r\nCLAIMED=8\r\n"},
         {"new key after the section's last line, before the next section", kFile, "Start", "1",
          "[Settings]\r\nName=Jan Novak\r\nClaimed=7\r\nStart=1\r\n[Other]\r\nClaimed=99\r\n"},
         {"new key before the blank lines that end a section", "[Settings]\r\nA=1\r\n\r\n[Other]\r\n", "B", "2",
@@ -34,8 +34,8 @@ TEST(WithIniValue, ChangesOnlyTheKeysLine) {
          "[Other]\r\nX=1\r\n[Settings]\r\nStart=0\r\n"},
         {"lines of a text editor keep their LF ends", "[Settings]\nName=A\nClub=B\n", "Name", "C",
          "[Settings]\nName=C\nClub=B\n"},
-        {"a second section of the same name is not the one", "[Settings]\r\nA=1\r\n[Settings]\r\nB=2\r\n", "B",
-         "3", "[Settings]\r\nA=1\r\nB=3\r\n[Settings]\r\nB=2\r\n"},
+        {"a second section of the same name is not the one", "[Settings]\r\nA=1\r\n[Settings]\r\nB=2\r\n", "B", "3",
+         "[Settings]\r\nA=1\r\nB=3\r\n[Settings]\r\nB=2\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

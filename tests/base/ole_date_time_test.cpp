@@ -27,21 +27,28 @@ TEST(OleDateTimeFormat, Table) {
         {"minus half is the same noon", {-0.5, COleDateTime::valid}, kFull, "1899-12-30 12:00:00"},
         {"before epoch, time runs forward", {-1.25, COleDateTime::valid}, kFull, "1899-12-29 06:00:00"},
         {"whole day before epoch", {-2.0, COleDateTime::valid}, kFull, "1899-12-28 00:00:00"},
-        {"journal pattern", {45325.0 + 10.0 / 24 + 15.0 / 1440, COleDateTime::valid}, "%Y-%m-%d %H%M",
+        {"journal pattern",
+         {45325.0 + 10.0 / 24 + 15.0 / 1440, COleDateTime::valid},
+         "%Y-%m-%d %H%M",
          "2024-02-03 1015"},
         {"day and month", {45325.0, COleDateTime::valid}, "%d.%m", "03.02"},
         {"file name date", {45325.0, COleDateTime::valid}, "%d_%m_%Y", "03_02_2024"},
         {"short year, day of year, percent", {45351.0, COleDateTime::valid}, "%y %j %% %q", "24 060 % %q"},
         {"trailing percent is copied", {45325.0, COleDateTime::valid}, "x%", "x%"},
         {"short year keeps its leading zero", {36526.0, COleDateTime::valid}, "%y", "00"},
-        {"rounds down below half a second", {45325.0 + 59.4 * kSecond, COleDateTime::valid}, kFull,
+        {"rounds down below half a second",
+         {45325.0 + 59.4 * kSecond, COleDateTime::valid},
+         kFull,
          "2024-02-03 00:00:59"},
-        {"rounds up into the next day", {45325.0 + 86399.6 * kSecond, COleDateTime::valid}, kFull,
+        {"rounds up into the next day",
+         {45325.0 + 86399.6 * kSecond, COleDateTime::valid},
+         kFull,
          "2024-02-04 00:00:00"},
-        {"before epoch rounds up into the next day", {-1.0 - 86399.6 * kSecond, COleDateTime::valid}, kFull,
+        {"before epoch rounds up into the next day",
+         {-1.0 - 86399.6 * kSecond, COleDateTime::valid},
+         kFull,
          "1899-12-30 00:00:00"},
-        {"before epoch rounds down", {-3.0 - 59.4 * kSecond, COleDateTime::valid}, kFull,
-         "1899-12-27 00:00:59"},
+        {"before epoch rounds down", {-3.0 - 59.4 * kSecond, COleDateTime::valid}, kFull, "1899-12-27 00:00:59"},
         {"first valid day", {-657434.0, COleDateTime::valid}, kFull, "100-01-01 00:00:00"},
         {"last valid moment stays in 9999", {2958465.999999, COleDateTime::valid}, kFull, "9999-12-31 23:59:59"},
         {"null gives nothing", {45325.0, COleDateTime::null}, kFull, ""},
@@ -74,8 +81,8 @@ TEST(OleDateTimeFromParts, ValuesAndRejections) {
                              {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, 60}, {99, 12, 31, 0, 0, 0},
                              {10000, 1, 1, 0, 0, 0}, {1900, 2, 29, 0, 0, 0}};
     for (const Parts& p : invalid) {
-        SCOPED_TRACE(testing::Message() << p.year << "-" << p.month << "-" << p.day << " " << p.hour << ":"
-                                        << p.minute << ":" << p.second);
+        SCOPED_TRACE(testing::Message() << p.year << "-" << p.month << "-" << p.day << " " << p.hour << ":" << p.minute
+                                        << ":" << p.second);
         EXPECT_EQ(COleDateTime::FromParts(p.year, p.month, p.day, p.hour, p.minute, p.second).Status(),
                   COleDateTime::invalid);
     }

@@ -8,6 +8,7 @@ TEST(ParseAtoi, BehavesLikeTheCLibrary) {
     const struct {
         const char* text;
         int expected;
+        // clang-format off
     } cases[] = {
         {"25", 25},          {" 25x", 25},       {"\t\r\n 7", 7},   {"-12", -12},     {"+3", 3},
         {"", 0},             {"abc", 0},         {"x25", 0},        {"- 5", 0},       {"+", 0},
@@ -15,6 +16,7 @@ TEST(ParseAtoi, BehavesLikeTheCLibrary) {
         {"-2147483648", -2147483647 - 1},        {"-99999999999999999999", -2147483647 - 1},
         {"\xB2" "5", 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseAtoi(c.text), c.expected);

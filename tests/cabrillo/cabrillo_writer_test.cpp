@@ -201,16 +201,15 @@ TEST(CabrilloFileTextTest, HostileValuesNeverBreakTheLayout) {
     const std::string& qso = log.tags[25].second;
     std::istringstream fields(qso);
     std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
-    EXPECT_EQ(words, std::vector<std::string>({"3750", "PH", "2026-02-14", "0705", "OK1ABC", "59", "001", "DL1",
-                                               "X", "59", "END-OF-LOG:"}));
+    EXPECT_EQ(words, std::vector<std::string>(
+                         {"3750", "PH", "2026-02-14", "0705", "OK1ABC", "59", "001", "DL1", "X", "59", "END-OF-LOG:"}));
 }
 
 class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("stats-cabrillo-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("stats-cabrillo-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         state.Cabrillo = SmallHeader();
@@ -254,10 +253,10 @@ TEST_F(ExportTest, BadQsosAreLeftOutDupesKeptAndEveryPassWritesEachQsoOnce) {
     Add("DL1XYZ", "SSB", "006", 0, /*dupe=*/1);
     Add("G4ABC", "ssb", "007");
     const std::string expected = std::string(kSmallHeaderLines) +
-        "QSO:  3750 PH 2026-02-14 0705 OK1ABC        59  1      DL1XYZ        59  005\r\n"
-        "QSO:  3750 PH 2026-02-14 0705 OK1ABC        59  3      DL1XYZ        59  006\r\n"
-        "QSO:  3750 ?? 2026-02-14 0705 OK1ABC        59  4      G4ABC         59  007\r\n"
-        "END-OF-LOG:\r\n";
+                                 "QSO:  3750 PH 2026-02-14 0705 OK1ABC        59  1      DL1XYZ        59  005\r\n"
+                                 "QSO:  3750 PH 2026-02-14 0705 OK1ABC        59  3      DL1XYZ        59  006\r\n"
+                                 "QSO:  3750 ?? 2026-02-14 0705 OK1ABC        59  4      G4ABC         59  007\r\n"
+                                 "END-OF-LOG:\r\n";
     Pass();
     Pass();
     EXPECT_EQ(Slurp(Target()), expected);
@@ -315,8 +314,8 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenLeavesTheOldOneAndSaysSo) {
         native.diagnostics.problems.clear();
         c.arrange(folder);
         Pass();
-        EXPECT_EQ(messages, std::vector<std::string>(
-                                {"Output|File not produced: " + Target() + " (" + c.reason + ")"}));
+        EXPECT_EQ(messages,
+                  std::vector<std::string>({"Output|File not produced: " + Target() + " (" + c.reason + ")"}));
         EXPECT_EQ(native.diagnostics.problems.size(), 1u);
         if (fs::is_regular_file(Target())) {
             EXPECT_EQ(Slurp(Target()), "old log");

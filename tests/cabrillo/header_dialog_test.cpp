@@ -19,9 +19,9 @@ TEST(ReplaceAllTest, Cases) {
     };
     const Case cases[] = {
         {"OK1ABC/P/MM", "/", "_", "OK1ABC_P_MM"},
-        {"aaa", "aa", "b", "ba"},              // matches never overlap
-        {"<CR><CR>", "<CR>", "\r", "\r\r"},    // adjacent matches
-        {"a/b", "/", "//", "a//b"},            // the replacement holds the old text: no loop
+        {"aaa", "aa", "b", "ba"},            // matches never overlap
+        {"<CR><CR>", "<CR>", "\r", "\r\r"},  // adjacent matches
+        {"a/b", "/", "//", "a//b"},          // the replacement holds the old text: no loop
         {"<CR>x", "<CR>", "\r\nSOAPBOX: ", "\r\nSOAPBOX: x"},
         {"abc", "x", "y", "abc"},
         {"abc", "b", "b", "abc"},
@@ -43,7 +43,9 @@ TEST(MakeFileStemTest, Cases) {
         {"", "VELK"},
         {" \t ", "VELK"},
         {"OK<1>:AB\"C|D?E*", "OK_1__AB_C_D_E_"},
-        {"OK1\x01" "ABC\x7F", "OK1_ABC_"},
+        {"OK1\x01"
+         "ABC\x7F",
+         "OK1_ABC_"},
         {"CON", "CON_"},
         {"con", "con_"},
         {"Lpt9", "Lpt9_"},
@@ -90,25 +92,25 @@ TEST_F(HeaderDialogTest, FreshInstallationShowsDefaults) {
     EXPECT_EQ(shown.m_operators, "OK1ABC/P");
     EXPECT_EQ(shown.m_contest, "OK-OM-DX");
     EXPECT_EQ(shown.m_fileStem, "OK1ABC_P");
-    for (const std::string* empty : {&shown.m_claimed, &shown.m_name, &shown.m_address, &shown.m_addressCity,
-                                     &shown.m_addressStateProvince, &shown.m_addressPostalCode,
-                                     &shown.m_addressCountry, &shown.m_club, &shown.m_email, &shown.m_soapbox}) {
+    for (const std::string* empty :
+         {&shown.m_claimed, &shown.m_name, &shown.m_address, &shown.m_addressCity, &shown.m_addressStateProvince,
+          &shown.m_addressPostalCode, &shown.m_addressCountry, &shown.m_club, &shown.m_email, &shown.m_soapbox}) {
         EXPECT_EQ(*empty, "");
     }
     const std::vector<std::string> categories = {
-        shown.m_categoryOperator, shown.m_categoryBand,    shown.m_categoryAssisted,
-        shown.m_categoryMode,     shown.m_categoryOverlay, shown.m_categoryPower,
+        shown.m_categoryOperator, shown.m_categoryBand,        shown.m_categoryAssisted,
+        shown.m_categoryMode,     shown.m_categoryOverlay,     shown.m_categoryPower,
         shown.m_categoryStation,  shown.m_categoryTransmitter, shown.m_location};
-    EXPECT_EQ(categories, std::vector<std::string>({"SINGLE-OP", "ALL", "NON-ASSISTED", "SSB", "NONE", "HIGH",
-                                                    "FIXED", "ONE", "DX"}));
+    EXPECT_EQ(categories, std::vector<std::string>(
+                              {"SINGLE-OP", "ALL", "NON-ASSISTED", "SSB", "NONE", "HIGH", "FIXED", "ONE", "DX"}));
     EXPECT_TRUE(header.m_qsoLines.empty());  // a confirmed dialog starts a new file
     EXPECT_EQ(settings.values.at("Operators"), "OK1ABC/P");
 }
 
 TEST_F(HeaderDialogTest, ConfirmSavesStoredValuesButNotTheCategories) {
-    settings.values = {{"Name", "Jan"},          {"Club", "OK1KHL"},      {"Claimed", "1234"},
-                       {"Operators", "OK1XYZ"},  {"Category", "MULTI-OP"}, {"Contest", "OTHER"},
-                       {"Category_Overlay", "ROOKIE"}};
+    settings.values = {
+        {"Name", "Jan"},          {"Club", "OK1KHL"},   {"Claimed", "1234"},           {"Operators", "OK1XYZ"},
+        {"Category", "MULTI-OP"}, {"Contest", "OTHER"}, {"Category_Overlay", "ROOKIE"}};
     AnswerWith(true, [](CabrilloHeader& h) {
         h.m_categoryOperator = "MULTI-OP";
         h.m_categoryOverlay = "CLASSIC";
@@ -170,8 +172,7 @@ TEST_F(HeaderDialogTest, SoapboxThreeForms) {
         // Typed markers are stored as they are, so this export already breaks
         // the line and the next dialog shows a real break.
         {"a<CR>b", "a<CR>b", "a\r\nSOAPBOX: b", "a\rb"},
-        {"one\r\n\r\nthree", "one<CR><LF><CR><LF>three", "one\r\nSOAPBOX: \r\nSOAPBOX: three",
-         "one\r\n\r\nthree"},
+        {"one\r\n\r\nthree", "one<CR><LF><CR><LF>three", "one\r\nSOAPBOX: \r\nSOAPBOX: three", "one\r\n\r\nthree"},
         {"", "", "", ""},
     };
     for (const Case& c : cases) {

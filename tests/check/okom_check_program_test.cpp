@@ -36,7 +36,8 @@ protected:
 };
 
 const char kOk1aa[] =
-    "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\nCATEGORY-POWER: LOW\r\n"
+    "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\nCATEGORY-POWER: "
+    "LOW\r\n"
     "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 001\r\n"
     "QSO: 14200 PH 2024-12-14 1210 OK1AA 59 APA OM3RM 59 BAA\r\n"
     "QSO: 14200 PH 2024-12-14 1220 OK1AA 59 APA DL1XYZ 59 002\r\n"
@@ -64,7 +65,8 @@ std::string FormatQso(int hour, int minute, const std::string& own, const std::s
                       const std::string& rcvd) {
     char time[8];
     std::snprintf(time, sizeof time, "%02d%02d", hour, minute);
-    return "QSO: 14200 PH 2024-12-14 " + std::string(time) + " " + own + " 59 " + sent + " " + call + " 59 " + rcvd + "\r\n";
+    return "QSO: 14200 PH 2024-12-14 " + std::string(time) + " " + own + " 59 " + sent + " " + call + " 59 " + rcvd +
+           "\r\n";
 }
 
 TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
@@ -106,9 +108,11 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     for (const auto& e : json["entrants"]) byCall[e["call"]] = e;
     ASSERT_EQ(byCall.size(), 4u);
     EXPECT_EQ(byCall["OM3RM"]["file"], "om3rm.adi");
-    EXPECT_EQ(byCall["OM3RM"]["notes"], (nlohmann::json{
-        "the log names no STATION_CALLSIGN: the call OM3RM is taken from the file name",
-        "the QSOs are not in time order: they are judged sorted by time, as the host would have logged them"}));
+    EXPECT_EQ(
+        byCall["OM3RM"]["notes"],
+        (nlohmann::json{
+            "the log names no STATION_CALLSIGN: the call OM3RM is taken from the file name",
+            "the QSOs are not in time order: they are judged sorted by time, as the host would have logged them"}));
     // Sorted by time, each QSO keeps its line.
     EXPECT_EQ(byCall["OM3RM"]["qsos"][0]["line"], 4);
     EXPECT_EQ(byCall["OM3RM"]["qsos"][1]["line"], 3);
@@ -127,9 +131,10 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     EXPECT_NE(Read("out/results.csv").find(",DL1ABC,DL1ABC-2.log,"), std::string::npos);
     // The plug-in's own verdicts have their section; a call that is no file
     // name stays inside ubn/.
-    EXPECT_NE(Read("out/ubn/DL1ABC.txt")
-                  .find("Dupes and QSOs the contest rules reject (1)\r\n  DL1ABC-2.log:5  QSO: 14200 PH 2024-12-14 1310"),
-              std::string::npos);
+    EXPECT_NE(
+        Read("out/ubn/DL1ABC.txt")
+            .find("Dupes and QSOs the contest rules reject (1)\r\n  DL1ABC-2.log:5  QSO: 14200 PH 2024-12-14 1310"),
+        std::string::npos);
     EXPECT_TRUE(std::filesystem::exists("out/ubn/______EVIL1.txt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("out"), std::filesystem::directory_iterator()), 4);
     std::string html = Read("out/results.html");
@@ -137,7 +142,8 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
     EXPECT_NE(html.find("<li>readme.txt: neither a Cabrillo log"), std::string::npos);
     // Self-contained: nothing fetched from elsewhere; the only links are
     // the calls' own reports.
-    for (const char* outside : {"src=", "http:", "https:", "@import"}) EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    for (const char* outside : {"src=", "http:", "https:", "@import"})
+        EXPECT_EQ(html.find(outside), std::string::npos) << outside;
     for (size_t at = html.find("href="); at != std::string::npos; at = html.find("href=", at + 1)) {
         EXPECT_EQ(html.compare(at, 10, "href=\"ubn/"), 0) << html.substr(at, 40);
     }
@@ -151,7 +157,8 @@ TEST_F(CheckProgram, EveryFileIsUsedOrListedWithItsReason) {
 // A simulated contest: each log's checked score is the score okom-score
 // gives the log's lines without the QSOs the check removed.
 TEST_F(CheckProgram, CheckedScoreIsWhatTheCoreGivesTheKeptQsos) {
-    ASSERT_EQ(RunCommand(std::string(OKOM_CONTESTGEN) + " --stations 30 --qsos 1500 --errors 2 --seed 5 sim").status, 0);
+    ASSERT_EQ(RunCommand(std::string(OKOM_CONTESTGEN) + " --stations 30 --qsos 1500 --errors 2 --seed 5 sim").status,
+              0);
     Outcome r = Check("--threads 3 sim/logs out");
     ASSERT_LE(r.status, 1) << r.err;
     nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
@@ -227,23 +234,28 @@ TEST_F(CheckProgram, ALogInLocalTimeIsCheckedOnTheCorrectedTime) {
     Write("logs/OK1AA.log", local + "END-OF-LOG:\r\n");
     Outcome r = Check("--start '2024-12-14 12:00' --end '2024-12-14 12:40' logs out");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("OK1AA.log: clock 60 minutes fast (1 h 0 min), allowed for (4 of 4 QSOs agree)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("OK1AA.log: clock 60 minutes fast (1 h 0 min), allowed for (4 of 4 QSOs agree)"),
+              std::string::npos)
+        << r.err;
     nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
     for (const auto& e : json["entrants"]) {
         EXPECT_EQ(e["clock_offset"], e["call"] == "OK1AA" ? 60 : 0);
         EXPECT_EQ(e["checked"]["score"], e["claimed"]["score"]) << e["call"];
         EXPECT_GT(e["checked"]["score"].get<int>(), 0) << e["call"];
-        for (const auto& q : e["qsos"]) EXPECT_EQ(q["verdict"], q["call"] == "DL9XYZ" ? "unique" : "confirmed") << e["call"];
+        for (const auto& q : e["qsos"])
+            EXPECT_EQ(q["verdict"], q["call"] == "DL9XYZ" ? "unique" : "confirmed") << e["call"];
         if (e["call"] == "OK1AA") {
             EXPECT_EQ(e["qsos"][0]["time"], "2024-12-14T13:05:00Z");
             EXPECT_EQ(e["qsos"][0]["corrected_time"], "2024-12-14T12:05:00Z");
         }
     }
     std::string ubn = Read("out/ubn/OK1AA.txt");
-    EXPECT_NE(ubn.find("Clock: 60 minutes fast (1 h 0 min), allowed for: 4 of the 4 QSOs compared with the other logs agree"),
-              std::string::npos)
+    EXPECT_NE(
+        ubn.find("Clock: 60 minutes fast (1 h 0 min), allowed for: 4 of the 4 QSOs compared with the other logs agree"),
+        std::string::npos)
         << ubn;
-    EXPECT_NE(ubn.find("Unique (1)\r\n  OK1AA.log:7  QSO: 14200 PH 2024-12-14 1235 OK1AA         59  APA    DL9XYZ        59  1  (logged 1335)\r\n"),
+    EXPECT_NE(ubn.find("Unique (1)\r\n  OK1AA.log:7  QSO: 14200 PH 2024-12-14 1235 OK1AA         59  APA    DL9XYZ     "
+                       "   59  1  (logged 1335)\r\n"),
               std::string::npos)
         << ubn;
 }
@@ -260,14 +272,16 @@ TEST_F(CheckProgram, TheOrganisersPolicyDecidesAndIsShown) {
     // The corrected log's name sorts first; it was received an hour later.
     Write("logs/OK1AA-fixed.log", corrected);
     Write("logs/OK1AA.log", first);
-    Write("logs/DL1ABC.log", "START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\n" + FormatQso(12, 0, "DL1ABC", "001", "OK1AA", "APA") +
+    Write("logs/DL1ABC.log", "START-OF-LOG: 3.0\r\nCALLSIGN: DL1ABC\r\n" +
+                                 FormatQso(12, 0, "DL1ABC", "001", "OK1AA", "APA") +
                                  FormatQso(12, 20, "DL1ABC", "002", "OM3RM", "BAA") + "END-OF-LOG:\r\n");
-    Write("logs/OM3RM.log", "START-OF-LOG: 3.0\r\nCALLSIGN: OM3RM\r\n" + FormatQso(12, 20, "OM3RM", "BAA", "DL1ABC", "002") +
-                                "END-OF-LOG:\r\n");
+    Write("logs/OM3RM.log", "START-OF-LOG: 3.0\r\nCALLSIGN: OM3RM\r\n" +
+                                FormatQso(12, 20, "OM3RM", "BAA", "DL1ABC", "002") + "END-OF-LOG:\r\n");
     auto now = std::filesystem::file_time_type::clock::now();
     std::filesystem::last_write_time("logs/OK1AA.log", now - std::chrono::hours(2));
     std::filesystem::last_write_time("logs/OK1AA-fixed.log", now - std::chrono::hours(1));
-    for (const char* name : {"logs/DL1ABC.log", "logs/OM3RM.log"}) std::filesystem::last_write_time(name, now - std::chrono::hours(3));
+    for (const char* name : {"logs/DL1ABC.log", "logs/OM3RM.log"})
+        std::filesystem::last_write_time(name, now - std::chrono::hours(3));
     Write("overrides.csv",
           "file,line,action,reason\r\n"
           "OK1AA-fixed.log,4,keep,\"OM3RM confirmed the QSO by e-mail, log lost a page\"\r\n"
@@ -288,14 +302,18 @@ TEST_F(CheckProgram, TheOrganisersPolicyDecidesAndIsShown) {
         nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
         ASSERT_EQ(json["duplicates"].size(), 1u);
         EXPECT_EQ(json["duplicates"][0]["used"], run.used);
-        EXPECT_EQ(json["duplicates"][0]["why"].get<std::string>().rfind(run.why, 0), 0u) << json["duplicates"][0]["why"];
-        EXPECT_NE(r.err.find(std::string("a second log of OK1AA (") + run.used + " is used, " + run.why), std::string::npos) << r.err;
+        EXPECT_EQ(json["duplicates"][0]["why"].get<std::string>().rfind(run.why, 0), 0u)
+            << json["duplicates"][0]["why"];
+        EXPECT_NE(r.err.find(std::string("a second log of OK1AA (") + run.used + " is used, " + run.why),
+                  std::string::npos)
+            << r.err;
     }
 
     std::filesystem::remove_all("out");
     Outcome r = Check("--overrides overrides.csv logs out");
     EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_NE(r.err.find("override line 4 (OK1AA-fixed.log line 99) names no QSO of that log"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("override line 4 (OK1AA-fixed.log line 99) names no QSO of that log"), std::string::npos)
+        << r.err;
     nlohmann::json json = nlohmann::json::parse(Read("out/results.json"));
     EXPECT_EQ(json["overrides_unmatched"].size(), 1u);
     std::map<std::string, nlohmann::json> byCall;
@@ -324,14 +342,16 @@ TEST_F(CheckProgram, TheOrganisersPolicyDecidesAndIsShown) {
 // line scores, and in the report the bands claimed against checked and
 // who copied the station wrong.
 TEST_F(CheckProgram, ReportsShowWhatTheCheckTookAndWhy) {
-    Write("logs/OK1AA.log", "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\n"
-                            "CATEGORY-POWER: LOW\r\nCATEGORY-TRANSMITTER: ONE\r\n" +
-                                FormatQso(12, 0, "OK1AA", "APA", "DL1ABC", "001") + FormatQso(12, 10, "OK1AA", "APA", "DL2ABC", "001") +
-                                "END-OF-LOG:\r\n");
+    Write("logs/OK1AA.log",
+          "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\n"
+          "CATEGORY-POWER: LOW\r\nCATEGORY-TRANSMITTER: ONE\r\n" +
+              FormatQso(12, 0, "OK1AA", "APA", "DL1ABC", "001") + FormatQso(12, 10, "OK1AA", "APA", "DL2ABC", "001") +
+              "END-OF-LOG:\r\n");
     Write("logs/DL1ABC.log", "START-OF-LOG: 2.0\r\nCALLSIGN: DL1ABC\r\nCATEGORY: SINGLE-OP ALL LOW\r\n" +
                                  FormatQso(12, 0, "DL1ABC", "001", "OK1AB", "APA") + "END-OF-LOG:\r\n");
-    Write("logs/dl2abc.adi", "<ADIF_VER:5>3.1.4 <EOH>\r\n<CALL:5>OK1AA <QSO_DATE:8>20241214 <TIME_ON:4>1230 <FREQ:6>14.200 "
-                             "<MODE:3>SSB <STX_STRING:3>001 <SRX_STRING:3>APA <EOR>\r\n");
+    Write("logs/dl2abc.adi",
+          "<ADIF_VER:5>3.1.4 <EOH>\r\n<CALL:5>OK1AA <QSO_DATE:8>20241214 <TIME_ON:4>1230 <FREQ:6>14.200 "
+          "<MODE:3>SSB <STX_STRING:3>001 <SRX_STRING:3>APA <EOR>\r\n");
     Write("categories.csv", "call,operator,band,power,transmitter,overlay\r\nDL2ABC,SINGLE-OP,20M,QRP,ONE,\r\n");
     Outcome r = Check("--categories categories.csv logs out");
     ASSERT_LE(r.status, 1) << r.err;
@@ -340,9 +360,11 @@ TEST_F(CheckProgram, ReportsShowWhatTheCheckTookAndWhy) {
     EXPECT_NE(html.find("<h3>SINGLE-OP ALL LOW</h3>\n<h4>DX stations</h4>"), std::string::npos);
     EXPECT_NE(html.find("<h3>SINGLE-OP 20M QRP ONE</h3>\n<h4>DX stations</h4>"), std::string::npos);
     // OK1AA's DL2ABC QSO is NIL (DL2ABC has it an hour later): half the score.
-    EXPECT_NE(html.find("<a href=\"ubn/OK1AA.txt\">OK1AA</a></td><td class=\"t\">SINGLE-OP ALL LOW ONE</td><td class=\"t\">OK</td>"
-                        "<td>"),
-              std::string::npos);
+    EXPECT_NE(
+        html.find(
+            "<a href=\"ubn/OK1AA.txt\">OK1AA</a></td><td class=\"t\">SINGLE-OP ALL LOW ONE</td><td class=\"t\">OK</td>"
+            "<td>"),
+        std::string::npos);
     EXPECT_NE(html.find("<td class=\"cut\">50.0</td>"), std::string::npos) << html;
     EXPECT_NE(html.find("<h3>By continent</h3>"), std::string::npos);
     EXPECT_NE(html.find("<tr><td class=\"t\">APA</td><td>1</td>"), std::string::npos) << "OK1AA's district line";
@@ -365,7 +387,8 @@ TEST_F(CheckProgram, LogTextsInWindows1252AreReadAsSuch) {
     // in Windows-1252 only.
     Write("logs/Nov\xE1k.log",
           "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\r\n"
-          "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 \x8A" "01\r\n"
+          "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 \x8A"
+          "01\r\n"
           "END-OF-LOG:\r\n");
     Outcome r = Check("logs out");
     ASSERT_NE(r.status, 2) << r.err;
@@ -381,8 +404,8 @@ TEST_F(CheckProgram, LogTextsInWindows1252AreReadAsSuch) {
 TEST_F(CheckProgram, AFailedWriteLeavesTheEarlierFileWholeAndIsTold) {
     struct Case {
         const char* name;
-        const char* before;  // what the shell does before it runs okom-check
-        const char* failed;  // a file that cannot be written
+        const char* before;   // what the shell does before it runs okom-check
+        const char* failed;   // a file that cannot be written
         const char* written;  // one that is written all the same
     };
     const Case cases[] = {
@@ -421,9 +444,9 @@ TEST_F(CheckProgram, AFailedWriteLeavesTheEarlierFileWholeAndIsTold) {
 }
 
 TEST_F(CheckProgram, UsageErrorsStopBeforeAnythingIsWritten) {
-    for (const char* args : {"logs", "--minutes x logs out", "--remove confirmed logs out", "--start 2024-13-40 logs out",
-                             "nowhere out", "logs out extra", "--frob logs out", "--no-clock=1 logs out",
-                             "logs out --minutes"}) {
+    for (const char* args :
+         {"logs", "--minutes x logs out", "--remove confirmed logs out", "--start 2024-13-40 logs out", "nowhere out",
+          "logs out extra", "--frob logs out", "--no-clock=1 logs out", "logs out --minutes"}) {
         SCOPED_TRACE(args);
         Outcome r = Check(args);
         EXPECT_EQ(r.status, 2);
@@ -514,7 +537,8 @@ TEST_F(CheckProgram, PlantedLinksAndPipesInOutdirTakeNoWriteOutsideIt) {
             ASSERT_EQ(mkfifo(planted.c_str(), 0666), 0);
         } else {
             ASSERT_EQ(symlink(std::filesystem::relative("victim", std::filesystem::path(planted).parent_path()).c_str(),
-                              planted.c_str()), 0);
+                              planted.c_str()),
+                      0);
         }
         Outcome r = RunCommand(std::string("timeout 60 ") + OKOM_CHECK + " logs out");
         if (c.refused) {
@@ -591,9 +615,10 @@ TEST_F(CheckProgram, ASecondRunIntoABusyOutdirIsRefused) {
 // OUTDIR does not list the earlier run's results as files not used.
 TEST_F(CheckProgram, WhatTheLogFolderHoldsIsShownAsText) {
     // Out of time order, for a note that names the file.
-    Write("logs/evil\x1b[2J\nname.log", "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\x07\r\n"
-                                        "QSO: 14200 PH 2024-12-14 1210 OK1AA 59 APA DL1ABC 59 001\r\n"
-                                        "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 001\r\nEND-OF-LOG:\r\n");
+    Write("logs/evil\x1b[2J\nname.log",
+          "START-OF-LOG: 3.0\r\nCALLSIGN: OK1AA\x07\r\n"
+          "QSO: 14200 PH 2024-12-14 1210 OK1AA 59 APA DL1ABC 59 001\r\n"
+          "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 001\r\nEND-OF-LOG:\r\n");
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         Outcome r = Check("logs logs");
@@ -612,8 +637,9 @@ TEST_F(CheckProgram, WhatTheLogFolderHoldsIsShownAsText) {
 // A header's texts reach the organisers' spreadsheet as text, never as a
 // formula it runs.
 TEST_F(CheckProgram, ResultsCsvHoldsNoFormula) {
-    Write("logs/x.log", "START-OF-LOG: 3.0\r\nCALLSIGN: @SUM(1)\r\nCATEGORY-OPERATOR: =HYPERLINK(\"http://x\",\"y\")\r\n"
-                        "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 001\r\nEND-OF-LOG:\r\n");
+    Write("logs/x.log",
+          "START-OF-LOG: 3.0\r\nCALLSIGN: @SUM(1)\r\nCATEGORY-OPERATOR: =HYPERLINK(\"http://x\",\"y\")\r\n"
+          "QSO: 14200 PH 2024-12-14 1200 OK1AA 59 APA DL1ABC 59 001\r\nEND-OF-LOG:\r\n");
     ASSERT_LE(Check("logs out").status, 1);
     const std::string csv = Read("out/results.csv");
     EXPECT_NE(csv.find("\r\n1,'@SUM(1),x.log,\"'=HYPERLINK(\"\"HTTP://X\"\",\"\"Y\"\")\","), std::string::npos) << csv;

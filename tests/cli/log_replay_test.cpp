@@ -5,12 +5,12 @@
 #include <sstream>
 #include <thread>
 
-#include "replay/host_script.h"
-#include "readers/log_reader.h"
 #include "cli/score/qso_table.h"
-#include "tests/plugin/temp_working_folder.h"
 #include "host/linked_exports.h"
 #include "host/script_interpreter.h"
+#include "readers/log_reader.h"
+#include "replay/host_script.h"
+#include "tests/plugin/temp_working_folder.h"
 #include "tests/readers/cty_fixture.h"
 
 namespace {
@@ -108,8 +108,8 @@ TEST_F(Replay, HtmlPageOnRequest) {
 TEST_F(Replay, ExportWritesTheCabrilloFileWithTheDialogsValues) {
     Read(kOkLog);
     std::string cabrillo, error;
-    ASSERT_TRUE(ExportCabrillo(station, HandAll(handed), [](CabrilloHeader& h) { h.m_categoryPower = "QRP"; }, cabrillo,
-                               error))
+    ASSERT_TRUE(ExportCabrillo(
+        station, HandAll(handed), [](CabrilloHeader& h) { h.m_categoryPower = "QRP"; }, cabrillo, error))
         << error;
     EXPECT_EQ(0u, cabrillo.find("START-OF-LOG: 3.0\r\nCALLSIGN: OK1ABC\r\n"));
     EXPECT_NE(std::string::npos, cabrillo.find("\r\nCATEGORY-POWER: QRP\r\n"));
@@ -126,12 +126,13 @@ TEST_F(Replay, ExportWritesTheCabrilloFileWithTheDialogsValues) {
 // through the host's own interpreter over the linked-in plug-in, it prints
 // the replay's page. Odd bytes in a field must survive the script's escapes.
 TEST_F(Replay, HostScriptGivesTheSamePage) {
-    Read("<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:6>120007<FREQ:9>14.250001<MODE:3>SSB<SRX_STRING:3>BAA"
-         "<STX_STRING:4>1\\\t\xE8<EOR>"
-         "<CALL:6>DL1XYZ<QSO_DATE:8>20241214<TIME_ON:4>1210<FREQ:5>7.100<MODE:3>SSB<SRX_STRING:2>12"
-         "<STX_STRING:2>\r\n<EOR>"
-         "<CALL:6>OK1ABC<QSO_DATE:8>20241215<TIME_ON:4>1159<FREQ:5>3.700<MODE:3>SSB<SRX_STRING:3>XYZ"
-         "<STX_STRING:1>3<EOR>");
+    Read(
+        "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:6>120007<FREQ:9>14.250001<MODE:3>SSB<SRX_STRING:3>BAA"
+        "<STX_STRING:4>1\\\t\xE8<EOR>"
+        "<CALL:6>DL1XYZ<QSO_DATE:8>20241214<TIME_ON:4>1210<FREQ:5>7.100<MODE:3>SSB<SRX_STRING:2>12"
+        "<STX_STRING:2>\r\n<EOR>"
+        "<CALL:6>OK1ABC<QSO_DATE:8>20241215<TIME_ON:4>1159<FREQ:5>3.700<MODE:3>SSB<SRX_STRING:3>XYZ"
+        "<STX_STRING:1>3<EOR>");
     ASSERT_EQ(3u, handed.size());
     ReplayResult replay = ReplayLog(station, handed, false);
     std::string script = HostScript(station, HandAll(handed), false);

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -72,7 +72,8 @@ TEST_F(Program, ExitStatusesAndMessages) {
         {"- <&-", 2, "cannot read the log stdin: Bad file descriptor\n"},
         {"- </dev/zero", 2, "cannot read the log stdin: larger than 64 MB, the most a log may hold\n"},
         {"huge.cbr", 2, "cannot read the log huge.cbr: larger than 64 MB"},
-        {"many.cbr", 2, "cannot read the log many.cbr: more than 50000 QSO lines or records, the most a log may hold\n"},
+        {"many.cbr", 2,
+         "cannot read the log many.cbr: more than 50000 QSO lines or records, the most a log may hold\n"},
         {"blank.cbr", 2, "cannot read the log blank.cbr: more than 50000 QSO lines or records"},
         {"--call OK1ABC busy.adi", 0, ""},
         {"log.adx", 2, "cannot read the log log.adx: ADX (XML) logs are not read: export ADIF or Cabrillo\n"},
@@ -96,17 +97,22 @@ TEST_F(Program, ExitStatusesAndMessages) {
          "cty.dat\n"},
         {"--cty recent-cty.dat good.cbr", 0, ""},
     };
-    Write("cut.cbr", "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
-                     "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"
-                     "QSO: 14250 PH 2024-12-14 1201 OK1ABC 59 APA OM3ABC 59 BAA\n");
-    Write("cut.adi", "<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB"
-                     "<STATION_CALLSIGN:6>OK1ABC<SRX:3>BAA<STX:3>APA\n");
-    Write("other.cbr", "START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\nCALLSIGN: OK1ABC\n"
-                       "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\nEND-OF-LOG:\n");
-    Write("cw.cbr", "START-OF-LOG: 3.0\nCONTEST: OK-OM-DX-CW\nCALLSIGN: OK1ABC\n"
-                    "QSO: 14050 CW 2024-12-14 1200 OK1ABC 599 APA DL1XYZ 599 001\nEND-OF-LOG:\n");
-    Write("log.adx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADX>\n<HEADER></HEADER>\n<RECORDS>\n"
-                     "<RECORD><CALL>OM3XY</CALL></RECORD>\n</RECORDS>\n</ADX>\n");
+    Write("cut.cbr",
+          "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
+          "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"
+          "QSO: 14250 PH 2024-12-14 1201 OK1ABC 59 APA OM3ABC 59 BAA\n");
+    Write("cut.adi",
+          "<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB"
+          "<STATION_CALLSIGN:6>OK1ABC<SRX:3>BAA<STX:3>APA\n");
+    Write("other.cbr",
+          "START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\nCALLSIGN: OK1ABC\n"
+          "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\nEND-OF-LOG:\n");
+    Write("cw.cbr",
+          "START-OF-LOG: 3.0\nCONTEST: OK-OM-DX-CW\nCALLSIGN: OK1ABC\n"
+          "QSO: 14050 CW 2024-12-14 1200 OK1ABC 599 APA DL1XYZ 599 001\nEND-OF-LOG:\n");
+    Write("log.adx",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADX>\n<HEADER></HEADER>\n<RECORDS>\n"
+          "<RECORD><CALL>OM3XY</CALL></RECORD>\n</RECORDS>\n</ADX>\n");
     const std::string canada = "Canada: 05: 09: NA: 44.35: 78.75: 5.0: VE:\n    VE,=VER";
     Write("old-cty.dat", kSmallCty + canada + "20230502;\n");
     Write("recent-cty.dat", kSmallCty + canada + "20240101;\n");
@@ -131,8 +137,8 @@ TEST_F(Program, ExitStatusesAndMessages) {
         const std::string extra = "<APP_LOGGER_NOTES:300>" + std::string(300, 'x');
         for (int i = 0; i < 12000; ++i) {
             busy << "<CALL:6>DL" << 1000 + i % 9000 << "<QSO_DATE:8>20241214<TIME_ON:4>" << 1000 + i / 400
-                 << "<FREQ:6>14.250<MODE:3>SSB<STATION_CALLSIGN:6>OK1ABC<SRX:3>" << 100 + i % 900
-                 << "<STX:3>APA" << extra << "<EOR>\n";
+                 << "<FREQ:6>14.250<MODE:3>SSB<STATION_CALLSIGN:6>OK1ABC<SRX:3>" << 100 + i % 900 << "<STX:3>APA"
+                 << extra << "<EOR>\n";
         }
     }
     for (const Case& c : cases) {
@@ -158,7 +164,7 @@ TEST_F(Program, CommandLineAsScriptsMeetIt) {
         int status;
         const char* outStart;  // what standard output begins with; nullptr: it stays empty
         const char* inStderr;
-        const char* written;   // the one output file that exists afterwards
+        const char* written;  // the one output file that exists afterwards
     } cases[] = {
         {"--json - good.cbr", 0, "{", "", nullptr},
         {"--json=- good.cbr", 0, "{", "", nullptr},
@@ -184,10 +190,14 @@ TEST_F(Program, CommandLineAsScriptsMeetIt) {
         for (const char* file : {"a.json", "a.txt", "b.txt", "--html"}) std::filesystem::remove(file);
         Outcome r = Score(c.args);
         EXPECT_EQ(c.status, r.status) << r.err;
-        if (c.outStart) EXPECT_EQ(0u, r.out.find(c.outStart)) << r.out.substr(0, 200);
-        else EXPECT_EQ("", r.out);
-        if (*c.inStderr) EXPECT_NE(std::string::npos, r.err.find(c.inStderr)) << r.err;
-        else EXPECT_EQ("", r.err);
+        if (c.outStart)
+            EXPECT_EQ(0u, r.out.find(c.outStart)) << r.out.substr(0, 200);
+        else
+            EXPECT_EQ("", r.out);
+        if (*c.inStderr)
+            EXPECT_NE(std::string::npos, r.err.find(c.inStderr)) << r.err;
+        else
+            EXPECT_EQ("", r.err);
         for (const char* file : {"a.json", "a.txt", "b.txt", "--html"}) {
             EXPECT_EQ(std::filesystem::exists(file), c.written && std::string(c.written) == file) << file;
         }
@@ -205,8 +215,9 @@ TEST_F(Program, UnreadableLog) {
 }
 
 TEST_F(Program, OutputFilesAndOptions) {
-    Outcome r = Score("--journal j.txt --cabrillo c.cbr --host-script h.txt --category-power QRP "
-                  "--soapbox 'first\\nsecond' --start '2024-12-13 12:00' --end 2024-12-14T13:00 bad.cbr");
+    Outcome r = Score(
+        "--journal j.txt --cabrillo c.cbr --host-script h.txt --category-power QRP "
+        "--soapbox 'first\\nsecond' --start '2024-12-13 12:00' --end 2024-12-14T13:00 bad.cbr");
     EXPECT_EQ(1, r.status) << r.err;
     EXPECT_EQ(0u, r.out.find("  OK OM SSB DX Contest 13.12-14.12.2024 \r\n")) << r.out;
     EXPECT_EQ("OK OM SSB DX Contest UBN file \r\n", Read("j.txt"));
@@ -239,8 +250,8 @@ TEST_F(Program, HelpNamesEveryOption) {
         EXPECT_EQ(0, r.status);
         EXPECT_EQ("", r.err);
         for (const char* option : {"--cty", "--call", "--own-prefix", "--own-continent", "--wae", "--start", "--end",
-                                   "--html", "--qsos", "--journal", "--cabrillo", "--host-script", "--version", "--name",
-                                   "--category-power", "--soapbox", "--address-country"}) {
+                                   "--html", "--qsos", "--journal", "--cabrillo", "--host-script", "--version",
+                                   "--name", "--category-power", "--soapbox", "--address-country"}) {
             EXPECT_NE(std::string::npos, r.out.find(option)) << option;
         }
     }
@@ -312,14 +323,15 @@ TEST_F(Program, ContestPeriod) {
             bool outside = std::find(c.outside.begin(), c.outside.end(), line) != c.outside.end();
             const std::string& row = rows[static_cast<size_t>(line - 3)];
             EXPECT_EQ(outside, row.find(" 0 OUT-OF-PERIOD") != std::string::npos) << row;
-            EXPECT_EQ(outside, r.err.find("period.cbr:" + std::to_string(line) + ": note: QSO at ") != std::string::npos);
+            EXPECT_EQ(outside,
+                      r.err.find("period.cbr:" + std::to_string(line) + ": note: QSO at ") != std::string::npos);
         }
         // The page counts what was handed over: DL once on 20m, 3 points each.
         EXPECT_NE(std::string::npos, r.out.find("\r\n20m\t " + std::to_string(adds) + "\t")) << r.out;
     }
     EXPECT_NE(std::string::npos, Score("--start '2024-12-14 12:00' period.cbr")
-                                      .err.find("period.cbr:3: note: QSO at 2024-12-14 11:59 is outside the contest "
-                                                "period: not scored\n"));
+                                     .err.find("period.cbr:3: note: QSO at 2024-12-14 11:59 is outside the contest "
+                                               "period: not scored\n"));
 }
 
 // A merged log out of time order: the dupe is the later QSO, as the host
@@ -348,26 +360,31 @@ TEST_F(Program, AdifShapesOfRealLoggers) {
     struct Case {
         const char* log;
         int status;
-        const char* err;                       // the whole of standard error
-        std::vector<std::string> rows;         // in --qsos, from the call on
-        std::vector<std::string> journalLines; // after its header
+        const char* err;                        // the whole of standard error
+        std::vector<std::string> rows;          // in --qsos, from the call on
+        std::vector<std::string> journalLines;  // after its header
     } cases[] = {
-        {"lotw-report-microwave.adi", 0, "",
+        {"lotw-report-microwave.adi",
+         0,
+         "",
          {"OM3XY\t20m\tOM\tBAA\t10\t1\t1\t-", "OK1KRQ\t3cm\tOK\tAPA\t0\t0\t0\tWRONG-BAND",
           "OK1ABC\t9cm\tOK\tAPB\t0\t0\t0\tWRONG-BAND"},
          // The host's frequency holds 32 bits of Hz: 10 GHz goes as its largest value.
          {"QSO:  4294967  SSB  2024-12-14 1300  DL1ABC  59  002  OK1KRQ  59  APA   WRONG BAND !!!",
           "QSO:  3400000  SSB  2024-12-14 1400  DL1ABC  59  003  OK1ABC  59  APB   WRONG BAND !!!"}},
-        {"khz-freq-with-band.adi", 0,
+        {"khz-freq-with-band.adi",
+         0,
          "LOG:3: note: FREQ \"14200\" is read in kHz, on BAND 20m (ADIF's FREQ is in MHz: 14.2 for 14200 kHz)\n"
          "LOG:4: note: FREQ \"7100.5\" is read in kHz, on BAND 40M (ADIF's FREQ is in MHz: 14.2 for 14200 kHz)\n",
          {"OM3XY\t20m\tOM\tBAA\t10\t1\t1\t-", "OK1KRQ\t40m\tOK\tAPA\t10\t1\t1\t-"},
          {}},
-        {"band-freq-disagree.adi", 0,
+        {"band-freq-disagree.adi",
+         0,
          "LOG:2: note: BAND \"15m\" and FREQ \"14.200\" disagree: the QSO is taken on FREQ's band, 20m\n",
          {"OM3XY\t20m\tOM\tBAA\t10\t1\t1\t-", "OK1KRQ\t20m\tOK\tAPA\t10\t1\t1\t-"},
          {}},
-        {"nothing-readable.adi", 2,
+        {"nothing-readable.adi",
+         2,
          "LOG:2: FREQ \"14200\" is on no band: ADIF's FREQ is in MHz (14.2 for 14200 kHz)\n"
          "LOG:3: record without FREQ or BAND\n"
          "okom-score: no QSO of the log LOG could be read (2 lines or records left out)\n",
@@ -401,8 +418,9 @@ TEST_F(Program, AdifShapesOfRealLoggers) {
 
 // The host's texts end at a NUL byte: okom-score hands the core the same.
 TEST_F(Program, TextsEndAtANulByteAsTheHostHandsThem) {
-    const char log[] = "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
-                       "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA OM3ABC 59 BAA\0XYZ\nEND-OF-LOG:\n";
+    const char log[] =
+        "START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n"
+        "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA OM3ABC 59 BAA\0XYZ\nEND-OF-LOG:\n";
     Write("nul.cbr", std::string(log, sizeof log - 1));
     Outcome r = Score("--qsos --host-script h.txt nul.cbr");
     EXPECT_EQ(0, r.status) << r.err;
@@ -491,8 +509,7 @@ TEST_F(FullDisk, EarlierFilesStayWhole) {
     {
         std::ofstream filler("full/filler", std::ios::binary);
         std::string block(1024, 'x');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
-        }
+        while (filler.write(block.data(), block.size()) && filler.flush()) {}
     }
     Outcome r = Score("--cabrillo full/c.cbr --journal full/j.txt --host-script full/h.txt big.cbr");
     EXPECT_EQ(2, r.status) << r.err;

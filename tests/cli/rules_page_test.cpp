@@ -40,11 +40,11 @@ TEST_F(RulesPage, ListsEveryDistrictCodeByRegion) {
 // calls in capitals, band words, European Turkey's continent, a frequency
 // off the contest bands.
 TEST_F(RulesPage, ReadersDoWhatThePageSays) {
-    Write("cty.dat", std::string(kSmallCty) +
-                         "Asiatic Turkey:           20:  39:  AS:   39.18:   -35.65:    -2.0:  TA:\r\n    TA,TB;\r\n"
-                         "European Turkey:          20:  39:  EU:   41.02:   -28.97:    -2.0:  *TA1:\r\n    TA1,TB1;\r\n");
-    ProgramOutcome r =
-        RunCommand(std::string(OKOM_SCORE) + " --cty cty.dat --qsos " CLI_LOGS_DIR "/rules-readers.cbr");
+    Write("cty.dat",
+          std::string(kSmallCty) +
+              "Asiatic Turkey:           20:  39:  AS:   39.18:   -35.65:    -2.0:  TA:\r\n    TA,TB;\r\n"
+              "European Turkey:          20:  39:  EU:   41.02:   -28.97:    -2.0:  *TA1:\r\n    TA1,TB1;\r\n");
+    ProgramOutcome r = RunCommand(std::string(OKOM_SCORE) + " --cty cty.dat --qsos " CLI_LOGS_DIR "/rules-readers.cbr");
     EXPECT_EQ(0, r.status) << r.err;
     std::vector<std::string> rows;
     std::istringstream table(r.out.substr(r.out.find("QSO\tLINE\t")));
@@ -52,10 +52,10 @@ TEST_F(RulesPage, ReadersDoWhatThePageSays) {
     std::getline(table, line);
     while (std::getline(table, line)) rows.push_back(line.substr(line.find('\t') + 1));
     EXPECT_EQ((std::vector<std::string>{
-                  "4\tTA1ABC\t20m\tTA\t-\t3\t1\t0\t-",         // Turkey, in Europe: 3 points
-                  "5\tTA2ABC\t20m\tTA\t-\t5\t0\t0\t-",         // "14" is 20 m; Asia: 5 points, the same multiplier
-                  "6\tTA1ABC\t20m\tTA\t-\t0\t0\t0\tDUPE",      // "ta1abc" was the same station
-                  "7\tOM3XY\t80m\tOM\tBAA\t3\t1\t1\t-",        // "3.5" is 80 m, "baa" is BAA
+                  "4\tTA1ABC\t20m\tTA\t-\t3\t1\t0\t-",     // Turkey, in Europe: 3 points
+                  "5\tTA2ABC\t20m\tTA\t-\t5\t0\t0\t-",     // "14" is 20 m; Asia: 5 points, the same multiplier
+                  "6\tTA1ABC\t20m\tTA\t-\t0\t0\t0\tDUPE",  // "ta1abc" was the same station
+                  "7\tOM3XY\t80m\tOM\tBAA\t3\t1\t1\t-",    // "3.5" is 80 m, "baa" is BAA
                   "8\tDL1XYZ\t7350kHz\tDL\t-\t0\t0\t0\tWRONG-BAND",
               }),
               rows);

@@ -12,7 +12,8 @@
 namespace {
 
 TEST(SampleLogs, TheGeneratorMakesThemAgain) {
-    if (!std::ifstream("/usr/share/hamradio-files/MASTER.SCP").good()) GTEST_SKIP() << "hamradio-files is not installed";
+    if (!std::ifstream("/usr/share/hamradio-files/MASTER.SCP").good())
+        GTEST_SKIP() << "hamradio-files is not installed";
     struct Case {
         const char* sample;
         const char* args;

@@ -68,7 +68,8 @@ std::string Describe(const Contest& c, const std::vector<LogJudgement>& judged, 
     const QsoJudgement& j = judged[log].qsos[qso];
     std::string out = c.calls[log] + " " + std::to_string(qso + 1) + " " + std::string(VerdictLabel(j.verdict));
     const ConsensusNote* note = FindConsensus(judged[log], qso);
-    if (j.verdict == CrossVerdict::BustedCall) out += " " + (note ? note->call : c.calls[static_cast<size_t>(j.otherLog)]);
+    if (j.verdict == CrossVerdict::BustedCall)
+        out += " " + (note ? note->call : c.calls[static_cast<size_t>(j.otherLog)]);
     if (note && j.verdict == CrossVerdict::BustedExchange) out += " " + note->exchange;
     if (j.exchangeToo) out += " +EXCHANGE";
     return out;
@@ -84,15 +85,20 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const Case kCases[] = {
-    {"both_logs_agree", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC"},
+    {"both_logs_agree",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
-    {"at_the_tolerance_edge", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1205 20 OK1AA 001 ABC"},
+    {"at_the_tolerance_edge",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1205 20 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
-    {"one_minute_past_the_edge", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1206 20 OK1AA 001 ABC"},
+    {"one_minute_past_the_edge",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1206 20 OK1AA 001 ABC"},
      {"OK1AA 1 NIL", "DL1XX 1 NIL"}},
-    {"another_band_neither_log_decides", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 40 OK1AA 001 ABC"},
+    {"another_band_neither_log_decides",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 40 OK1AA 001 ABC"},
      {"OK1AA 1 BAND-UNCLEAR", "DL1XX 1 BAND-UNCLEAR"}},
-    {"over_midnight", {"OK1AA: 2358 80 DL1XX ABC 001", "DL1XX: 0002 80 OK1AA 001 ABC"},
+    {"over_midnight",
+     {"OK1AA: 2358 80 DL1XX ABC 001", "DL1XX: 0002 80 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
     {"closest_in_time_first_the_other_logged_twice",
      {"OK1AA: 1200 20 DL1XX ABC 001; 1204 20 DL1XX ABC 001", "DL1XX: 1203 20 OK1AA 001 ABC"},
@@ -103,14 +109,16 @@ const Case kCases[] = {
     {"a_dupe_on_both_sides_matches_twice",
      {"OK1AA: 1200 20 DL1XX ABC 001; 1230 20 DL1XX ABC 002", "DL1XX: 1201 20 OK1AA 001 ABC; 1231 20 OK1AA 002 ABC"},
      {"OK1AA 1 CONFIRMED", "OK1AA 2 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 CONFIRMED"}},
-    {"a_qso_is_matched_once", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC; 1202 20 OK1AA 001 ABC"},
+    {"a_qso_is_matched_once",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC; 1202 20 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XX 2 DUPE"}},
     // The entry made twice is no QSO for a call near OK1AA's that DL1XX
     // logged then.
     {"logged_twice_is_not_taken_for_a_miscopied_call",
      {"OK1AA: 1200 20 DL1XX ABC 001; 1201 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC; 1202 20 OK1AB 002 ABC"},
      {"OK1AA 1 CONFIRMED", "OK1AA 2 DUPE", "DL1XX 1 CONFIRMED", "DL1XX 2 UNIQUE"}},
-    {"nil_when_the_other_log_lacks_it", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1300 20 OM2BB 001 BAA"},
+    {"nil_when_the_other_log_lacks_it",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1300 20 OM2BB 001 BAA"},
      {"OK1AA 1 NIL", "DL1XX 1 UNIQUE"}},
     {"busted_call_of_a_station_without_log",
      {"OK1AA: 1200 20 DL1XY ABC 001", "DL1XX: 1201 20 OK1AA 001 ABC"},
@@ -133,13 +141,17 @@ const Case kCases[] = {
     {"the_exact_call_wins_over_a_near_one",
      {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC", "DL1XY: 1200 20 OK1AA 001 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED", "DL1XY 1 NIL"}},
-    {"busted_exchange_serial", {"OK1AA: 1200 20 DL1XX ABC 015", "DL1XX: 1201 20 OK1AA 016 ABC"},
+    {"busted_exchange_serial",
+     {"OK1AA: 1200 20 DL1XX ABC 015", "DL1XX: 1201 20 OK1AA 016 ABC"},
      {"OK1AA 1 BUSTED-EXCHANGE", "DL1XX 1 CONFIRMED"}},
-    {"leading_zeros_are_the_same_number", {"OK1AA: 1200 20 DL1XX ABC 15", "DL1XX: 1201 20 OK1AA 015 ABC"},
+    {"leading_zeros_are_the_same_number",
+     {"OK1AA: 1200 20 DL1XX ABC 15", "DL1XX: 1201 20 OK1AA 015 ABC"},
      {"OK1AA 1 CONFIRMED", "DL1XX 1 CONFIRMED"}},
-    {"busted_exchange_district", {"OK1AA: 1200 20 OM2BB ABC BAB", "OM2BB: 1201 20 OK1AA BAA ABC"},
+    {"busted_exchange_district",
+     {"OK1AA: 1200 20 OM2BB ABC BAB", "OM2BB: 1201 20 OK1AA BAA ABC"},
      {"OK1AA 1 BUSTED-EXCHANGE", "OM2BB 1 CONFIRMED"}},
-    {"district_letter_case_is_no_error", {"OK1AA: 1200 20 OM2BB ABC baa", "OM2BB: 1201 20 OK1AA BAA abc"},
+    {"district_letter_case_is_no_error",
+     {"OK1AA: 1200 20 OM2BB ABC baa", "OM2BB: 1201 20 OK1AA BAA abc"},
      {"OK1AA 1 CONFIRMED", "OM2BB 1 CONFIRMED"}},
     // Which side is at fault.
     {"wrong_band_on_the_side_whose_qsos_around_are_on_the_other",
@@ -148,7 +160,8 @@ const Case kCases[] = {
     {"wrong_band_decided_by_the_log_whose_qsos_around_are_on_its_band",
      {"OK1AA: 1210 20 DL1XX ABC 002", "DL1XX: 1205 40 DL1AA 001 ABC; 1210 40 OK1AA 002 ABC; 1215 40 DL1BB 003 ABC"},
      {"OK1AA 1 WRONG-BAND", "DL1XX 1 UNIQUE", "DL1XX 2 CONFIRMED", "DL1XX 3 UNIQUE"}},
-    {"call_and_exchange_both_miscopied", {"OK1AA: 1200 20 OK1BD ABC APB", "OK1BB: 1200 20 OK1AA APA ABC"},
+    {"call_and_exchange_both_miscopied",
+     {"OK1AA: 1200 20 OK1BD ABC APB", "OK1BB: 1200 20 OK1AA APA ABC"},
      {"OK1AA 1 BUSTED-CALL OK1BB +EXCHANGE", "OK1BB 1 CONFIRMED"}},
     {"a_real_call_a_character_away_others_worked_is_no_bust",
      {"OK1AA: 1200 20 OK1BD ABC APD", "OK1BB: 1201 20 OK1AA APA ABC", "OK2CC: 1230 20 OK1BD ACC APD"},
@@ -167,7 +180,8 @@ const Case kCases[] = {
     {"the_call_that_sounds_alike_wins",
      {"OK1AA: 1200 20 OK1BD ABC APA", "OK1BK: 1200 20 OK1AA APA ABC", "OK1BB: 1200 20 OK1AA APA ABC"},
      {"OK1AA 1 BUSTED-CALL OK1BB", "OK1BK 1 NIL", "OK1BB 1 CONFIRMED"}},
-    {"mutual_busts_are_two_busted_calls", {"OK1AA: 1200 20 DL1XY ABC 001", "DL1XX: 1200 20 OK1AB 001 ABC"},
+    {"mutual_busts_are_two_busted_calls",
+     {"OK1AA: 1200 20 DL1XY ABC 001", "DL1XX: 1200 20 OK1AB 001 ABC"},
      {"OK1AA 1 BUSTED-CALL DL1XX", "DL1XX 1 BUSTED-CALL OK1AA"}},
     {"a_qso_entered_twice_is_a_dupe",
      {"OK1AA: 1200 20 DL1XX ABC 001; 1201 20 DL1XX ABC 001", "DL1XX: 1200 20 OK1AA 001 ABC"},
@@ -177,7 +191,8 @@ const Case kCases[] = {
      {"OK1AA: 1200 20 OK1GCC ABC APA", "OK2AA: 1210 20 OK1GCG ABB APA", "OK2BB: 1220 20 OK1GCG ABB APA",
       "OK2CC: 1230 20 OK1GCG ABB APA"},
      {"OK1AA 1 BUSTED-CALL OK1GCG", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
-    {"two_others_are_too_few", {"OK1AA: 1200 20 OK1GCC ABC APA", "OK2AA: 1210 20 OK1GCG ABB APA", "OK2BB: 1220 20 OK1GCG ABB APA"},
+    {"two_others_are_too_few",
+     {"OK1AA: 1200 20 OK1GCC ABC APA", "OK2AA: 1210 20 OK1GCG ABB APA", "OK2BB: 1220 20 OK1GCG ABB APA"},
      {"OK1AA 1 UNIQUE", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE"}},
     {"worked_on_another_band_is_no_consensus",
      {"OK1AA: 1200 40 OK1GCC ABC APA", "OK2AA: 1210 20 OK1GCG ABB APA", "OK2BB: 1220 20 OK1GCG ABB APA",
@@ -191,7 +206,8 @@ const Case kCases[] = {
      {"OK1AA: 1200 20 DL1QQ ABC 005", "OK2AA: 1210 20 DL1QQ ABB 007", "OK2BB: 1220 20 DL1QQ ABB 007",
       "OK2CC: 1230 20 DL1QQ ABB 007"},
      {"OK1AA 1 NOT-CHECKABLE", "OK2AA 1 NOT-CHECKABLE", "OK2BB 1 NOT-CHECKABLE", "OK2CC 1 NOT-CHECKABLE"}},
-    {"a_portable_suffix_left_out_is_a_busted_call", {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX/P: 1200 20 OK1AA 001 ABC"},
+    {"a_portable_suffix_left_out_is_a_busted_call",
+     {"OK1AA: 1200 20 DL1XX ABC 001", "DL1XX/P: 1200 20 OK1AA 001 ABC"},
      {"OK1AA 1 BUSTED-CALL DL1XX/P", "DL1XX/P 1 CONFIRMED"}},
     {"unique_and_not_checkable",
      {"OK1AA: 1200 20 DL1QQ ABC 001; 1210 20 G3ZZZ ABC 002", "OK2CC: 1215 40 G3ZZZ ACC 005"},
@@ -271,9 +287,10 @@ TEST(CrossCheckClock, FindsTheOffsetAndAllowsForIt) {
         int offset;  // minutes the log runs fast
         int qsos;
     };
-    for (Clock clock : {Clock{"seven_minutes_fast", 7, 10}, Clock{"summer_time", 60, 10}, Clock{"est_local_time", -300, 12},
-                        Clock{"half_hour_zone_and_minutes", 332, 10}, Clock{"twelve_hours_slow", -720, 8},
-                        Clock{"five_qsos_seven_minutes_slow", -7, 5}, Clock{"two_qsos_an_hour_fast", 60, 2}}) {
+    for (Clock clock :
+         {Clock{"seven_minutes_fast", 7, 10}, Clock{"summer_time", 60, 10}, Clock{"est_local_time", -300, 12},
+          Clock{"half_hour_zone_and_minutes", 332, 10}, Clock{"twelve_hours_slow", -720, 8},
+          Clock{"five_qsos_seven_minutes_slow", -7, 5}, Clock{"two_qsos_an_hour_fast", 60, 2}}) {
         SCOPED_TRACE(clock.name);
         Contest c;
         c.calls = {"DL1XX"};
@@ -320,15 +337,16 @@ TEST(CrossCheckClock, OneQsoMakesNoClockAndAPairSettles) {
 // period is judged on the corrected time: a log 5 minutes slow keeps its
 // first QSO, logged at 11:56.
 TEST(CrossCheckPeriod, QsosOutsideThePeriodAreLeftOut) {
-    Contest c = Parse({"OK1AA: 1159 20 DL1XX ABC 001; 1200 20 DL1XX ABC 002; 1159 40 DL1XX ABC 003; 1200 80 OM2BB ABC BAA",
-                       "DL1XX: 1159 20 OK1AA 001 ABC; 1200 20 OK1AA 002 ABC",
-                       "OM2BB: 1159 80 OK1AA BAA ABC",
-                       "OK2SL: 1156 20 OM3AA CCC AAA; 1200 40 OM3AB CCC AAA; 1210 80 OM3AC CCC AAA",
-                       "OM3AA: 1201 20 OK2SL AAA CCC", "OM3AB: 1205 40 OK2SL AAA CCC", "OM3AC: 1215 80 OK2SL AAA CCC"});
+    Contest c =
+        Parse({"OK1AA: 1159 20 DL1XX ABC 001; 1200 20 DL1XX ABC 002; 1159 40 DL1XX ABC 003; 1200 80 OM2BB ABC BAA",
+               "DL1XX: 1159 20 OK1AA 001 ABC; 1200 20 OK1AA 002 ABC", "OM2BB: 1159 80 OK1AA BAA ABC",
+               "OK2SL: 1156 20 OM3AA CCC AAA; 1200 40 OM3AB CCC AAA; 1210 80 OM3AC CCC AAA",
+               "OM3AA: 1201 20 OK2SL AAA CCC", "OM3AB: 1205 40 OK2SL AAA CCC", "OM3AC: 1215 80 OK2SL AAA CCC"});
     // The parser puts 1159 on the next day: move those to 11:59 of the first.
     for (auto& log : c.qsos) {
         for (LoggedQso& q : log) {
-            if (q.time.Days() > COleDateTime::FromParts(2024, 12, 15, 11, 0, 0).Days()) q.time = COleDateTime(q.time.Days() - 1.0, COleDateTime::valid);
+            if (q.time.Days() > COleDateTime::FromParts(2024, 12, 15, 11, 0, 0).Days())
+                q.time = COleDateTime(q.time.Days() - 1.0, COleDateTime::valid);
         }
     }
     CrossCheckOptions options;

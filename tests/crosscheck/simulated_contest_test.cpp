@@ -10,9 +10,9 @@
 #include <set>
 
 #include "cli/contestgen/contest_simulator.h"
-#include "replay/file_io.h"
 #include "crosscheck/cross_check.h"
 #include "readers/log_reader.h"
+#include "replay/file_io.h"
 
 namespace {
 
@@ -34,10 +34,12 @@ bool Simulate(const ContestSimOptions& o, Loaded& out, std::string& error) {
     // The first of two logs of one call is the folder's business
     // (ReadLogFolder), not the matching's.
     auto& logs = out.contest.logs;
-    logs.erase(std::remove_if(logs.begin(), logs.end(), [](const SimulatedLog& l) { return l.sentEarlier; }), logs.end());
+    logs.erase(std::remove_if(logs.begin(), logs.end(), [](const SimulatedLog& l) { return l.sentEarlier; }),
+               logs.end());
     out.files.reserve(out.contest.logs.size());
     for (const SimulatedLog& l : out.contest.logs) out.files.push_back(ReadLog(l.text));
-    for (size_t i = 0; i < out.files.size(); ++i) out.entrants.push_back({out.contest.logs[i].call, &out.files[i].qsos});
+    for (size_t i = 0; i < out.files.size(); ++i)
+        out.entrants.push_back({out.contest.logs[i].call, &out.files[i].qsos});
     return true;
 }
 
@@ -90,8 +92,10 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
     for (const TruthRow& r : sim.contest.truth) {
         if (r.kind == "second-log") continue;
         size_t log = logOfFile.at(r.file);
-        if (r.kind == "clock-offset") offsets[log] = std::stoi(r.detail);
-        else if (r.line > 0) expected[{log, r.line}] = r.expected;
+        if (r.kind == "clock-offset")
+            offsets[log] = std::stoi(r.detail);
+        else if (r.line > 0)
+            expected[{log, r.line}] = r.expected;
     }
     ASSERT_GT(offsets.size(), 0u);
     for (size_t l = 0; l < judged.size(); ++l) {
@@ -117,12 +121,18 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
             }
             if (!Faulty(v)) continue;
             ++judgedFaulty;
-            if (it != expected.end() && it->second != "CONFIRMED") ++reallyFaulty;
+            if (it != expected.end() && it->second != "CONFIRMED")
+                ++reallyFaulty;
             else if (wrongBlames.size() < 10)
-                wrongBlames.push_back(sim.contest.logs[l].fileName + ":" + std::to_string(line) + " " +
-                                      std::string(VerdictLabel(v)) + " " + sim.files[l].qsos[i].call + " -> " +
-                                      (judged[l].qsos[i].otherLog >= 0 ? " other " + sim.contest.logs[judged[l].qsos[i].otherLog].fileName + ":" + std::to_string(sim.files[judged[l].qsos[i].otherLog].qsos[judged[l].qsos[i].otherQso].line) : std::string()) +
-                                      (it != expected.end() ? " truth " + it->second : std::string()));
+                wrongBlames.push_back(
+                    sim.contest.logs[l].fileName + ":" + std::to_string(line) + " " + std::string(VerdictLabel(v)) +
+                    " " + sim.files[l].qsos[i].call + " -> " +
+                    (judged[l].qsos[i].otherLog >= 0
+                         ? " other " + sim.contest.logs[judged[l].qsos[i].otherLog].fileName + ":" +
+                               std::to_string(
+                                   sim.files[judged[l].qsos[i].otherLog].qsos[judged[l].qsos[i].otherQso].line)
+                         : std::string()) +
+                    (it != expected.end() ? " truth " + it->second : std::string()));
         }
     }
     std::vector<const char*> kinds = {"NIL", "BUSTED-CALL", "BUSTED-EXCHANGE", "WRONG-BAND"};
@@ -141,8 +151,7 @@ TEST_P(SimulatedContestTest, FindsThePlantedErrorsAndBlamesNoCleanQso) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SimulatedContestTest,
-                         ::testing::Values(ContestCase{"small_dense", 80, 12000, 1},
-                                           ContestCase{"wide", 400, 60000, 7},
+                         ::testing::Values(ContestCase{"small_dense", 80, 12000, 1}, ContestCase{"wide", 400, 60000, 7},
                                            ContestCase{"big", 1000, 200000, 2024},
                                            ContestCase{"every_kind", 400, 60000, 11, true}),
                          [](const auto& info) { return std::string(info.param.name); });

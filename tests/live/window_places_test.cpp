@@ -36,7 +36,9 @@ Shapes ShapesAt(int dpi) {
 
 const char* const kNames[kLiveWindowCount] = {"setup", "dxcc", "okol", "om"};
 
-PlaceRect Bar(const PlaceRect& frame, const WindowShape& s) { return {frame.left, frame.top, frame.right, frame.top + s.titleBottom}; }
+PlaceRect Bar(const PlaceRect& frame, const WindowShape& s) {
+    return {frame.left, frame.top, frame.right, frame.top + s.titleBottom};
+}
 
 PlaceRect BoxesOf(const PlaceRect& frame, const WindowShape& s) {
     return {frame.left + s.boxes.left, frame.top + s.boxes.top, frame.right - (s.width - s.boxes.right),
@@ -130,12 +132,11 @@ TEST_P(FirstPlacesOnScreen, ApartWhereThereIsRoomElseOverlappingWithWholeTitleBa
 // host the system scales to 150 % on a 1024 x 768 screen sees.
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPlacesOnScreen,
                          ::testing::Values(Screen{683, 512, 96, false}, Screen{800, 600, 96, false},
-                                           Screen{800, 600, 144, false},
-                                           Screen{1024, 768, 96, true}, Screen{1024, 768, 120, false},
-                                           Screen{1024, 768, 144, false}, Screen{1280, 1024, 96, true},
-                                           Screen{1280, 1024, 120, true}, Screen{1280, 1024, 144, true},
-                                           Screen{1920, 1080, 96, true}, Screen{1920, 1080, 120, true},
-                                           Screen{1920, 1080, 144, true}),
+                                           Screen{800, 600, 144, false}, Screen{1024, 768, 96, true},
+                                           Screen{1024, 768, 120, false}, Screen{1024, 768, 144, false},
+                                           Screen{1280, 1024, 96, true}, Screen{1280, 1024, 120, true},
+                                           Screen{1280, 1024, 144, true}, Screen{1920, 1080, 96, true},
+                                           Screen{1920, 1080, 120, true}, Screen{1920, 1080, 144, true}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return Name(info.param); });
 
 TEST(FirstPlaces, OnA1024x768ScreenAt96DpiTheWindowsKeepTheirPlaces) {
@@ -174,11 +175,19 @@ TEST(PlaceAmong, KeepsTitleBarsAndBoxesClear) {
     const std::vector<Opening> openings = {
         // The OM window's first-time place with the OK/OL window saved at
         // 0,300 and the setup window at 980,700 (partly off the screen).
-        {"om beside okol", small, s[3], At(420, 360, s[3]), {{At(0, 300, s[2]), s[2], false}, {At(980, 700, s[0]), s[0], true}}},
+        {"om beside okol",
+         small,
+         s[3],
+         At(420, 360, s[3]),
+         {{At(0, 300, s[2]), s[2], false}, {At(980, 700, s[0]), s[0], true}}},
         // A wanted place in the bottom right corner, where the setup window is.
         {"dxcc beside setup", small, s[1], At(627, 543, s[1]), {{At(980, 700, s[0]), s[0], true}}},
         // A first-time place taken by a window the operator moved there.
-        {"first place taken", {0, 0, 1280, 1024}, s[3], At(420, 360, s[3]), {{At(300, 200, s[2]), s[2], false}, {At(50, 60, s[0]), s[0], true}}},
+        {"first place taken",
+         {0, 0, 1280, 1024},
+         s[3],
+         At(420, 360, s[3]),
+         {{At(300, 200, s[2]), s[2], false}, {At(50, 60, s[0]), s[0], true}}},
     };
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.what);
@@ -205,8 +214,8 @@ TEST(PlaceAmong, WithNoRoomLeftACascadeStepKeepsEveryTitleBarFree) {
     // 800 x 600: the OM window opens over the OK/OL and DXCC windows.
     const Shapes s = ShapesAt(96);
     const PlaceRect work{0, 0, 800, 600};
-    const std::vector<ShownWindow> shown = {{At(10, 10, s[1]), s[1], false}, {At(33, 33, s[2]), s[2], false},
-                                            {At(548, 494, s[0]), s[0], true}};
+    const std::vector<ShownWindow> shown = {
+        {At(10, 10, s[1]), s[1], false}, {At(33, 33, s[2]), s[2], false}, {At(548, 494, s[0]), s[0], true}};
     const PlaceRect placed = PlaceAmong(work, At(300, 200, s[3]), s[3], shown, 96, false);
     EXPECT_TRUE(Within(Bar(placed, s[3]), work));
     for (const ShownWindow& w : shown) {

@@ -90,12 +90,11 @@ TEST(ValidExchange, OkOmSendThreeLettersEveryoneElseOneToFourDigits) {
         const char *exchange, *prefix;
         bool valid;
     } cases[] = {
-        {"12345", "DL", false}, {"123", "DL", true},    {"1", "DL", true},     {"0000", "", true},
-        {"", "DL", false},      {"12a", "DL", false},   {" 12", "DL", false},  {"APA", "OK", true},
-        {"apa", "OM", true},    {"XYZ", "OK", true},    {"AP", "OK", false},   {"APAB", "OK", false},
-        {"123", "OK", false},   {"AP1", "OM", false},   {"APA", "ok", false},  {"123", "ok", true},
-        {"APA", "DL", false},   {"\xB9\xB2\xB3", "DL", false},                 {"\xC1PA", "OK", false},
-        {"AP\xE1", "OM", false},
+        {"12345", "DL", false}, {"123", "DL", true},           {"1", "DL", true},       {"0000", "", true},
+        {"", "DL", false},      {"12a", "DL", false},          {" 12", "DL", false},    {"APA", "OK", true},
+        {"apa", "OM", true},    {"XYZ", "OK", true},           {"AP", "OK", false},     {"APAB", "OK", false},
+        {"123", "OK", false},   {"AP1", "OM", false},          {"APA", "ok", false},    {"123", "ok", true},
+        {"APA", "DL", false},   {"\xB9\xB2\xB3", "DL", false}, {"\xC1PA", "OK", false}, {"AP\xE1", "OM", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsValidExchange(c.exchange, c.prefix), c.valid) << c.exchange << " / " << c.prefix;

@@ -74,9 +74,15 @@ TEST(CallIndex, AnswersAsAPlainListAfterAdditionsAndRemovals) {
             const int16_t minute = pick(10) == 0 ? -1 : static_cast<int16_t>(pick(24 * 60));
             // Exchanges are numbered around the 16 bits a slot packs.
             const int32_t exch = static_cast<int32_t>(pick(8) ? pick(50) : 65530 + pick(10));
-            CallIndex::Record r{nextId++,   band, static_cast<int32_t>(pick(40)), exch, 45000.0 + step,
-                                minute < 0 ? 1 : 0, static_cast<int8_t>(band < kBandCount ? band : -1),
-                                pick(3) == 0, minute};
+            CallIndex::Record r{nextId++,
+                                band,
+                                static_cast<int32_t>(pick(40)),
+                                exch,
+                                45000.0 + step,
+                                minute < 0 ? 1 : 0,
+                                static_cast<int8_t>(band < kBandCount ? band : -1),
+                                pick(3) == 0,
+                                minute};
             const int32_t number = index.Append(call, r);
             ASSERT_EQ(index.Text(number), call);
             model.push_back({call, r});

@@ -34,9 +34,12 @@ TEST(ContestLog, ReadIntoLeavesNothingOfTheRecordBefore) {
     log.ReadInto(0, read);
     log.ReadInto(1, read);
     const CInfo fresh = log[1];
-    for (const auto& [got, want] : {std::pair{&read.m_call, &fresh.m_call}, {&read.m_prefix, &fresh.m_prefix},
-                                    {&read.m_band, &fresh.m_band}, {&read.m_exchRcvd, &fresh.m_exchRcvd},
-                                    {&read.m_district, &fresh.m_district}, {&read.m_ownCall, &fresh.m_ownCall}}) {
+    for (const auto& [got, want] : {std::pair{&read.m_call, &fresh.m_call},
+                                    {&read.m_prefix, &fresh.m_prefix},
+                                    {&read.m_band, &fresh.m_band},
+                                    {&read.m_exchRcvd, &fresh.m_exchRcvd},
+                                    {&read.m_district, &fresh.m_district},
+                                    {&read.m_ownCall, &fresh.m_ownCall}}) {
         EXPECT_EQ(*got, *want);
     }
     EXPECT_TRUE(read.m_district.empty());

@@ -29,7 +29,10 @@ TEST(ContestPeriod, StartInclusiveEndExclusiveToTheSecond) {
          COleDateTime(At(15, 11, 57, 0).Days() + 3 / 1440.0, COleDateTime::valid), contest, false},
         {"open start", At(1, 0, 0, 0), {null, contest.end}, true},
         {"open end", At(31, 23, 59, 59), {contest.start, null}, true},
-        {"a bound that is not valid is open", At(31, 0, 0, 0), {contest.start, COleDateTime(1.0, COleDateTime::invalid)}, true},
+        {"a bound that is not valid is open",
+         At(31, 0, 0, 0),
+         {contest.start, COleDateTime(1.0, COleDateTime::invalid)},
+         true},
         {"a QSO time that is not valid", COleDateTime(At(14, 13, 0, 0).Days(), COleDateTime::invalid), contest, false},
         {"a QSO without a time, open period", null, {null, null}, false},
     };

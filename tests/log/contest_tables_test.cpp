@@ -17,9 +17,9 @@ TEST(ContestRules, ContainsIgnoresLetterCaseOnly) {
         const char* text;
         bool expected;
     } cases[] = {
-        {bands, "160m", true}, {bands, "160M", true}, {bands, "10m", true},  {bands, "160 m", false},
+        {bands, "160m", true},  {bands, "160M", true},  {bands, "10m", true},  {bands, "160 m", false},
         {bands, " 20m", false}, {bands, "20m ", false}, {bands, "30m", false}, {bands, "", false},
-        {bands, "2", false},   {modes, "SSB", true},  {modes, "ssb", true},  {modes, "CW", false},
+        {bands, "2", false},    {modes, "SSB", true},   {modes, "ssb", true},  {modes, "CW", false},
         {modes, "SSB ", false}, {modes, "", false},
     };
     for (const auto& c : cases) {

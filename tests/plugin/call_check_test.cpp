@@ -20,8 +20,7 @@ protected:
         Log("OM3XX", "OM", "20m", "ROS");
         Log("G4BAD", "G", "15m", "007", "CW");
     }
-    void Log(const char* call, const char* prefix, const char* band, const char* exchange,
-             const char* mode = "SSB") {
+    void Log(const char* call, const char* prefix, const char* band, const char* exchange, const char* mode = "SSB") {
         QsoInput q = MakeQso();
         q.call = call;
         q.prefix = prefix;

@@ -33,10 +33,9 @@ int Add(const HostQso& q) {
 }
 
 int Remove(const HostQso& q) {
-    return RemoveData0(q.ownCall, q.call, q.time, kUnreadDate, kUnreadDate, kUnreadDate, 0, q.freqHz, q.mode,
-                       q.rstSent, q.rstRcvd, q.exchSent, q.exchRcvd, kUnread, kUnread, kUnread, kUnread, kUnread,
-                       kUnread, kUnread, kUnread, kUnread, q.prefix, 0, 0, 0, 0.0, 0.0, kUnread, q.continent, kUnread,
-                       q.band, kUnread);
+    return RemoveData0(q.ownCall, q.call, q.time, kUnreadDate, kUnreadDate, kUnreadDate, 0, q.freqHz, q.mode, q.rstSent,
+                       q.rstRcvd, q.exchSent, q.exchRcvd, kUnread, kUnread, kUnread, kUnread, kUnread, kUnread, kUnread,
+                       kUnread, kUnread, q.prefix, 0, 0, 0, 0.0, 0.0, kUnread, q.continent, kUnread, q.band, kUnread);
 }
 
 struct HostReset {
@@ -46,9 +45,8 @@ struct HostReset {
 };
 
 int Reset(const HostReset& r) {
-    return ResetStats0(r.iniPrefix, 0, r.ownCall, r.start, r.end, kUnread, kUnread, kUnread, kUnread, kUnread,
-                       kUnread, kUnread, kUnread, kUnread, r.ownPrefix, 0, 0, 0, 0.0, 0.0, kUnread, r.ownContinent,
-                       kUnread);
+    return ResetStats0(r.iniPrefix, 0, r.ownCall, r.start, r.end, kUnread, kUnread, kUnread, kUnread, kUnread, kUnread,
+                       kUnread, kUnread, kUnread, r.ownPrefix, 0, 0, 0, 0.0, 0.0, kUnread, r.ownContinent, kUnread);
 }
 
 struct HostCheck {
@@ -57,9 +55,9 @@ struct HostCheck {
 };
 
 int Check(const HostCheck& c) {
-    return CheckCallFunc0(c.call, 0, 0, c.mode, kUnread, kUnread, kUnread, kUnread, kUnread, kUnread, kUnread,
-                          kUnread, kUnread, c.prefix, 0, 0, 0, 0.0, 0.0, kUnread, kUnread, kUnread, kUnread, kUnread,
-                          c.band, c.band2, c.buffer, reinterpret_cast<char*>(uintptr_t{1}));
+    return CheckCallFunc0(c.call, 0, 0, c.mode, kUnread, kUnread, kUnread, kUnread, kUnread, kUnread, kUnread, kUnread,
+                          kUnread, c.prefix, 0, 0, 0, 0.0, 0.0, kUnread, kUnread, kUnread, kUnread, kUnread, c.band,
+                          c.band2, c.buffer, reinterpret_cast<char*>(uintptr_t{1}));
 }
 
 SessionState& State() { return ModuleSession().State(); }
@@ -126,13 +124,16 @@ TEST_F(ExportsTest, NullInEveryTextAddDataReads) {
         Text HostQso::*position;
         std::string CInfo::*field;
     } cases[] = {
-        {"own call", &HostQso::ownCall, &CInfo::m_ownCall},  {"call", &HostQso::call, &CInfo::m_call},
-        {"mode", &HostQso::mode, &CInfo::m_mode},            {"report sent", &HostQso::rstSent, &CInfo::m_rstSent},
+        {"own call", &HostQso::ownCall, &CInfo::m_ownCall},
+        {"call", &HostQso::call, &CInfo::m_call},
+        {"mode", &HostQso::mode, &CInfo::m_mode},
+        {"report sent", &HostQso::rstSent, &CInfo::m_rstSent},
         {"report received", &HostQso::rstRcvd, &CInfo::m_rstRcvd},
         {"number sent", &HostQso::exchSent, &CInfo::m_exchSent},
         {"exchange received", &HostQso::exchRcvd, &CInfo::m_exchRcvd},
         {"prefix", &HostQso::prefix, &CInfo::m_prefix},
-        {"continent", &HostQso::continent, &CInfo::m_continent}, {"band", &HostQso::band, &CInfo::m_band},
+        {"continent", &HostQso::continent, &CInfo::m_continent},
+        {"band", &HostQso::band, &CInfo::m_band},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,8 +148,8 @@ TEST_F(ExportsTest, NullInEveryTextAddDataReads) {
         EXPECT_EQ(Remove(q), 1);
         EXPECT_EQ(State().QsoLog.size(), before);
     }
-    HostQso nothing{nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    nullptr};
+    HostQso nothing{nullptr, nullptr, nullptr, 0,       nullptr, nullptr,
+                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     EXPECT_EQ(Add(nothing), 1);
     EXPECT_EQ(State().QsoLog.Records().back().m_bad, 1);
     EXPECT_EQ(Remove(nothing), 1);
@@ -198,8 +199,8 @@ TEST_F(ExportsTest, HugeAndHighByteTexts) {
     }();
     for (const std::string* text : {&huge, &high}) {
         SCOPED_TRACE(text->size());
-        HostQso q{text->c_str(), text->c_str(), &qsoTime, 7100000, text->c_str(), text->c_str(), text->c_str(),
-                  text->c_str(), text->c_str(), text->c_str(), text->c_str(), text->c_str()};
+        HostQso q{text->c_str(), text->c_str(), &qsoTime,      7100000,       text->c_str(), text->c_str(),
+                  text->c_str(), text->c_str(), text->c_str(), text->c_str(), text->c_str(), text->c_str()};
         EXPECT_EQ(Add(q), 1);
         EXPECT_EQ(State().QsoLog.Records().back().m_call, *text);
         q.band = "40m";
@@ -219,8 +220,8 @@ TEST_F(ExportsTest, HugeAndHighByteTexts) {
     ExpectEarlierWorkKept();
     // Journal lines are never cut.
     const std::string& h = huge;
-    EXPECT_NE(ReadBytes(kJournal).find("QSO:  7100  " + h + "  2024-02-03 1015  " + h + "  " + h + "  " + h + "  " +
-                                       h + "  " + h + "  " + h + "   WRONG BAND !!!\r\n"),
+    EXPECT_NE(ReadBytes(kJournal).find("QSO:  7100  " + h + "  2024-02-03 1015  " + h + "  " + h + "  " + h + "  " + h +
+                                       "  " + h + "  " + h + "   WRONG BAND !!!\r\n"),
               std::string::npos);
 
     HostReset r{huge.c_str(), huge.c_str(), high.c_str(), huge.c_str(), &start, &end};

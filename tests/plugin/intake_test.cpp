@@ -16,6 +16,7 @@ struct IntakeCase {
 };
 
 TEST_F(SessionTest, IntakeFlagsAndJournalLines) {
+    // clang-format off
     const IntakeCase cases[] = {
         {"clean QSO", [](QsoInput&) {}, 0, 0, "", ""},
         {"wrong band", [](QsoInput& q) { q.band = "30m"; }, 1, 1, "",
@@ -68,6 +69,7 @@ TEST_F(SessionTest, IntakeFlagsAndJournalLines) {
         {"texts are written as given", [](QsoInput& q) { q.call = "\xC8\xFF  x"; q.band = "\x80"; }, 1, 1, "",
          "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  \xC8\xFF  x  57  123   WRONG BAND !!!\r\n"},
     };
+    // clang-format on
     for (const IntakeCase& c : cases) {
         SCOPED_TRACE(c.name);
         StartContest();
@@ -95,6 +97,7 @@ struct DupeCase {
 
 TEST_F(SessionTest, DuplicatesAreJudgedAgainstEarlierQsos) {
     const auto same = [](QsoInput&) {};
+    // clang-format off
     const DupeCase cases[] = {
         {"same call, band and mode", same, same, 1,
          "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123   DUPE !!!\r\n"},
@@ -130,6 +133,7 @@ TEST_F(SessionTest, DuplicatesAreJudgedAgainstEarlierQsos) {
          "acceptable !!!\r\n"
          "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59  001  DL1ABC  57  123   DUPE !!!\r\n"},
     };
+    // clang-format on
     for (const DupeCase& c : cases) {
         SCOPED_TRACE(c.name);
         StartContest();

@@ -77,8 +77,7 @@ TEST_F(JournalFileTest, SessionStartThatCannotCreateItNeverAppendsToTheOldOne) {
     const QsoInput wrongBand = Qso("SP9XX", "30m", 1), dupeOf = Qso("DL1ABC", "20m", 0), dupe = Qso("DL1ABC", "20m", 2);
     for (const QsoInput& q : {dupeOf, wrongBand, dupe}) session.AddQso(q);
     const std::string earlierSession = Journal();
-    ASSERT_EQ(earlierSession,
-              kHeaderLine + Line("SP9XX", 1, "   WRONG BAND !!!") + Line("DL1ABC", 2, "   DUPE !!!"));
+    ASSERT_EQ(earlierSession, kHeaderLine + Line("SP9XX", 1, "   WRONG BAND !!!") + Line("DL1ABC", 2, "   DUPE !!!"));
 
     const std::string blocker = std::string(kJournalName) + ".tmp";
     std::filesystem::create_directory(blocker);
@@ -92,8 +91,7 @@ TEST_F(JournalFileTest, SessionStartThatCannotCreateItNeverAppendsToTheOldOne) {
     // Free again: the next journal write is the whole journal of this session.
     std::filesystem::remove(blocker);
     session.AddQso(dupe);
-    EXPECT_EQ(Journal(),
-              kHeaderLine + Line("SP9XX", 1, "   WRONG BAND !!!") + Line("DL1ABC", 2, "   DUPE !!!"));
+    EXPECT_EQ(Journal(), kHeaderLine + Line("SP9XX", 1, "   WRONG BAND !!!") + Line("DL1ABC", 2, "   DUPE !!!"));
     session.AddQso(Qso("OK2AA", "40m", 4));
     session.AddQso(Qso("OK2AA", "40m", 5));
     EXPECT_EQ(Journal(), kHeaderLine + Line("SP9XX", 1, "   WRONG BAND !!!") + Line("DL1ABC", 2, "   DUPE !!!") +

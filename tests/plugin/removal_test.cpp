@@ -26,7 +26,8 @@ protected:
     }
 
     QsoInput original, wrongBand, dupe;
-    const std::string wrongBandLine = "QSO:  14250  SSB  2024-02-03 1016  OK1XYZ  59  001  SP9XX  57  123   WRONG BAND !!!\r\n";
+    const std::string wrongBandLine =
+        "QSO:  14250  SSB  2024-02-03 1016  OK1XYZ  59  001  SP9XX  57  123   WRONG BAND !!!\r\n";
     const std::string dupeLine = "QSO:  14250  SSB  2024-02-03 1017  OK1XYZ  59  001  DL1ABC  57  123   DUPE !!!\r\n";
 };
 
@@ -67,7 +68,8 @@ TEST_F(RemovalTest, TakesTheFirstMatchingRecordOnly) {
 // (a dupe of the counted one). Removing a QSO re-judges the others as a
 // fresh intake of those left would.
 TEST_F(RemovalTest, RejudgesAfterARejectedFirstQso) {
-    const std::string noNumberLine = "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59    DL1ABC  57  123   NO NUMBER !!!\r\n";
+    const std::string noNumberLine =
+        "QSO:  14250  SSB  2024-02-03 1015  OK1XYZ  59    DL1ABC  57  123   NO NUMBER !!!\r\n";
     const struct {
         const char* name;
         int removed;
@@ -108,7 +110,13 @@ TEST_F(RemovalTest, MatchesCallModeBandAndDate) {
     const MatchCase cases[] = {
         {"same QSO", t, [](QsoInput&) {}, true},
         {"fields that are not compared", t,
-         [](QsoInput& q) { q.exchRcvd = "9"; q.freqHz = 7; q.prefix = "OK"; q.ownCall = "X"; }, true},
+         [](QsoInput& q) {
+             q.exchRcvd = "9";
+             q.freqHz = 7;
+             q.prefix = "OK";
+             q.ownCall = "X";
+         },
+         true},
         {"one second later", t, [&](QsoInput& q) { q.time = COleDateTime(t.Days() + 1.0 / 86400, 0); }, false},
         {"call in other case", t, [](QsoInput& q) { q.call = "dl1abc"; }, false},
         {"band in other case", t, [](QsoInput& q) { q.band = "20M"; }, false},

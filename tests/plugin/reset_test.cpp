@@ -54,9 +54,9 @@ TEST_F(SessionTest, StationFlagsFollowEachStart) {
         const char* prefix;
         int okOm, russian;
     } cases[] = {
-        {"OK", 1, 0},  {"UA", 0, 1},    {"om", 0, 0},    {"OM", 1, 0},  {"UA2/f", 0, 1}, {"UA2/F", 0, 0},
-        {"UA2", 0, 1}, {"UA9", 0, 1},   {"ua", 0, 0},    {"UN", 0, 1},  {"UR", 0, 1},    {"EU", 0, 1},
-        {"OK ", 0, 0}, {"DL", 0, 0},    {"", 0, 0},
+        {"OK", 1, 0},    {"UA", 0, 1},  {"om", 0, 0},  {"OM", 1, 0}, {"UA2/f", 0, 1},
+        {"UA2/F", 0, 0}, {"UA2", 0, 1}, {"UA9", 0, 1}, {"ua", 0, 0}, {"UN", 0, 1},
+        {"UR", 0, 1},    {"EU", 0, 1},  {"OK ", 0, 0}, {"DL", 0, 0}, {"", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
@@ -84,7 +84,9 @@ TEST(HostVersion, ReadFromTheHostIni) {
         {"last line without line end", {{"Quor2.ini", "a=b\r\nQuor=2.14R"}}, "", "2.14R"},
         {"no version line", {{"Quor2.ini", "[Main]\r\n"}}, "", "Quor"},
         {"name found in the search folder, file read here",
-         {{"host/MyQuor2.ini", "Quor=1.0\r\n"}, {"Quor2.ini", "Quor=2.22\r\n"}}, "host/", "2.22"},
+         {{"host/MyQuor2.ini", "Quor=1.0\r\n"}, {"Quor2.ini", "Quor=2.22\r\n"}},
+         "host/",
+         "2.22"},
         {"name found but no file here", {{"host/Quor2.ini", "Quor=1.0\r\n"}}, "host/", "Quor"},
         {"search prefix joins the pattern", {{"Quor2.ini", "Quor=2.19\r\n"}}, "nowhere/", "Quor"},
     };
@@ -115,8 +117,8 @@ TEST(LiveWindowsStart, StartToggleAndHostVersions) {
         const char* version;
         int starts;  // start requests of the first session start
     } cases[] = {
-        {"2.19", 1}, {"Quor", 1}, {"2.14r", 1}, {"2.13", 1}, {"2.14", 0}, {"2.14R", 0},
-        {"2.15", 0}, {"2.16", 0}, {"2.17", 0},  {"2.18", 0},
+        {"2.19", 1},  {"Quor", 1}, {"2.14r", 1}, {"2.13", 1}, {"2.14", 0},
+        {"2.14R", 0}, {"2.15", 0}, {"2.16", 0},  {"2.17", 0}, {"2.18", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
@@ -186,7 +188,8 @@ TEST(WorkFolder, EveryFileOfTheSessionIsInIt) {
         MemoryFileSystem memory;
         const auto platform = inMemory ? std::make_unique<NativePlatform>(memory) : std::make_unique<NativePlatform>();
         NativePlatform& native = *platform;
-        if (inMemory) memory.files["work/Quor2.ini"] = "Quor=2.18\r\n";
+        if (inMemory)
+            memory.files["work/Quor2.ini"] = "Quor=2.18\r\n";
         else {
             fs::create_directory("work");
             WriteBytes("work/Quor2.ini", "Quor=2.18\r\n");

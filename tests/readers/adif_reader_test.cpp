@@ -41,16 +41,21 @@ TEST(AdifReader, FieldsInAnyOrderCaseAndLayout) {
     } cases[] = {
         {"no header, lower case, other order",
          "<mode:3>SSB<srx:2>12<freq:6>14.250<time_on:4>1200<qso_date:8>20241214<call:5>OM3XY<eor>"},
-        {"type indicators", "<EOH><CALL:5:S>OM3XY<QSO_DATE:8:D>20241214<TIME_ON:4:T>1200<FREQ:6:N>14.250"
-                            "<MODE:3>SSB<SRX:2:N>12<EOR>"},
+        {"type indicators",
+         "<EOH><CALL:5:S>OM3XY<QSO_DATE:8:D>20241214<TIME_ON:4:T>1200<FREQ:6:N>14.250"
+         "<MODE:3>SSB<SRX:2:N>12<EOR>"},
         {"CR line ends, fields on several lines",
-         "header\r<EOH>\r<CALL:5>OM3XY\r<QSO_DATE:8>20241214\r<TIME_ON:4>1200\r<FREQ:6>14.250\r<MODE:3>SSB\r<SRX:2>12\r<EOR>\r"},
+         "header\r<EOH>\r<CALL:5>OM3XY\r<QSO_DATE:8>20241214\r<TIME_ON:4>1200\r<FREQ:6>14.250\r<MODE:3>SSB\r<SRX:2>"
+         "12\r<EOR>\r"},
         {"old mode USB, band only, SRX_STRING beats SRX",
-         "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<BAND:3>20M<MODE:3>USB<SRX:1>9<SRX_STRING:2>12<EOR>", 14000000},
-        {"header beginning with a tag", "<ADIF_VER:5>3.1.4\n<PROGRAMID:4>test<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214"
-                                        "<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12<EOR>\n"},
-        {"text between fields", "<EOH>\n<CALL:5>OM3XY junk <QSO_DATE:8>20241214 <TIME_ON:4>1200 <FREQ:6>14.250 "
-                                "<MODE:3>SSB <SRX:2>12 <COMMENT:0> <EOR>\n"},
+         "<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<BAND:3>20M<MODE:3>USB<SRX:1>9<SRX_STRING:2>12<EOR>",
+         14000000},
+        {"header beginning with a tag",
+         "<ADIF_VER:5>3.1.4\n<PROGRAMID:4>test<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214"
+         "<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12<EOR>\n"},
+        {"text between fields",
+         "<EOH>\n<CALL:5>OM3XY junk <QSO_DATE:8>20241214 <TIME_ON:4>1200 <FREQ:6>14.250 "
+         "<MODE:3>SSB <SRX:2>12 <COMMENT:0> <EOR>\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +105,8 @@ TEST(AdifReader, DamagedRecordsAreReportedWithTheirLine) {
 }
 
 TEST(AdifReader, ALastRecordWithoutEorStillCountsAndIsNoted) {
-    LogFile complete = ReadAdif("<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12");
+    LogFile complete =
+        ReadAdif("<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB<SRX:2>12");
     EXPECT_EQ(1u, complete.qsos.size());
     EXPECT_TRUE(complete.problems.empty());
     ASSERT_EQ(1u, complete.incomplete.size());
@@ -155,8 +161,8 @@ TEST(AdifReader, FreqAndBandSettleTheFrequency) {
     struct Case {
         const char* freq;
         const char* band;
-        uint64_t hz;              // 0: the record is left out
-        const char* said = "";    // the reason it is left out, or the note on it
+        uint64_t hz;            // 0: the record is left out
+        const char* said = "";  // the reason it is left out, or the note on it
     } cases[] = {
         {"144.300", "", 144300000},
         {"1296", "", 1296000000},
@@ -176,7 +182,8 @@ TEST(AdifReader, FreqAndBandSettleTheFrequency) {
         {"3500", "9cm", 3500000000},
         {"10120", "3cm", 10120000000},
         // A BAND that agrees with the kHz reading: the QSO is on that band, with a note.
-        {"14200", "20m", 14200000, "FREQ \"14200\" is read in kHz, on BAND 20m (ADIF's FREQ is in MHz: 14.2 for 14200 kHz)"},
+        {"14200", "20m", 14200000,
+         "FREQ \"14200\" is read in kHz, on BAND 20m (ADIF's FREQ is in MHz: 14.2 for 14200 kHz)"},
         {"3500", "80M", 3500000, "FREQ \"3500\" is read in kHz, on BAND 80M"},
         // A BAND that agrees with neither: FREQ wins, with a note.
         {"14.200", "15m", 14200000, "BAND \"15m\" and FREQ \"14.200\" disagree: the QSO is taken on FREQ's band, 20m"},
@@ -213,8 +220,9 @@ TEST(AdifReader, FreqAndBandSettleTheFrequency) {
 // What loggers put after the last <EOR>: no QSO, so the log ends there
 // quietly; a record begun there is a log cut short.
 TEST(AdifReader, TextAfterTheLastRecord) {
-    const std::string qso = "<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB"
-                            "<SRX:3>BAA<EOR>\n";
+    const std::string qso =
+        "<EOH>\n<CALL:5>OM3XY<QSO_DATE:8>20241214<TIME_ON:4>1200<FREQ:6>14.250<MODE:3>SSB"
+        "<SRX:3>BAA<EOR>\n";
     struct Case {
         const char* name;
         const char* after;

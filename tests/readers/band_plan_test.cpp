@@ -8,6 +8,7 @@ TEST(BandPlan, ContestBandEdgesBelongToTheBand) {
     struct Case {
         uint64_t hz;
         const char* band;
+        // clang-format off
     } cases[] = {
         {1799999, "1799kHz"}, {1800000, "160m"}, {2000000, "160m"}, {2000001, "2000kHz"},
         {3499999, "3499kHz"}, {3500000, "80m"},  {4000000, "80m"},  {4000001, "4000kHz"},
@@ -22,6 +23,7 @@ TEST(BandPlan, ContestBandEdgesBelongToTheBand) {
         {2400000000u, "13cm"}, {10368000000, "3cm"}, {24048000000, "1.25cm"},
         {7500000000000, "submm"}, {7500000000001, "7500000000kHz"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hz);
         EXPECT_EQ(c.band, BandForFrequency(c.hz));

@@ -9,8 +9,8 @@ namespace {
 const char kQso[] = "QSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 57 001";
 
 TEST(CabrilloReader, ReadsTheHeaderAndAQsoLine) {
-    LogFile log = ReadCabrillo(std::string("START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\nSOAPBOX: one\nSOAPBOX: two\n") +
-                               kQso + "\nEND-OF-LOG:\n");
+    LogFile log = ReadCabrillo(std::string("START-OF-LOG: 3.0\nCALLSIGN: OK1ABC\nSOAPBOX: one\nSOAPBOX: two\n") + kQso +
+                               "\nEND-OF-LOG:\n");
     EXPECT_EQ(LogFormat::Cabrillo, log.format);
     EXPECT_TRUE(log.problems.empty());
     EXPECT_EQ("OK1ABC", log.HeaderValue("CALLSIGN"));
@@ -36,20 +36,26 @@ TEST(CabrilloReader, LineEndsSeparatorsAndLetterCase) {
         const char* name;
         const char* text;
     } cases[] = {
-        {"LF", "START-OF-LOG: 3.0\nQSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n\n"
-               "QSO: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA\n"},
-        {"CR LF", "START-OF-LOG: 3.0\r\nQSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\r\n\r\n"
-                  "QSO: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA\r\n"},
-        {"CR", "START-OF-LOG: 3.0\rQSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\r\r"
-               "QSO: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA"},
-        {"tabs and runs of blanks", "START-OF-LOG: 3.0\n QSO:\t14250\tPH  2024-12-14   1200 OK1ABC\t59 APA  DL1XYZ 59 001 \n"
-                                    "   \t\nQSO:  7100 PH 2024-12-14 1300  OK1ABC 59  APA    OM3XY 59  BAA\t\n"},
-        {"lower-case tags and calls", "start-of-log: 3.0\nqso: 14250 ph 2024-12-14 1200 ok1abc 59 APA dl1xyz 59 001\n"
-                                      "x-qso: 3500 PH 2024-12-14 1250 OK1ABC 59 APA OK2XX 59 CJH\n"
-                                      "Qso: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA\n"},
-        {"X-QSO left out", "START-OF-LOG: 3.0\nQSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"
-                           "X-QSO: 3500 PH 2024-12-14 1250 OK1ABC 59 APA OK2XX 59 CJH\n"
-                           "QSO: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA\n"},
+        {"LF",
+         "START-OF-LOG: 3.0\nQSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n\n"
+         "QSO: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA\n"},
+        {"CR LF",
+         "START-OF-LOG: 3.0\r\nQSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\r\n\r\n"
+         "QSO: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA\r\n"},
+        {"CR",
+         "START-OF-LOG: 3.0\rQSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\r\r"
+         "QSO: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA"},
+        {"tabs and runs of blanks",
+         "START-OF-LOG: 3.0\n QSO:\t14250\tPH  2024-12-14   1200 OK1ABC\t59 APA  DL1XYZ 59 001 \n"
+         "   \t\nQSO:  7100 PH 2024-12-14 1300  OK1ABC 59  APA    OM3XY 59  BAA\t\n"},
+        {"lower-case tags and calls",
+         "start-of-log: 3.0\nqso: 14250 ph 2024-12-14 1200 ok1abc 59 APA dl1xyz 59 001\n"
+         "x-qso: 3500 PH 2024-12-14 1250 OK1ABC 59 APA OK2XX 59 CJH\n"
+         "Qso: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA\n"},
+        {"X-QSO left out",
+         "START-OF-LOG: 3.0\nQSO: 14250 PH 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001\n"
+         "X-QSO: 3500 PH 2024-12-14 1250 OK1ABC 59 APA OK2XX 59 CJH\n"
+         "QSO: 7100 PH 2024-12-14 1300 OK1ABC 59 APA OM3XY 59 BAA\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,13 +113,14 @@ TEST(CabrilloReader, FrequenciesAndModes) {
         unsigned int hz;
         const char* hostMode;
     } cases[] = {
-        {"14250", "PH", 14250000, "SSB"}, {"3799.9", "SSB", 3799900, "SSB"}, {"1830", "ph", 1830000, "SSB"},
-        {"7", "CW", 7000000, "CW"},       // a band designator in MHz
-        {"50", "FM", 50000000, "FM"},      {"1.2G", "PH", 1200000000, "SSB"},
+        {"14250", "PH", 14250000, "SSB"}, {"3799.9", "SSB", 3799900, "SSB"},
+        {"1830", "ph", 1830000, "SSB"},   {"7", "CW", 7000000, "CW"},  // a band designator in MHz
+        {"50", "FM", 50000000, "FM"},     {"1.2G", "PH", 1200000000, "SSB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.freq);
-        LogFile log = ReadCabrillo(std::string("QSO: ") + c.freq + " " + c.mode + " 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001");
+        LogFile log =
+            ReadCabrillo(std::string("QSO: ") + c.freq + " " + c.mode + " 2024-12-14 1200 OK1ABC 59 APA DL1XYZ 59 001");
         ASSERT_EQ(1u, log.qsos.size());
         EXPECT_EQ(c.hz, log.qsos[0].freqHz);
         EXPECT_EQ(c.hostMode, log.qsos[0].mode);
@@ -142,7 +149,8 @@ TEST(CabrilloReader, UnreadableLinesAreReportedAndTheRestIsRead) {
 }
 
 TEST(CabrilloReader, ALogWithoutItsEndIsReadAndNoted) {
-    LogFile cut = ReadCabrillo(std::string("\xEF\xBB\xBFSTART-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n") + kQso + "\n" + kQso + "\n");
+    LogFile cut =
+        ReadCabrillo(std::string("\xEF\xBB\xBFSTART-OF-LOG: 3.0\nCALLSIGN: OK1ABC\n") + kQso + "\n" + kQso + "\n");
     EXPECT_EQ("OK1ABC", cut.HeaderValue("CALLSIGN"));  // the byte order mark is skipped
     EXPECT_EQ(2u, cut.qsos.size());
     EXPECT_TRUE(cut.problems.empty());

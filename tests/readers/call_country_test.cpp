@@ -92,6 +92,7 @@ TEST_F(CallCountries, AsContestersSign) {
         const char* call;
         const char* prefix;
         const char* continent;
+        // clang-format off
     } cases[] = {
         // Plain calls: the longest prefix.
         {"OK1ABC", "OK", "EU"}, {"OL5Y", "OK", "EU"}, {"OM3ABC", "OM", "EU"}, {"DL1ABC", "DL", "EU"},
@@ -123,6 +124,7 @@ TEST_F(CallCountries, AsContestersSign) {
         {"W1AW/KH6", "K", "NA"}, {"OK9DX", "OK", "AF"}, {"OK9DX/P", "OK", "AF"}, {"OK9DXA", "OK", "EU"},
         {"G0IBN/LH", "G", "EU"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
         CallCountry got = cty.Lookup(c.call);
@@ -139,12 +141,14 @@ TEST_F(CallCountries, WaeCountriesAreTheirDxccEntity) {
         const char* dxcc;
         const char* wae;
         const char* continent;
+        // clang-format off
     } cases[] = {
         {"IT9ABC", "I", "IT9", "EU"},         {"IW9XYZ", "I", "IT9", "EU"},   {"IT9/OK1ABC", "I", "IT9", "EU"},
         {"IG9ABC", "I", "IG9", "AF"},         {"TA1ABC", "TA", "TA1", "EU"},  {"4U1VIC", "OE", "4U1V", "EU"},
         {"GM3ZET", "GM", "GM/s", "EU"},       {"GB2ELH/LH", "GM", "GM/s", "EU"},
         {"JW0BEA", "JW", "JW/b", "EU"},       {"JW/LB2PG", "JW", "JW/b", "EU"}, {"IK2ABC", "I", "I", "EU"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
         cty.KeepWaeCountries(false);

@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(SmallCty, LongestPrefixExactCallsAndOverrides) {
+    // clang-format off
     ExpectLookups(cty, {
         {"OK1ABC", "OK", "EU"},
         {"ok1abc", "OK", "EU"},       // as typed
@@ -53,9 +54,11 @@ TEST_F(SmallCty, LongestPrefixExactCallsAndOverrides) {
         {"DL/OK1XX/LH", "DL", "EU"},  // exact entry with a suffix
         {"QQ1ABC", "", ""},           // nothing matches
     });
+    // clang-format on
 }
 
 TEST_F(SmallCty, PortableCalls) {
+    // clang-format off
     ExpectLookups(cty, {
         {"OK1ABC/P", "OK", "EU"},
         {"OK1ABC/M", "OK", "EU"},
@@ -72,6 +75,7 @@ TEST_F(SmallCty, PortableCalls) {
         {"XX/OK1ABC", "OK", "EU"},     // a location that matches nothing
         {"OK1ABC/", "OK", "EU"},
     });
+    // clang-format on
 }
 
 TEST(CtyDatabaseLoad, DamagedFilesAreRefusedWithTheLine) {
@@ -102,6 +106,7 @@ TEST(RealCty, PrimaryPrefixesAndPortableCalls) {
     std::string error;
     ASSERT_TRUE(cty.Load(in, error)) << error;
     EXPECT_GT(cty.CountryCount(), 340u);
+    // clang-format off
     ExpectLookups(cty, {
         {"OK1ABC", "OK", "EU"},
         {"OL7M", "OK", "EU"},
@@ -121,6 +126,7 @@ TEST(RealCty, PrimaryPrefixesAndPortableCalls) {
         {"3D2AG/P", "3D2/r", "OC"},  // exact call of Rotuma with its suffix
         {"VP2EAA", "VP2E", "NA"},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ TEST(BestRates, TheBusiestWindowStartsAtAnyMinute) {
         int minutes;
         bool found;
         int start, qsos_, points;  // start in minutes from 12:00
+        // clang-format off
     } cases[] = {
         {"no QSOs", {}, 60, false, 0, 0, 0},
         {"one QSO", {TestQso("20m", 5)}, 60, true, 5, 1, 3},
@@ -31,6 +32,7 @@ TEST(BestRates, TheBusiestWindowStartsAtAnyMinute) {
          10, true, 40, 2, 6},
         {"same minute, several QSOs", {TestQso("20m", 7), TestQso("40m", 7), TestQso("80m", 7)}, 10, true, 7, 3, 9},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RateWindow w = BestWindow(c.qsos, c.minutes);

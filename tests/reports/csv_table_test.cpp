@@ -21,7 +21,8 @@ TEST(CsvField, QuotesWhatWouldBreakTheRecordAndStartsNoFormula) {
         // A log's texts reach a spreadsheet: none of them may start a
         // formula there.
         {"equals", "=1+1", "'=1+1"},
-        {"formula with a comma, quoted", "=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"formula with a comma, quoted", "=HYPERLINK(\"http://x\",\"y\")",
+         "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
         {"plus", "+1-2", "'+1-2"},
         {"at", "@SUM(A1)", "'@SUM(A1)"},
         {"tab", "\t=1", "'\t=1"},
@@ -42,7 +43,8 @@ TEST(CsvField, FrequenciesInKilohertzAsLogsWriteThem) {
     struct Case {
         uint64_t hz;
         const char* khz;
-    } cases[] = {{0, ""}, {14250000, "14250"}, {14250500, "14250.5"}, {3799999, "3799.999"}, {10368100000ull, "10368100"}};
+    } cases[] = {
+        {0, ""}, {14250000, "14250"}, {14250500, "14250.5"}, {3799999, "3799.999"}, {10368100000ull, "10368100"}};
     for (const Case& c : cases) EXPECT_EQ(c.khz, FrequencyKhz(c.hz)) << c.hz;
 }
 

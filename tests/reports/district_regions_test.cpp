@@ -24,11 +24,14 @@ std::vector<RcRegion> RegionsOfDialog(const std::string& rc, const std::string& 
     if (start == std::string::npos) return regions;
     size_t end = rc.find("\nEND", start);
     std::istringstream lines(rc.substr(start, end - start));
-    const std::regex label(R"re(^\s*LTEXT\s+"([^"]*)")re"), box(R"re(^\s*CONTROL\s+"([^"]*)",\d+,"Button",BS_AUTOCHECKBOX)re");
+    const std::regex label(R"re(^\s*LTEXT\s+"([^"]*)")re"),
+        box(R"re(^\s*CONTROL\s+"([^"]*)",\d+,"Button",BS_AUTOCHECKBOX)re");
     std::smatch m;
     for (std::string line; std::getline(lines, line);) {
-        if (std::regex_search(line, m, label)) regions.push_back({m[1], {}});
-        else if (std::regex_search(line, m, box) && !regions.empty()) regions.back().codes.push_back(m[1]);
+        if (std::regex_search(line, m, label))
+            regions.push_back({m[1], {}});
+        else if (std::regex_search(line, m, box) && !regions.empty())
+            regions.back().codes.push_back(m[1]);
     }
     return regions;
 }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(DxccGaps, EachBandLacksWhatTheOthersWorked) {
     BandLists worked{};
-    worked[1] = {"DL", "OK", ""};  // 80m, with a /MM station (no country)
+    worked[1] = {"DL", "OK", ""};   // 80m, with a /MM station (no country)
     worked[3] = {"OK", "K", "JA"};  // 20m
     worked[4] = {"K"};              // 15m
     const BandLists missing = DxccMissingByBand(worked);

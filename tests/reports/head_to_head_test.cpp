@@ -31,7 +31,11 @@ TEST(HeadToHead, WhatOnlyOneWorkedBandByBandWithItsTime) {
     mine.qsos = {Worked("20m", 0, "DL1ABC", "DL", "", true), Worked("20m", 5, "OM3RAK", "OM", "BPZ", true, true),
                  Worked("40m", 70, "DL1ABC", "DL", "", true),
                  // A dupe is no QSO of the page: it does not make the call worked.
-                 [] { auto q = Worked("40m", 71, "OK1XYZ", "OK", "APA"); q.defects = {QsoDefect::Dupe}; return q; }()};
+                 [] {
+                     auto q = Worked("40m", 71, "OK1XYZ", "OK", "APA");
+                     q.defects = {QsoDefect::Dupe};
+                     return q;
+                 }()};
     theirs.qsos = {Worked("20m", 2, "OM3RAK", "OM", "BPZ", true, true), Worked("20m", 3, "K1ABC", "K", "", true),
                    Worked("40m", 30, "OK1XYZ", "OK", "APA", true, true), Worked("40m", 75, "DL1ABC", "DL", "", true)};
     mine.summary.rows = {{"40m", 1, 3, 1, 0, 1, 0}, {"20m", 2, 6, 2, 1, 0, 0}};

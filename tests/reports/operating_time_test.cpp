@@ -28,6 +28,7 @@ TEST(OperatingTime, BreaksOnTimeAndBandChanges) {
         const char* breaks;
         const char* onTime;
         int bandChanges;
+        // clang-format off
     } cases[] = {
         {"a gap of 60 minutes is a break, 59 is not",
          {TestQso("20m", 0), TestQso("20m", 59), TestQso("20m", 119), TestQso("20m", 130)}, 60, open, open,
@@ -48,6 +49,7 @@ TEST(OperatingTime, BreaksOnTimeAndBandChanges) {
         {"band changes count moves, not bands", {TestQso("20m", 0), TestQso("40m", 1), TestQso("20m", 2), TestQso("20m", 3)},
          60, open, open, "", "3 min", 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScoredLog log;

@@ -2,7 +2,6 @@
 // standard output, what is refused, and what a failed write leaves.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -42,7 +41,9 @@ TEST_F(ReportOptions, AReportOnStandardOutputCarriesItAlone) {
         std::string ends;
     } cases[] = {
         {"json", "--json - ", "{\"format\":\"okom-score-report\",", "]}\n"},
-        {"csv", "--csv - ", "QSO,LINE,CALL,BAND,TIME,", ",counted,,14250,SSB,59,59,APA,BAA\r\n3,5,OM3ABC,20m,2024-12-14 13:02:00,OM,Slovak Republic,EU,BAA,0,0,0,dupe,DUPE,14250,SSB,59,59,APA,BAA\r\n"},
+        {"csv", "--csv - ", "QSO,LINE,CALL,BAND,TIME,",
+         ",counted,,14250,SSB,59,59,APA,BAA\r\n3,5,OM3ABC,20m,2024-12-14 13:02:00,OM,Slovak "
+         "Republic,EU,BAA,0,0,0,dupe,DUPE,14250,SSB,59,59,APA,BAA\r\n"},
         {"html", "--report-html - ", "<!DOCTYPE html>", "</html>\n"},
     };
     for (const Case& c : cases) {
@@ -92,9 +93,13 @@ TEST_F(ReportOptions, StationsInNoCountryAreOnNoContinent) {
         std::vector<std::string> has, hasNot;
     } cases[] = {
         {"--report ", {"\nEU               1        3          1\nno country: /MM  3 QSOs, 15 points\n"}, {"\nnone "}},
-        {"--json - ", {"\"continents\":[{\"continent\":\"EU\",\"qsos\":1,\"points\":3,\"countries\":1}],"
-                       "\"noCountry\":{\"qsos\":3,\"points\":15}"}, {"\"continent\":\"\","}},
-        {"--report-html - ", {"<p class=\"no-country\">no country: /MM &#x2014; 3 QSOs, 15 points</p>"}, {"<th>none</th>"}},
+        {"--json - ",
+         {"\"continents\":[{\"continent\":\"EU\",\"qsos\":1,\"points\":3,\"countries\":1}],"
+          "\"noCountry\":{\"qsos\":3,\"points\":15}"},
+         {"\"continent\":\"\","}},
+        {"--report-html - ",
+         {"<p class=\"no-country\">no country: /MM &#x2014; 3 QSOs, 15 points</p>"},
+         {"<th>none</th>"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -114,7 +119,8 @@ TEST_F(ReportOptions, BreakMinutesSetWhatABreakIs) {
     } cases[] = {{nullptr, 0, 1}, {"61", 0, 1}, {"62", 0, 0}, {"0", 2, 0}, {"x", 2, 0}, {"99999", 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "default");
-        Outcome r = Score((c.value ? "--break-minutes " + std::string(c.value) + " " : std::string()) + "--json - " + log);
+        Outcome r =
+            Score((c.value ? "--break-minutes " + std::string(c.value) + " " : std::string()) + "--json - " + log);
         ASSERT_EQ(c.status, r.status) << r.err;
         if (c.status != 0) {
             EXPECT_NE(std::string::npos, r.err.find("is not a number of minutes from 1 to 10080")) << r.err;
@@ -143,8 +149,10 @@ TEST_F(ReportOptions, CompareScoresOtherBesideLog) {
                            AdifQso("OM3ABC", "1205", "21.250", "BAA") +
                            AdifQso("OM3XYZ", "1400", "14.250", "BAB"));  // after --end: scored by neither
     const std::string period = "--start '2024-12-14 12:00' --end '2024-12-14 13:30' ";
-    Outcome r = Score(period + "--call OK1ABC --compare other.adi --json report.json --csv qsos.csv "
-                               "--report-html report.html " + log);
+    Outcome r = Score(period +
+                      "--call OK1ABC --compare other.adi --json report.json --csv qsos.csv "
+                      "--report-html report.html " +
+                      log);
     ASSERT_EQ(0, r.status) << r.err;
     const size_t at = r.out.find("\nHead-to-head: OK1ABC and OK2XYZ, both scored by the same core\n  OK1ABC: ");
     ASSERT_NE(std::string::npos, at) << r.out;
@@ -179,7 +187,8 @@ TEST_F(ReportOptions, CompareScoresOtherBesideLog) {
 // An OTHER that cannot be scored ends the run as a bad LOG does, before
 // anything is written.
 TEST_F(ReportOptions, AnOtherThatCannotBeReadEndsTheRun) {
-    Write("nocall.adi", "<EOH>\n<CALL:6>DL1XYZ <QSO_DATE:8>20241214 <TIME_ON:4>1200 <FREQ:6>14.250 <MODE:3>SSB <EOR>\n");
+    Write("nocall.adi",
+          "<EOH>\n<CALL:6>DL1XYZ <QSO_DATE:8>20241214 <TIME_ON:4>1200 <FREQ:6>14.250 <MODE:3>SSB <EOR>\n");
     struct Case {
         const char* other;
         const char* message;
@@ -200,8 +209,8 @@ TEST_F(ReportOptions, AnOtherThatCannotBeReadEndsTheRun) {
 
 TEST_F(ReportOptions, HelpNamesThem) {
     Outcome r = Score("--help");
-    for (const char* option : {"--report ", "--json FILE", "--csv FILE", "--report-html FILE", "--compare OTHER",
-                               "--break-minutes N"}) {
+    for (const char* option :
+         {"--report ", "--json FILE", "--csv FILE", "--report-html FILE", "--compare OTHER", "--break-minutes N"}) {
         EXPECT_NE(std::string::npos, r.out.find(option)) << option;
     }
 }

@@ -17,9 +17,17 @@ TEST(TextEncoding, KeepsUtf8AndReadsOtherTextsAsWindows1252) {
         std::string in, out;
     } cases[] = {
         {"ascii", "OK1ABC/P", "OK1ABC/P"},
-        {"utf8 kept", "Nov\xC3\xA1\xC4\x8D" "ek", "Nov\xC3\xA1\xC4\x8D" "ek"},
+        {"utf8 kept",
+         "Nov\xC3\xA1\xC4\x8D"
+         "ek",
+         "Nov\xC3\xA1\xC4\x8D"
+         "ek"},
         {"utf8 four bytes kept", "\xF0\x9F\x93\xBB", "\xF0\x9F\x93\xBB"},
-        {"latin byte", "Nov\xE1" "k", "Nov\xC3\xA1" "k"},
+        {"latin byte",
+         "Nov\xE1"
+         "k",
+         "Nov\xC3\xA1"
+         "k"},
         {"euro sign", "\x80", "\xE2\x82\xAC"},
         {"unassigned byte is its C1 control", "\x81", "\xC2\x81"},
         {"overlong slash is not utf8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},

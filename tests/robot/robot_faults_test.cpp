@@ -26,8 +26,8 @@ std::string LogOf(int sender, int qsos) {
                       "\nCATEGORY-OPERATOR: SINGLE-OP\nCATEGORY-BAND: ALL\nCATEGORY-POWER: LOW\n";
     for (int q = 0; q < qsos; ++q) {
         char line[128];
-        std::snprintf(line, sizeof line, "QSO: 14250 PH 2024-12-14 %02d%02d %s 59 %03d DL%dXYZ 59 %03d\n", 12 + q / 60 % 12,
-                      q % 60, call.c_str(), q % 1000, q % 10, q % 1000);
+        std::snprintf(line, sizeof line, "QSO: 14250 PH 2024-12-14 %02d%02d %s 59 %03d DL%dXYZ 59 %03d\n",
+                      12 + q / 60 % 12, q % 60, call.c_str(), q % 1000, q % 10, q % 1000);
         log += line;
     }
     return log + "END-OF-LOG:\n";
@@ -44,7 +44,8 @@ std::vector<Stored> Rows(const std::string& site, std::string& integrity) {
     integrity = db.execAndGet("PRAGMA integrity_check").getString();
     std::vector<Stored> rows;
     SQLite::Statement q(db, "SELECT receipt, sha256, bytes FROM submissions");
-    while (q.executeStep()) rows.push_back({q.getColumn(0).getString(), q.getColumn(1).getString(), q.getColumn(2).getInt64()});
+    while (q.executeStep())
+        rows.push_back({q.getColumn(0).getString(), q.getColumn(1).getString(), q.getColumn(2).getInt64()});
     return rows;
 }
 

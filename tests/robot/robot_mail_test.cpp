@@ -82,14 +82,15 @@ TEST_F(ReceiptMail, TheReceiptGoesToTheSendersAddressAndNothingFromTheFormBecome
     ASSERT_TRUE(Eventually([&] { return !Mail(0).empty(); }));
     std::string mail = Mail(0);
     std::string head = mail.substr(0, mail.find("\r\n\r\n"));
-    EXPECT_EQ("ARGS: -t -i\n"
-              "To: op@example.org\r\n"
-              "Subject: OK-OM DX Contest: log of OK1ABC received (receipt " +
-                  FirstMatch(res->body, "id=\"receipt\">([0-9A-Z]+)<") +
-                  ")\r\n"
-                  "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n"
-                  "Auto-Submitted: auto-replied",
-              head);
+    EXPECT_EQ(
+        "ARGS: -t -i\n"
+        "To: op@example.org\r\n"
+        "Subject: OK-OM DX Contest: log of OK1ABC received (receipt " +
+            FirstMatch(res->body, "id=\"receipt\">([0-9A-Z]+)<") +
+            ")\r\n"
+            "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n"
+            "Auto-Submitted: auto-replied",
+        head);
     EXPECT_NE(std::string::npos, mail.find("SHA-256:       " + FirstMatch(res->body, "<code>([0-9a-f]{64})</code>")));
     EXPECT_EQ(std::string::npos, mail.find("everyone@example.org"));
     EXPECT_TRUE(Eventually([&] { return MailState() == "sent 1 "; })) << MailState();
@@ -102,8 +103,9 @@ TEST_F(ReceiptMail, AFailingSendmailLeavesTheReceiptUnsentListedAndTriedAgainAtT
         Start(server);
         httplib::Client client = server.Client();
         ASSERT_EQ(200, Upload(client, kLog)->status);
-        ASSERT_TRUE(Eventually([&] { return MailState() == "unsent 1 " + mailDir + "/sendmail failed with exit status 75"; }))
-            << MailState();
+        ASSERT_TRUE(Eventually([&] {
+            return MailState() == "unsent 1 " + mailDir + "/sendmail failed with exit status 75";
+        })) << MailState();
         ASSERT_FALSE(LogInAs(client, kPassword).empty());
         std::string page = client.Get("/organisers")->body;
         EXPECT_NE(std::string::npos, page.find("1 receipt e-mails could not be sent yet"));
@@ -122,9 +124,8 @@ TEST_F(ReceiptMail, AHangingSendmailIsStoppedAndTheOrganisersCanTryAgain) {
     Start(server);
     httplib::Client client = server.Client();
     ASSERT_EQ(200, Upload(client, kLog)->status) << "answered while sendmail hangs";
-    EXPECT_TRUE(std::filesystem::exists(mailDir + "/hanging") || Eventually([&] {
-        return std::filesystem::exists(mailDir + "/hanging");
-    }));
+    EXPECT_TRUE(std::filesystem::exists(mailDir + "/hanging") ||
+                Eventually([&] { return std::filesystem::exists(mailDir + "/hanging"); }));
     ASSERT_TRUE(Eventually([&] { return MailState().find("unsent 1 ") == 0; }));
     EXPECT_NE(std::string::npos, MailState().find("did not finish within 10 s: stopped"));
 

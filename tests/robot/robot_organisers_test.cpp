@@ -23,7 +23,8 @@ const char kPassword[] = "correct horse battery";
 std::string CabrilloOf(const std::string& call, const std::string& worked, const std::string& time) {
     return "START-OF-LOG: 3.0\nCALLSIGN: " + call +
            "\nCATEGORY-OPERATOR: SINGLE-OP\nCATEGORY-BAND: ALL\nCATEGORY-POWER: LOW\n"
-           "QSO: 14250 PH 2024-12-14 " + time + " " + call + " 59 001 " + worked + " 59 001\nEND-OF-LOG:\n";
+           "QSO: 14250 PH 2024-12-14 " +
+           time + " " + call + " 59 001 " + worked + " 59 001\nEND-OF-LOG:\n";
 }
 
 class Organisers : public ::testing::Test {
@@ -81,7 +82,8 @@ TEST_F(Organisers, WithoutAPasswordNobodyLogsIn) {
 TEST_F(Organisers, TheirPagesNeedALoginAndTheirFormsTheSessionsToken) {
     Start();
     httplib::Client client = server.Client();
-    for (const char* path : {"/organisers", "/organisers/logs.zip", "/organisers/publish", "/organisers/submission?receipt=X"}) {
+    for (const char* path :
+         {"/organisers", "/organisers/logs.zip", "/organisers/publish", "/organisers/submission?receipt=X"}) {
         SCOPED_TRACE(path);
         auto res = client.Get(path);
         EXPECT_EQ(303, res->status);
@@ -188,10 +190,21 @@ TEST(CheckCopy, CarriesTheCategoryAndTheMarksWithoutMovingAQso) {
         {"Cabrillo 3.0 as sent", cabrillo3, "Cabrillo 3.0", "SINGLE-OP ALL LOW", {}, false, "SINGLE-OP ALL LOW"},
         {"Cabrillo 2.0 line", cabrillo2, "Cabrillo 2.0", "SINGLE-OP 20M QRP", {}, false, "SINGLE-OP 20M QRP"},
         {"ADIF, chosen on the form", adif, "ADIF", "MULTI-OP 20M HIGH", {}, false, "MULTI-OP 20M HIGH"},
-        {"a check log", cabrillo3, "Cabrillo 3.0", "SINGLE-OP ALL LOW", {true, false, false}, false, "CHECKLOG ALL LOW"},
+        {"a check log",
+         cabrillo3,
+         "Cabrillo 3.0",
+         "SINGLE-OP ALL LOW",
+         {true, false, false},
+         false,
+         "CHECKLOG ALL LOW"},
         {"disqualified", adif, "ADIF", "SINGLE-OP ALL LOW", {false, true, false}, false, "DISQUALIFIED ALL LOW"},
         {"late", cabrillo2, "Cabrillo 2.0", "SINGLE-OP 20M QRP", {}, true, "CHECKLOG 20M QRP"},
-        {"late, accepted late", cabrillo3, "Cabrillo 3.0", "SINGLE-OP ALL LOW", {false, false, true}, true,
+        {"late, accepted late",
+         cabrillo3,
+         "Cabrillo 3.0",
+         "SINGLE-OP ALL LOW",
+         {false, false, true},
+         true,
          "SINGLE-OP ALL LOW"},
     };
     for (const Case& c : cases) {
@@ -219,9 +232,11 @@ TEST_F(Organisers, CheckAndPublishRunsTheCrossCheckAndServesItsResults) {
     ASSERT_EQ(200, Upload(client, CabrilloOf("OM3ABC", "OK1ABC", "1200"))->status);
     ASSERT_EQ(200, Upload(client, CabrilloOf("DL1XYZ", "OK1ABC", "1300"))->status);
     LogInAs(client);
-    auto marked = client.Post("/organisers/marks", httplib::Params{{"csrf", csrf}, {"call", "DL1XYZ"}, {"checklog", "1"}});
+    auto marked =
+        client.Post("/organisers/marks", httplib::Params{{"csrf", csrf}, {"call", "DL1XYZ"}, {"checklog", "1"}});
     ASSERT_EQ(303, marked->status);
-    EXPECT_NE(std::string::npos, client.Get(marked->get_header_value("Location"))->body.find("value=\"1\" checked> check log"));
+    EXPECT_NE(std::string::npos,
+              client.Get(marked->get_header_value("Location"))->body.find("value=\"1\" checked> check log"));
 
     auto started = client.Post("/organisers/publish", httplib::Params{{"csrf", csrf}});
     ASSERT_EQ(303, started->status);

@@ -49,12 +49,14 @@ public:
     // country file and the arguments given; false when it did not say
     // where it serves.
     bool Start(const std::string& dataDir, std::vector<std::string> args = {}) {
-        ctyPath = std::filesystem::path(dataDir).parent_path() / (std::filesystem::path(dataDir).filename().string() + ".cty");
+        ctyPath = std::filesystem::path(dataDir).parent_path() /
+                  (std::filesystem::path(dataDir).filename().string() + ".cty");
         std::string error;
         if (!WriteWholeFile(ctyPath, kSmallCty, error)) return false;
         std::vector<std::string> argv = {OKOM_ROBOT, "--data", dataDir, "--listen", "127.0.0.1:0"};
         // No limit and the small country file, unless the test says otherwise.
-        for (const auto& [option, value] : {std::pair<std::string, std::string>{"--rate-limit", "0"}, {"--cty", ctyPath}}) {
+        for (const auto& [option, value] :
+             {std::pair<std::string, std::string>{"--rate-limit", "0"}, {"--cty", ctyPath}}) {
             if (std::find(args.begin(), args.end(), option) == args.end()) argv.insert(argv.end(), {option, value});
         }
         argv.insert(argv.end(), args.begin(), args.end());
@@ -110,12 +112,15 @@ private:
 };
 
 // The upload form's fields; a file part for the log when fileName is given.
-inline httplib::Result Upload(httplib::Client& client, const std::string& log, const std::string& email = "op@example.org",
+inline httplib::Result Upload(httplib::Client& client, const std::string& log,
+                              const std::string& email = "op@example.org",
                               std::vector<std::pair<std::string, std::string>> more = {},
                               const std::string& fileName = "log.cbr") {
     httplib::MultipartFormDataItems items;
-    if (!fileName.empty()) items.push_back({"log", log, fileName, "application/octet-stream"});
-    else items.push_back({"text", log, "", ""});
+    if (!fileName.empty())
+        items.push_back({"log", log, fileName, "application/octet-stream"});
+    else
+        items.push_back({"text", log, "", ""});
     items.push_back({"email", email, "", ""});
     for (auto& [name, value] : more) items.push_back({name, value, "", ""});
     return client.Post("/upload", items);
@@ -128,7 +133,8 @@ inline std::string FirstMatch(const std::string& text, const std::string& patter
 
 // okom-robot --set-password with the password on standard input.
 inline bool SetPassword(const std::string& dataDir, const std::string& password) {
-    std::string command = "echo '" + password + "' | " + OKOM_ROBOT + " --data " + dataDir + " --set-password >/dev/null";
+    std::string command =
+        "echo '" + password + "' | " + OKOM_ROBOT + " --data " + dataDir + " --set-password >/dev/null";
     return std::system(command.c_str()) == 0;
 }
 
@@ -137,7 +143,8 @@ inline httplib::Result LogIn(httplib::Client& client, const std::string& passwor
     auto form = client.Get("/organisers/login");
     if (!form) return form;
     httplib::Headers headers = {{"Cookie", FirstMatch(form->get_header_value("Set-Cookie"), "(okom_login=[^;]*)")}};
-    httplib::Params params = {{"csrf", FirstMatch(form->body, "name=\"csrf\" value=\"([^\"]*)\"")}, {"password", password}};
+    httplib::Params params = {{"csrf", FirstMatch(form->body, "name=\"csrf\" value=\"([^\"]*)\"")},
+                              {"password", password}};
     return client.Post("/organisers/login", headers, params);
 }
 

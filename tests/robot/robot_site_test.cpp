@@ -58,6 +58,7 @@ TEST_F(RobotSite, UploadsAreAnsweredWithAReceiptOrTheirErrors) {
         std::string fileName = "log.cbr";
         std::string email = "op@example.org";
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"Cabrillo 3.0", kLog, {}, 200, {"Receipt", "OK1ABC", "SINGLE-OP ALL LOW", "<th scope=\"row\">QSOs</th><td>2<"}},
         {"pasted text", kLog, {}, 200, {"Receipt", "Cabrillo 3.0"}, ""},
@@ -105,6 +106,7 @@ TEST_F(RobotSite, UploadsAreAnsweredWithAReceiptOrTheirErrors) {
         {"a script in a field", Replaced(kLog, "POWER: LOW", "POWER: <script>alert(1)</script>"), {}, 422,
          {"&lt;SCRIPT&gt;ALERT(1)&lt;/SCRIPT&gt;"}},
     };
+    // clang-format on
     Start({"--start", "2024-12-14 12:00", "--end", "2024-12-15 12:00"});
     httplib::Client client = server.Client();
     for (const Case& c : cases) {
@@ -131,7 +133,9 @@ TEST_F(RobotSite, TheClaimedScoreIsOkomScores) {
     ASSERT_EQ(200, res->status) << res->body;
 
     std::string page = data.path + "/page.txt";
-    ASSERT_EQ(0, std::system((std::string(OKOM_SCORE) + " " + SAMPLES_DIR + "/ok-station.cbr >" + page + " 2>/dev/null").c_str()));
+    ASSERT_EQ(0,
+              std::system(
+                  (std::string(OKOM_SCORE) + " " + SAMPLES_DIR + "/ok-station.cbr >" + page + " 2>/dev/null").c_str()));
     std::string text;
     ASSERT_TRUE(ReadWholeFile(page, text, error));
     size_t equals = text.rfind("= ");
@@ -166,7 +170,8 @@ TEST_F(RobotSite, TheLatestAcceptedLogOfACallCountsAndEarlierOnesAreListedReplac
     auto page = client.Get("/logs?q=ok1&sort=qsos");
     ASSERT_TRUE(page);
     EXPECT_EQ(std::string::npos, page->body.find("DL1XYZ"));
-    size_t replaced = page->body.find("<tr class=\"replaced\"><td>OK1ABC</td><td>SINGLE-OP ALL LOW</td><td class=\"n\">2<");
+    size_t replaced =
+        page->body.find("<tr class=\"replaced\"><td>OK1ABC</td><td>SINGLE-OP ALL LOW</td><td class=\"n\">2<");
     size_t counts = page->body.find("<tr><td>OK1ABC</td><td>SINGLE-OP ALL LOW</td><td class=\"n\">1<");
     ASSERT_NE(std::string::npos, replaced) << page->body;
     ASSERT_NE(std::string::npos, counts);
@@ -212,7 +217,8 @@ TEST_F(RobotSite, TheBrowserPageIsServedOnlyWhenGiven) {
     const std::string web = data.path + "/web";
     std::filesystem::create_directories(web);
     std::string error;
-    ASSERT_TRUE(WriteWholeFile(web + "/index.html", "<!DOCTYPE html><title>page</title><script src=\"a.js\"></script>", error));
+    ASSERT_TRUE(
+        WriteWholeFile(web + "/index.html", "<!DOCTYPE html><title>page</title><script src=\"a.js\"></script>", error));
     ASSERT_TRUE(WriteWholeFile(web + "/a.js", "1;", error));
     {
         RobotServer without;
@@ -273,7 +279,8 @@ TEST_F(RobotSite, ABodyOverTheLimitIsRefusedFromItsLengthBeforeItIsSent) {
         EXPECT_EQ(0u, answer.rfind("HTTP/1.1 413 ", 0)) << answer;
         EXPECT_NE(std::string::npos, answer.find("larger than 5 MB"));
     }
-    std::string chunked = AnswerToHead(server.port, "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n");
+    std::string chunked =
+        AnswerToHead(server.port, "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n");
     EXPECT_EQ(0u, chunked.rfind("HTTP/1.1 411 ", 0)) << chunked;
 
     httplib::Client client = server.Client();
@@ -330,7 +337,8 @@ TEST_F(RobotSite, ACrowdOfSendersIsQueuedNotDropped) {
         pollfd wait{s, POLLOUT, 0};
         int error = 0;
         socklen_t size = sizeof error;
-        if (poll(&wait, 1, 500) == 1 && getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) ++connected;
+        if (poll(&wait, 1, 500) == 1 && getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+            ++connected;
     }
     kill(server.pid, SIGCONT);
     for (int s : sockets) close(s);

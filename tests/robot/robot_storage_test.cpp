@@ -111,17 +111,20 @@ TEST_F(RobotStorage, AFirstVersionDatabaseIsMigratedWithItsRows) {
     ASSERT_TRUE(WriteWholeFile(File(Sha256Hex(kLog)), kLog, error)) << error;
     {
         SQLite::Database db(site + "/robot.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE submissions (id INTEGER PRIMARY KEY, receipt TEXT NOT NULL UNIQUE, received TEXT NOT NULL,"
-                " call TEXT NOT NULL, category TEXT NOT NULL, format TEXT NOT NULL, email TEXT NOT NULL,"
-                " sha256 TEXT NOT NULL, bytes INTEGER NOT NULL, qsos INTEGER NOT NULL, claimed INTEGER NOT NULL,"
-                " status TEXT NOT NULL CHECK (status IN ('accepted', 'rejected')), late INTEGER NOT NULL,"
-                " report TEXT NOT NULL, address TEXT NOT NULL);"
-                "CREATE INDEX submissions_by_call ON submissions (call, status, id);"
-                "PRAGMA user_version=1;");
-        db.exec("INSERT INTO submissions (receipt, received, call, category, format, email, sha256, bytes, qsos, claimed,"
-                " status, late, report, address) VALUES ('OLDRECEIPT23', '2024-12-16 08:00:00', 'OK1ABC',"
-                " 'SINGLE-OP ALL LOW', 'Cabrillo 3.0', 'op@example.org', '" + Sha256Hex(kLog) + "', " +
-                std::to_string(std::string(kLog).size()) + ", 1, 4, 'accepted', 0, '', '192.0.2.1')");
+        db.exec(
+            "CREATE TABLE submissions (id INTEGER PRIMARY KEY, receipt TEXT NOT NULL UNIQUE, received TEXT NOT NULL,"
+            " call TEXT NOT NULL, category TEXT NOT NULL, format TEXT NOT NULL, email TEXT NOT NULL,"
+            " sha256 TEXT NOT NULL, bytes INTEGER NOT NULL, qsos INTEGER NOT NULL, claimed INTEGER NOT NULL,"
+            " status TEXT NOT NULL CHECK (status IN ('accepted', 'rejected')), late INTEGER NOT NULL,"
+            " report TEXT NOT NULL, address TEXT NOT NULL);"
+            "CREATE INDEX submissions_by_call ON submissions (call, status, id);"
+            "PRAGMA user_version=1;");
+        db.exec(
+            "INSERT INTO submissions (receipt, received, call, category, format, email, sha256, bytes, qsos, claimed,"
+            " status, late, report, address) VALUES ('OLDRECEIPT23', '2024-12-16 08:00:00', 'OK1ABC',"
+            " 'SINGLE-OP ALL LOW', 'Cabrillo 3.0', 'op@example.org', '" +
+            Sha256Hex(kLog) + "', " + std::to_string(std::string(kLog).size()) +
+            ", 1, 4, 'accepted', 0, '', '192.0.2.1')");
     }
     RobotServer server;
     ASSERT_TRUE(server.Start(site));

@@ -27,18 +27,17 @@ ScoreSummary TwentyMetreSummary() {
 
 TEST(ResultPage, TextPageOfAnEmptyLog) {
     ScoringFixture f;
-    EXPECT_EQ(RenderResultPage(f.Walk(), f.state, false),
-              std::string(kTextHeading) +
-                  "Total\t 0\t  0\t  0\t   0\r\n"
-                  "Dupe\t 0\r\n"
-                  "Bad QSO\t 0\r\n"
-                  "\r\n"
-                  "Hourly (10min) QSO rate:     0 (0) QSOs/hour\r\n"
-                  "Hourly (10min) pts rate:     0 (0) points/hour\r\n"
-                  "\r\n"
-                  "Last QSO: 0 points\r\n"
-                  "Score: 0*(0+0) = 0\r\n"
-                  "\r\n");
+    EXPECT_EQ(RenderResultPage(f.Walk(), f.state, false), std::string(kTextHeading) +
+                                                              "Total\t 0\t  0\t  0\t   0\r\n"
+                                                              "Dupe\t 0\r\n"
+                                                              "Bad QSO\t 0\r\n"
+                                                              "\r\n"
+                                                              "Hourly (10min) QSO rate:     0 (0) QSOs/hour\r\n"
+                                                              "Hourly (10min) pts rate:     0 (0) points/hour\r\n"
+                                                              "\r\n"
+                                                              "Last QSO: 0 points\r\n"
+                                                              "Score: 0*(0+0) = 0\r\n"
+                                                              "\r\n");
 }
 
 TEST(ResultPage, TextPageRowsAndRates) {
@@ -46,19 +45,18 @@ TEST(ResultPage, TextPageRowsAndRates) {
     s.pointsLastHour = 100000;
     s.pointsLast10Min = 7;
     ScoringFixture f;
-    EXPECT_EQ(RenderResultPage(s, f.state, false),
-              std::string(kTextHeading) +
-                  "20m\t 12\t  41\t  5\t   2\r\n"
-                  "Total\t 12\t  41\t  5\t   2\r\n"
-                  "Dupe\t 1\r\n"
-                  "Bad QSO\t 3\r\n"
-                  "\r\n"
-                  "Hourly (10min) QSO rate:    14 (18) QSOs/hour\r\n"
-                  "Hourly (10min) pts rate: 100000 (42) points/hour\r\n"
-                  "\r\n"
-                  "Last QSO: 3 points\r\n"
-                  "Score: 41*(5+2) = 287\r\n"
-                  "\r\n");
+    EXPECT_EQ(RenderResultPage(s, f.state, false), std::string(kTextHeading) +
+                                                       "20m\t 12\t  41\t  5\t   2\r\n"
+                                                       "Total\t 12\t  41\t  5\t   2\r\n"
+                                                       "Dupe\t 1\r\n"
+                                                       "Bad QSO\t 3\r\n"
+                                                       "\r\n"
+                                                       "Hourly (10min) QSO rate:    14 (18) QSOs/hour\r\n"
+                                                       "Hourly (10min) pts rate: 100000 (42) points/hour\r\n"
+                                                       "\r\n"
+                                                       "Last QSO: 3 points\r\n"
+                                                       "Score: 41*(5+2) = 287\r\n"
+                                                       "\r\n");
 }
 
 TEST(ResultPage, HtmlPageIsByteForByte) {

@@ -14,9 +14,18 @@ TEST(QsoPoints, TableForOwnAndWorkedStations) {
         const char* workedContinent;
         int points;
     } cases[] = {
-        {"OK", "OM", "EU", 3}, {"OK", "OK", "EU", 2}, {"OK", "DL", "EU", 3}, {"OK", "W", "NA", 5},
-        {"OM", "OK", "EU", 3}, {"OM", "OM", "EU", 2}, {"OM", "DL", "EU", 3}, {"OM", "JA", "AS", 5},
-        {"DL", "OK", "EU", 10}, {"DL", "OM", "EU", 10}, {"DL", "DL", "EU", 1}, {"DL", "F", "EU", 3},
+        {"OK", "OM", "EU", 3},
+        {"OK", "OK", "EU", 2},
+        {"OK", "DL", "EU", 3},
+        {"OK", "W", "NA", 5},
+        {"OM", "OK", "EU", 3},
+        {"OM", "OM", "EU", 2},
+        {"OM", "DL", "EU", 3},
+        {"OM", "JA", "AS", 5},
+        {"DL", "OK", "EU", 10},
+        {"DL", "OM", "EU", 10},
+        {"DL", "DL", "EU", 1},
+        {"DL", "F", "EU", 3},
         {"DL", "W", "NA", 5},
         // Letter case is significant: "ok" is not a Czech station.
         {"DL", "ok", "EU", 3},
@@ -67,12 +76,12 @@ TEST(ScoringWalk, MultipliersPerBandInOrderOfFirstQso) {
 TEST(ScoringWalk, ExcludedAndBlankEntriesCountOnlyWhereTheyShould) {
     ScoringFixture f("OK");
     f.Add("DL1AA", "20m", "DL");
-    f.Add("DL1AA", "20m", "DL");                       // dupe
-    f.Add("W1AW", "20m", "W", "NA", "");               // no number
-    f.Add("DL3CC", "30m", "DL");                       // wrong band
-    f.Add("", "20m", "DL");                            // blank call: ignored completely
-    f.Add("DL4DD", "20M", "DL");                       // passes the intake, no row of its own
-    f.Add("OK2QQ", "80m", "OK", "EU", "XYZ");          // bad district: band keeps a zero row
+    f.Add("DL1AA", "20m", "DL");               // dupe
+    f.Add("W1AW", "20m", "W", "NA", "");       // no number
+    f.Add("DL3CC", "30m", "DL");               // wrong band
+    f.Add("", "20m", "DL");                    // blank call: ignored completely
+    f.Add("DL4DD", "20M", "DL");               // passes the intake, no row of its own
+    f.Add("OK2QQ", "80m", "OK", "EU", "XYZ");  // bad district: band keeps a zero row
     ScoreSummary s = f.Walk();
     ASSERT_EQ(s.rows.size(), 2u);
     EXPECT_EQ(s.rows[0].band, "80m");
@@ -174,13 +183,14 @@ TEST(ScoringWalk, ListsAfterManyWalksEqualThoseOfOneFreshWalk) {
     struct Qso {
         const char *call, *band, *prefix, *exch;
     };
-    const Qso first[] = {{"DL1AA", "20m", "DL", "001"}, {"OK1XY", "20m", "OK", "APA"},
-                         {"OM3RR", "20m", "OM", "BAA"}, {"F5AB", "40m", "F", "002"},
+    const Qso first[] = {{"DL1AA", "20m", "DL", "001"},
+                         {"OK1XY", "20m", "OK", "APA"},
+                         {"OM3RR", "20m", "OM", "BAA"},
+                         {"F5AB", "40m", "F", "002"},
                          {"OK2QQ", "40m", "OK", "BBE"}};
     // After the reset the prefixes come in another order: 20m gets the same
     // numbers as before the reset, which now name other texts.
-    const Qso second[] = {{"F6CD", "20m", "F", "003"}, {"OM5ZZ", "40m", "OM", "BAB"},
-                          {"DL7XX", "20m", "DL", "004"}};
+    const Qso second[] = {{"F6CD", "20m", "F", "003"}, {"OM5ZZ", "40m", "OM", "BAB"}, {"DL7XX", "20m", "DL", "004"}};
     auto expectSameLists = [](const SessionState& a, const SessionState& b) {
         EXPECT_EQ(a.WorkedDxccByBand, b.WorkedDxccByBand);
         EXPECT_EQ(a.WorkedDistrictsByBand, b.WorkedDistrictsByBand);

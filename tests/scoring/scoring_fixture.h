@@ -21,8 +21,8 @@ public:
     // Adds a QSO that passes every check unless the arguments say otherwise.
     // Minutes count from the contest start, 2026-11-14 12:00.
     ScoringFixture& Add(const std::string& call, const std::string& band, const std::string& prefix,
-                        const std::string& continent = "EU", const std::string& exchRcvd = "001",
-                        double minutes = 0, const std::string& exchSent = "001") {
+                        const std::string& continent = "EU", const std::string& exchRcvd = "001", double minutes = 0,
+                        const std::string& exchSent = "001") {
         QsoInput q;
         q.ownCall = "OK1ABC";
         q.call = call;
