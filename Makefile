@@ -1,6 +1,7 @@
 # The front door. Every target installs the Debian packages it needs first.
 #   make          build the native core, tests and tools, and the Win32 DLL and test host
 #   make check    the native GoogleTest suite alone: the quick loop
+#   make format   put every C++ source in the tree's style (.clang-format)
 #   make test     run every test: native GoogleTest, the Windows side under Wine,
 #                 the sanitizer builds, half a minute of each fuzzer, and the release
 #                 checks (the zip and the package unpacked and run, two builds alike)
@@ -22,7 +23,7 @@ export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 # No "Entering directory" lines from the builds below: they tell nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check bench-accuracy bench-robot demo clean \
+.PHONY: all deps format native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check bench-accuracy bench-robot demo clean \
 	dist deb install test-package test-reproducible test-deb-install test-cycles
 
 all: native win32
@@ -43,6 +44,10 @@ win32: deps
 # tests or tools in that tree), the site written to build/web.
 web: deps
 	@web/build-site.sh $(CURDIR) $(WEB_BUILD) $(abspath $(WEB)) $(JOBS)
+
+# The tree's style; make test checks it (format.tree).
+format: deps
+	@scripts/check-format.sh $(CURDIR) --fix
 
 # The quick loop: the native GoogleTest suite alone (no Wine, browser,
 # sanitizer or package step), on the tree make native builds.

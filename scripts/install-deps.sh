@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Runs as root, non-interactively; does nothing when all are present.
 set -euo pipefail
-packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev clang
+packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev clang clang-format
           g++-mingw-w64-i686 wine wine32:i386 xvfb xauth hamradio-files
           imagemagick x11-utils libclang-rt-14-dev
           zip unzip help2man dpkg-dev nlohmann-json3-dev
