@@ -6,53 +6,142 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/version.h"
 #include "cli/contestgen/contest_simulator.h"
+#include "cli/options/option_table.h"
 #include "replay/country_file.h"
 #include "replay/file_io.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: okom-contestgen [options] OUTDIR\n"
-    "Plays an OK-OM DX Contest SSB (2024-12-14 12:00 to 2024-12-15 12:00 UTC)\n"
-    "between simulated OK, OM and foreign stations (calls from MASTER.SCP,\n"
-    "countries from cty.dat). Each QSO is logged by both sides; the logs go to\n"
-    "OUTDIR/logs (Cabrillo 3.0, 2.0 and ADIF), and OUTDIR/truth.csv names both\n"
-    "sides of every planted error and every clock offset. The same seed gives\n"
-    "the same contest on every machine.\n"
-    "  --stations N         stations on the air (default 60)\n"
-    "  --qsos N             QSOs played, each logged by both sides (default 6000)\n"
-    "  --seed N             random seed (default 20241214)\n"
-    "  --no-log P           per cent of stations that send no log (default 5)\n"
-    "  --errors P           P per cent of each error kind below (default 0)\n"
-    "  --busted-call P      calls miscopied by one or two characters\n"
-    "  --busted-exchange P  districts or serials miscopied\n"
-    "  --missing P          QSOs left out of one of the two logs\n"
-    "  --wrong-band P       QSOs logged on another contest band by one side\n"
-    "  --clock-offset P     per cent of logs whose clock runs 2 to 8 minutes off\n"
-    "  --hour-clock P       per cent of logs kept in local or summer time (whole\n"
-    "                       and half hours off, up to 12 h)\n"
-    "  --small-logs P       per cent of logs of 2 to 8 QSOs, 3 to 9 minutes off\n"
-    "  --busted-both P      call and exchange both miscopied by one side\n"
-    "  --mutual-bust P      each side miscopies the other's call\n"
-    "  --double-entry P     one side enters the QSO twice\n"
-    "  --portable-dropped P\n"
-    "                       a /P call logged without /P (a tenth of the stations\n"
-    "                       go /P when this is set)\n"
-    "  --second-log P       per cent of logs sent twice, the first one shorter\n"
-    "  --silent-bust P      on QSOs with stations that send no log: the call\n"
-    "                       miscopied by a character\n"
-    "  --silent-district P  ... an OK/OM station's district miscopied\n"
-    "  --every-kind P       P per cent of every kind above\n"
-    "  --adif P             per cent of logs written as ADIF (default 10)\n"
-    "  --cabrillo2 P        per cent of logs written as Cabrillo 2.0 (default 10)\n"
-    "  --scp FILE, --cty FILE  the call list and country file\n"
-    "  --help, --version\n"
-    "Error rates are per cent of the QSOs logged between two stations that\n"
-    "both send a log, and may have decimals (0.5).\n";
+using Rates = std::vector<double ContestSimOptions::*>;
+
+// The four error kinds --errors sets.
+const Rates kErrorKinds = {&ContestSimOptions::bustedCallPercent, &ContestSimOptions::bustedExchangePercent,
+                           &ContestSimOptions::missingPercent, &ContestSimOptions::wrongBandPercent};
+
+// An option with a number, and what the number sets.
+struct NumberOption {
+    const char* name;
+    const char* valueName;
+    const char* help;
+    std::function<void(ContestSimOptions&, double, const std::string&)> set;
+};
+
+std::function<void(ContestSimOptions&, double, const std::string&)> SetRates(const Rates& rates) {
+    return [rates](ContestSimOptions& o, double x, const std::string&) {
+        for (double ContestSimOptions::*rate : rates) o.*rate = x;
+    };
+}
+
+// okom-contestgen's options with a number, in the order of the usage text.
+// A later one overrules an earlier one for the rates both set, so
+// "--every-kind 1 --missing 0" plants every kind but missing QSOs.
+const std::vector<NumberOption>& NumberOptions() {
+    using O = ContestSimOptions;
+    static const std::vector<NumberOption> options = {
+        {"--stations", "N", "stations on the air (default 60)",
+         [](O& o, double x, const std::string&) { o.stations = static_cast<size_t>(x); }},
+        {"--qsos", "N", "QSOs played, each logged by both sides (default 6000)",
+         [](O& o, double x, const std::string&) { o.qsos = static_cast<size_t>(x); }},
+        {"--seed", "N", "random seed (default 20241214)",
+         [](O& o, double, const std::string& text) { o.seed = std::strtoull(text.c_str(), nullptr, 10); }},
+        {"--no-log", "P", "per cent of stations that send no log (default 5)", SetRates({&O::noLogPercent})},
+        {"--errors", "P", "P per cent of each error kind below (default 0)", SetRates(kErrorKinds)},
+        {"--busted-call", "P", "calls miscopied by one or two characters", SetRates({&O::bustedCallPercent})},
+        {"--busted-exchange", "P", "districts or serials miscopied", SetRates({&O::bustedExchangePercent})},
+        {"--missing", "P", "QSOs left out of one of the two logs", SetRates({&O::missingPercent})},
+        {"--wrong-band", "P", "QSOs logged on another contest band by one side", SetRates({&O::wrongBandPercent})},
+        {"--clock-offset", "P", "per cent of logs whose clock runs 2 to 8 minutes off",
+         SetRates({&O::clockOffsetPercent})},
+        {"--hour-clock", "P",
+         "per cent of logs kept in local or summer time (whole\n"
+         "and half hours off, up to 12 h)",
+         SetRates({&O::hourClockPercent})},
+        {"--small-logs", "P", "per cent of logs of 2 to 8 QSOs, 3 to 9 minutes off", SetRates({&O::smallLogPercent})},
+        {"--busted-both", "P", "call and exchange both miscopied by one side", SetRates({&O::bustedBothPercent})},
+        {"--mutual-bust", "P", "each side miscopies the other's call", SetRates({&O::mutualBustPercent})},
+        {"--double-entry", "P", "one side enters the QSO twice", SetRates({&O::doubleEntryPercent})},
+        {"--portable-dropped", "P",
+         "a /P call logged without /P (a tenth of the stations\n"
+         "go /P when this is set)",
+         SetRates({&O::portableDroppedPercent})},
+        {"--second-log", "P", "per cent of logs sent twice, the first one shorter", SetRates({&O::secondLogPercent})},
+        {"--silent-bust", "P",
+         "on QSOs with stations that send no log: the call\n"
+         "miscopied by a character",
+         SetRates({&O::silentBustPercent})},
+        {"--silent-district", "P", "... an OK/OM station's district miscopied", SetRates({&O::silentDistrictPercent})},
+        {"--every-kind", "P", "P per cent of every kind above",
+         SetRates({&O::bustedCallPercent, &O::bustedExchangePercent, &O::missingPercent, &O::wrongBandPercent,
+                   &O::bustedBothPercent, &O::mutualBustPercent, &O::doubleEntryPercent, &O::portableDroppedPercent,
+                   &O::clockOffsetPercent, &O::hourClockPercent, &O::smallLogPercent, &O::secondLogPercent,
+                   &O::silentBustPercent, &O::silentDistrictPercent})},
+        {"--adif", "P", "per cent of logs written as ADIF (default 10)", SetRates({&O::adifPercent})},
+        {"--cabrillo2", "P", "per cent of logs written as Cabrillo 2.0 (default 10)", SetRates({&O::cabrillo2Percent})},
+    };
+    return options;
+}
+
+struct CommandLine {
+    ContestSimOptions options;
+    std::string scpPath = "/usr/share/hamradio-files/MASTER.SCP";
+    std::string ctyPath = kDefaultCtyPath;
+    std::string outDir;
+    bool help = false;
+    bool version = false;
+};
+
+// What the table parses into before the numbers are checked: every value
+// of each number option, in the order given.
+struct RawOptions {
+    std::vector<std::vector<std::string>> numbers;
+    std::vector<CLI::Option*> numberOptions;
+    std::vector<std::string> folders;
+};
+
+const char kHelpHint[] = " (okom-contestgen --help)";
+
+// The options, each once, with what it sets and its usage rows.
+std::string DeclareOptions(CLI::App& app, CommandLine& line, RawOptions& raw) {
+    OptionTable table(app, 23);
+    const std::vector<NumberOption>& numbers = NumberOptions();
+    raw.numbers.resize(numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        raw.numberOptions.push_back(
+            table.Values(numbers[i].name, numbers[i].valueName, raw.numbers[i], numbers[i].help));
+    }
+    table.Value("--scp", "FILE", line.scpPath);
+    table.Value("--cty", "FILE", line.ctyPath);
+    // Shown together in one row wider than the column, its text two blanks
+    // after the options (which help2man reads as the gap).
+    table.Row("--scp FILE, --cty FILE  the call list and country file", "");
+    table.Flag("--help", line.help);
+    table.Flag("--version", line.version);
+    table.Row("--help, --version", "");
+    app.add_option("OUTDIR", raw.folders);
+    return table.Rows();
+}
+
+std::string UsageText() {
+    CLI::App app;
+    CommandLine line;
+    RawOptions raw;
+    return "usage: okom-contestgen [options] OUTDIR\n"
+           "Plays an OK-OM DX Contest SSB (2024-12-14 12:00 to 2024-12-15 12:00 UTC)\n"
+           "between simulated OK, OM and foreign stations (calls from MASTER.SCP,\n"
+           "countries from cty.dat). Each QSO is logged by both sides; the logs go to\n"
+           "OUTDIR/logs (Cabrillo 3.0, 2.0 and ADIF), and OUTDIR/truth.csv names both\n"
+           "sides of every planted error and every clock offset. The same seed gives\n"
+           "the same contest on every machine.\n" +
+           DeclareOptions(app, line, raw) +
+           "Error rates are per cent of the QSOs logged between two stations that\n"
+           "both send a log, and may have decimals (0.5).\n";
+}
 
 bool Number(const std::string& text, double& value) {
     char* end = nullptr;
@@ -60,100 +149,67 @@ bool Number(const std::string& text, double& value) {
     return !text.empty() && end && *end == '\0' && value >= 0;
 }
 
+// False with the reason on a usage error; an empty reason: no OUTDIR, and
+// the usage text says what is wanted.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error) {
+    CLI::App app;
+    RawOptions raw;
+    DeclareOptions(app, line, raw);
+    if (!ParseOptions(app, argc, argv, error)) {
+        // A value missing at the end was always told without the hint.
+        if (error.find(" needs a value") == std::string::npos) error += kHelpHint;
+        return false;
+    }
+    if (line.help || line.version) return true;
+    // The numbers in the order given.
+    std::vector<size_t> taken(raw.numbers.size(), 0);
+    for (const CLI::Option* option : app.parse_order()) {
+        for (size_t i = 0; i < raw.numberOptions.size(); ++i) {
+            if (option != raw.numberOptions[i]) continue;
+            const std::string& text = raw.numbers[i][taken[i]++];
+            double x = 0;
+            if (!Number(text, x)) {
+                error = "bad option " + option->get_name() + " " + text + kHelpHint;
+                return false;
+            }
+            NumberOptions()[i].set(line.options, x, text);
+        }
+    }
+    if (raw.folders.size() > 1) {
+        error = std::string("one OUTDIR only") + kHelpHint;
+        return false;
+    }
+    if (raw.folders.empty()) {
+        error.clear();
+        return false;
+    }
+    line.outDir = raw.folders[0];
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    ContestSimOptions o;
-    std::string scpPath = "/usr/share/hamradio-files/MASTER.SCP", ctyPath = kDefaultCtyPath, outDir;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (a == "--version") {
-            std::printf("okom-contestgen %s\n", STATS_VERSION_TEXT);
-            return 0;
-        }
-        if (a.compare(0, 2, "--") != 0) {
-            if (!outDir.empty()) {
-                std::fprintf(stderr, "okom-contestgen: one OUTDIR only (okom-contestgen --help)\n");
-                return 2;
-            }
-            outDir = a;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "okom-contestgen: %s needs a value\n", a.c_str());
-            return 2;
-        }
-        std::string v = argv[++i];
-        double x = 0;
-        bool ok = true;
-        if (a == "--scp")
-            scpPath = v;
-        else if (a == "--cty")
-            ctyPath = v;
-        else if (!(ok = Number(v, x))) {
-        } else if (a == "--stations")
-            o.stations = static_cast<size_t>(x);
-        else if (a == "--qsos")
-            o.qsos = static_cast<size_t>(x);
-        else if (a == "--seed")
-            o.seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--no-log")
-            o.noLogPercent = x;
-        else if (a == "--errors")
-            o.bustedCallPercent = o.bustedExchangePercent = o.missingPercent = o.wrongBandPercent = x;
-        else if (a == "--busted-call")
-            o.bustedCallPercent = x;
-        else if (a == "--busted-exchange")
-            o.bustedExchangePercent = x;
-        else if (a == "--missing")
-            o.missingPercent = x;
-        else if (a == "--wrong-band")
-            o.wrongBandPercent = x;
-        else if (a == "--clock-offset")
-            o.clockOffsetPercent = x;
-        else if (a == "--adif")
-            o.adifPercent = x;
-        else if (a == "--cabrillo2")
-            o.cabrillo2Percent = x;
-        else if (a == "--hour-clock")
-            o.hourClockPercent = x;
-        else if (a == "--small-logs")
-            o.smallLogPercent = x;
-        else if (a == "--busted-both")
-            o.bustedBothPercent = x;
-        else if (a == "--mutual-bust")
-            o.mutualBustPercent = x;
-        else if (a == "--double-entry")
-            o.doubleEntryPercent = x;
-        else if (a == "--portable-dropped")
-            o.portableDroppedPercent = x;
-        else if (a == "--second-log")
-            o.secondLogPercent = x;
-        else if (a == "--silent-bust")
-            o.silentBustPercent = x;
-        else if (a == "--silent-district")
-            o.silentDistrictPercent = x;
-        else if (a == "--every-kind") {
-            o.bustedCallPercent = o.bustedExchangePercent = o.missingPercent = o.wrongBandPercent = x;
-            o.bustedBothPercent = o.mutualBustPercent = o.doubleEntryPercent = o.portableDroppedPercent = x;
-            o.clockOffsetPercent = o.hourClockPercent = o.smallLogPercent = o.secondLogPercent = x;
-            o.silentBustPercent = o.silentDistrictPercent = x;
-        } else
-            ok = false;
-        if (!ok) {
-            std::fprintf(stderr, "okom-contestgen: bad option %s %s (okom-contestgen --help)\n", a.c_str(), v.c_str());
-            return 2;
-        }
-    }
-    if (outDir.empty()) {
-        std::fputs(kUsage, stderr);
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, line, error)) {
+        if (error.empty())
+            std::fputs(UsageText().c_str(), stderr);
+        else
+            std::fprintf(stderr, "okom-contestgen: %s\n", error.c_str());
         return 2;
     }
-    std::string error, scp;
+    if (line.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("okom-contestgen %s\n", STATS_VERSION_TEXT);
+        return 0;
+    }
+    const ContestSimOptions& o = line.options;
+    const std::string &scpPath = line.scpPath, &ctyPath = line.ctyPath, &outDir = line.outDir;
+    std::string scp;
     CtyDatabase cty;
     if (!LoadCountryFile(ctyPath, cty, error)) {
         std::fprintf(stderr, "okom-contestgen: %s\n", error.c_str());
