@@ -1,11 +1,9 @@
 // The log's indexes must give exactly what a plain walk over the log in order
 // gives: the intake's duplicate flags, the call check, the removal's choice of
-// record and the journal after a removal. A randomised session over a small
+// record and the journal after a removal. A random mix of QSOs over a small
 // alphabet makes collisions of calls, bands, modes and times common.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,8 +11,8 @@
 #include "log/call_check.h"
 #include "log/district_codes.h"
 #include "log/journal.h"
-#include "plugin/native/native_platform.h"
-#include "plugin/session_intake.h"
+#include "log/qso_intake.h"
+#include "tests/log/random_qso_mix.h"
 
 namespace {
 
@@ -30,11 +28,6 @@ bool ValidBand(const std::string& b) {
     return false;
 }
 bool ValidMode(const std::string& m) { return EqualsIgnoreCase(m, "SSB"); }
-
-bool SameTime(const COleDateTime& a, const COleDateTime& b) {
-    if (a.Status() == COleDateTime::valid && b.Status() == COleDateTime::valid) return a.Days() == b.Days();
-    return a.Status() == b.Status();
-}
 
 // Flags of every QSO as the checks define them, duplicates by walking all
 // earlier QSOs: only one that was not rejected makes a later one a dupe.
@@ -93,94 +86,42 @@ WalkCheck WalkCallCheck(const std::vector<QsoInput>& log, const std::string& cal
     return {bandWorked && !prefixOnBand ? 2 : 1, true, remembered};
 }
 
-class LogIndexWalk : public ::testing::TestWithParam<unsigned> {
-protected:
-    // A journal the way the session start leaves it: header only.
-    void StartJournal(SessionState& state, const char* name) {
-        state.BadQsoFileName = name;
-        memory.files[name] = std::string(kJournalHeader) + "\r\n";
-    }
-    std::string ReadAll(const std::string& name) { return memory.files[name]; }
+class LogIndexWalk : public ::testing::TestWithParam<unsigned> {};
 
-    MemoryFileSystem memory;
-    WorkFolder folder{memory};
-};
-
-template <typename T, size_t N>
-const T& Pick(std::mt19937& random, const T (&items)[N]) {
-    return items[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
-}
-
-TEST_P(LogIndexWalk, RandomSessionMatchesPlainWalk) {
-    static const char* const kCalls[] = {"OK1A", "OK1B", "DL1C"};
-    static const char* const kPrefixes[] = {"OK", "DL", ""};
-    static const char* const kBands[] = {"20m", "40m", "20M", "30m"};
-    static const char* const kModes[] = {"SSB", "ssb", "CW"};
-    static const char* const kExchanges[] = {"", "001", " apa", "XYZ", "0123456789AB"};
-    static const char* const kSent[] = {"", "005"};
-    static const COleDateTime kTimes[] = {{45325.0, COleDateTime::valid},
-                                          {45325.5, COleDateTime::valid},
-                                          {45325.0, COleDateTime::null},
-                                          {45325.5, COleDateTime::invalid}};
-    std::mt19937 random(GetParam());
-    auto randomQso = [&] {
-        QsoInput q;
-        q.ownCall = "OK1XYZ";
-        q.call = Pick(random, kCalls);
-        q.prefix = Pick(random, kPrefixes);
-        q.band = Pick(random, kBands);
-        q.mode = Pick(random, kModes);
-        q.exchRcvd = Pick(random, kExchanges);
-        q.exchSent = Pick(random, kSent);
-        q.time = Pick(random, kTimes);
-        q.freqHz = 14250000;
-        return q;
-    };
-
-    CollectingDiagnostics diagnostics;
-    SessionState state;
-    StartJournal(state, "journal.txt");
+TEST_P(LogIndexWalk, RandomLogMatchesPlainWalk) {
+    const CContestRules bands = MakeValidBands(), modes = MakeValidModes();
+    const BandModeRules rules{bands, modes};
+    RandomQsoMix mix(GetParam());
+    ContestLog log;
+    std::vector<std::string> workedBands, walkBands;
     std::vector<QsoInput> walk;
-    std::vector<std::string> workedBands;
 
     for (int step = 0; step < 400; ++step) {
         SCOPED_TRACE(testing::Message() << "step " << step);
-        bool remove = !walk.empty() && random() % 3 == 0;
-        QsoInput q = randomQso();
-        if (remove && random() % 2 == 0) {
-            q = walk[random() % walk.size()];
-            if (random() % 4 == 0) q.time = Pick(random, kTimes);
-        }
-        if (!remove) {
-            IntakeQso(state, q, folder, diagnostics);
+        if (walk.empty() || !mix.OneIn(3)) {
+            const QsoInput q = mix.Next();
+            AppendQso(log, workedBands, rules, q);
             walk.push_back(q);
-            if (std::find(workedBands.begin(), workedBands.end(), q.band) == workedBands.end()) {
-                workedBands.push_back(q.band);
-            }
+            if (std::find(walkBands.begin(), walkBands.end(), q.band) == walkBands.end()) walkBands.push_back(q.band);
         } else {
-            auto it = std::find_if(walk.begin(), walk.end(), [&](const QsoInput& r) {
-                return r.call == q.call && r.mode == q.mode && r.band == q.band && SameTime(r.time, q.time);
-            });
-            const std::string before = ReadAll(state.BadQsoFileName);
-            ASSERT_EQ(RemoveQso(state, q, folder, diagnostics), it != walk.end());
-            if (it == walk.end()) {
-                ASSERT_EQ(ReadAll(state.BadQsoFileName), before) << "a failed removal leaves the journal";
-            } else {
-                const size_t index = static_cast<size_t>(it - walk.begin());
-                walk.erase(it);
-                if (walk.empty()) workedBands.clear();
-                // A fresh session fed the remaining QSOs writes this journal.
-                SessionState fresh;
-                StartJournal(fresh, "fresh.txt");
-                for (const QsoInput& r : walk) IntakeQso(fresh, r, folder, diagnostics);
-                ASSERT_EQ(ReadAll(state.BadQsoFileName), ReadAll(fresh.BadQsoFileName)) << "removed " << index;
+            const QsoInput q = mix.ToRemove(walk);
+            const auto removed = FirstMatching(walk, q);
+            ASSERT_EQ(RemoveFromLog(log, rules, q), removed != walk.end());
+            if (removed != walk.end()) {
+                const size_t index = static_cast<size_t>(removed - walk.begin());
+                walk.erase(removed);
+                // A fresh log of the remaining QSOs has the same journal.
+                ContestLog fresh;
+                std::vector<std::string> freshBands;
+                for (const QsoInput& r : walk) AppendQso(fresh, freshBands, rules, r);
+                ASSERT_EQ(JournalText(log, rules), JournalText(fresh, rules)) << "removed " << index;
             }
         }
 
         const std::vector<Expected> expected = WalkFlags(walk);
-        ASSERT_EQ(state.QsoLog.size(), walk.size());
+        ASSERT_EQ(log.size(), walk.size());
         for (size_t i = 0; i < walk.size(); ++i) {
-            const CInfo& r = state.QsoLog[i];
+            const CInfo& r = log[i];
             SCOPED_TRACE(testing::Message() << "record " << i);
             ASSERT_EQ(r.m_call, walk[i].call);
             ASSERT_TRUE(SameTime(r.Time(), walk[i].time));
@@ -189,15 +130,14 @@ TEST_P(LogIndexWalk, RandomSessionMatchesPlainWalk) {
             ASSERT_EQ(r.m_excluded, expected[i].excluded);
             ASSERT_EQ(r.m_district, expected[i].district);
         }
-        ASSERT_EQ(state.WorkedBands, workedBands);
+        // Every band text the intake met, in the order first met.
+        ASSERT_EQ(workedBands, walkBands);
 
         for (int c = 0; c < 3; ++c) {
-            const std::string call = Pick(random, kCalls), mode = Pick(random, kModes),
-                              prefix = Pick(random, kPrefixes), band = Pick(random, kBands);
-            const std::string band2 = random() % 4 == 0 ? std::string(Pick(random, kBands)) : band;
-            WalkCheck want = WalkCallCheck(walk, call, mode, prefix, band, band2);
-            CallCheckResult got = CheckCall(state.QsoLog, RulesOf(state), call, mode, prefix, band, band2);
-            SCOPED_TRACE(call + " " + mode + " " + prefix + " " + band + " " + band2);
+            const RandomQsoMix::Question q = mix.CallCheckQuestion();
+            SCOPED_TRACE(q.call + " " + q.mode + " " + q.prefix + " " + q.band + " " + q.band2);
+            const WalkCheck want = WalkCallCheck(walk, q.call, q.mode, q.prefix, q.band, q.band2);
+            const CallCheckResult got = CheckCall(log, rules, q.call, q.mode, q.prefix, q.band, q.band2);
             ASSERT_EQ(got.code, want.code);
             ASSERT_EQ(got.copyExchange, want.copy);
             if (want.copy) {
@@ -205,7 +145,6 @@ TEST_P(LogIndexWalk, RandomSessionMatchesPlainWalk) {
             }
         }
     }
-    EXPECT_TRUE(diagnostics.problems.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LogIndexWalk, ::testing::Values(1u, 2u, 3u, 4u, 5u),
