@@ -27,17 +27,36 @@ PlaceRect TitleBar(const PlaceRect& frame, const WindowShape& shape) {
     return PlaceRect{frame.left, frame.top, frame.right, frame.top + shape.titleBottom};
 }
 
-// A narrowed frame keeps the boxes' distance from its right edge.
-PlaceRect Boxes(const PlaceRect& frame, const WindowShape& shape) {
-    return PlaceRect{frame.left + shape.boxes.left, frame.top + shape.boxes.top,
-                     frame.right - (shape.width - shape.boxes.right), frame.top + shape.boxes.bottom};
+// A box on the screen. A narrowed frame keeps the boxes' distance from its
+// right edge (only the DXCC window narrows, and its one box fills it).
+PlaceRect BoxOn(const PlaceRect& frame, const WindowShape& shape, const PlaceRect& box) {
+    return PlaceRect{frame.left + box.left, frame.top + box.top, box.right + frame.right - shape.width,
+                     frame.top + box.bottom};
+}
+
+// `front` covers none of the title bar and boxes of the window at `frame`.
+bool LeavesClear(const PlaceRect& front, const PlaceRect& frame, const WindowShape& shape) {
+    if (!Intersect(front, frame)) return true;
+    if (Intersect(front, TitleBar(frame, shape))) return false;
+    for (const PlaceRect& box : shape.boxes) {
+        if (Intersect(front, BoxOn(frame, shape, box))) return false;
+    }
+    return true;
 }
 
 // Neither window covers the other's title bar or boxes, whichever is in
 // front.
 bool Apart(const PlaceRect& a, const WindowShape& aShape, const PlaceRect& b, const WindowShape& bShape) {
-    return !Intersect(a, TitleBar(b, bShape)) && !Intersect(a, Boxes(b, bShape)) &&
-           !Intersect(b, TitleBar(a, aShape)) && !Intersect(b, Boxes(a, aShape));
+    return LeavesClear(a, b, bShape) && LeavesClear(b, a, aShape);
+}
+
+// The windows in front leave the title bar and boxes of the window at
+// `frame` clear, and it leaves those of the windows behind clear.
+bool ClearInOrder(const PlaceRect& frame, const WindowShape& shape, const std::vector<ShownWindow>& shown) {
+    for (const ShownWindow& s : shown) {
+        if (s.inFront ? !LeavesClear(s.frame, frame, shape) : !LeavesClear(frame, s.frame, s.shape)) return false;
+    }
+    return true;
 }
 
 bool ApartFromAll(const PlaceRect& frame, const WindowShape& shape, const std::vector<ShownWindow>& shown) {
@@ -70,7 +89,7 @@ PlaceRect CascadeStep(const PlaceRect& work, int left, int top, int width, int h
 
 WindowShape NarrowedTo(const WindowShape& shape, int width) {
     WindowShape narrowed = shape;
-    narrowed.boxes.right -= shape.width - width;
+    for (PlaceRect& box : narrowed.boxes) box.right -= shape.width - width;
     narrowed.width = width;
     return narrowed;
 }
@@ -156,22 +175,74 @@ bool NearestApart(const PlaceRect& work, const PlaceRect& wanted, const WindowSh
 
 // The windows' order from back to front as they open: the setup window is
 // topmost, in front of the data windows unless they are topmost too, and
-// then it is behind them, as they open after it.
-std::array<LiveWindow, kLiveWindowCount> BackToFront(bool dataWindowsOnTop) {
-    if (dataWindowsOnTop) return {LiveWindow::Setup, LiveWindow::Dxcc, LiveWindow::OkOl, LiveWindow::Om};
-    return {LiveWindow::Dxcc, LiveWindow::OkOl, LiveWindow::Om, LiveWindow::Setup};
+// then it is behind them, as they open after it. The OM window opens after
+// the OK/OL window, and so in front of it unless it is put behind.
+std::array<LiveWindow, kLiveWindowCount> BackToFront(bool dataWindowsOnTop, bool okOlInFront) {
+    const LiveWindow back = okOlInFront ? LiveWindow::Om : LiveWindow::OkOl;
+    const LiveWindow front = okOlInFront ? LiveWindow::OkOl : LiveWindow::Om;
+    if (dataWindowsOnTop) return {LiveWindow::Setup, LiveWindow::Dxcc, back, front};
+    return {LiveWindow::Dxcc, back, front, LiveWindow::Setup};
 }
 
 // Every title bar whole on the work area and under no window in front of it.
 bool TitleBarsFreeInOrder(const PlaceRect& work, const Frames& frames, const Shapes& shapes, bool dataWindowsOnTop) {
-    const std::array<LiveWindow, kLiveWindowCount> order = BackToFront(dataWindowsOnTop);
     std::vector<ShownWindow> behind;
-    for (LiveWindow w : order) {
+    for (LiveWindow w : BackToFront(dataWindowsOnTop, false)) {
         const int i = Index(w);
         if (!TitleBarsFree(work, frames[i], shapes[i], behind)) return false;
         behind.push_back(ShownWindow{frames[i], shapes[i], false});
     }
     return true;
+}
+
+// Every window whole on the work area, its title bar and boxes under no
+// window in front of it.
+bool ClearOnWorkAreaInOrder(const PlaceRect& work, const Frames& frames, const Shapes& shapes, bool dataWindowsOnTop,
+                            bool okOlInFront) {
+    std::vector<ShownWindow> behind;
+    for (LiveWindow w : BackToFront(dataWindowsOnTop, okOlInFront)) {
+        const int i = Index(w);
+        if (!Inside(frames[i], work) || !ClearInOrder(frames[i], shapes[i], behind)) return false;
+        behind.push_back(ShownWindow{frames[i], shapes[i], false});
+    }
+    return true;
+}
+
+// The district windows in opposite corners, the one behind at the top left,
+// the one in front at the bottom right over no box of the other, only over
+// its margin and the empty ends of its last rows (the wider screens leave a
+// margin at the edges, the narrower ones none); the setup window at the top
+// right, the DXCC window at the bottom left narrowed to the room beside the
+// window in front. False when no box and no title bar can be kept clear so.
+bool Tucked(const PlaceRect& work, Shapes& shapes, int dpi, bool dataWindowsOnTop, FirstPlaces& places) {
+    const int m = Margin(dpi);
+    const WindowShape& setup = shapes[Index(LiveWindow::Setup)];
+    const WindowShape dxcc = shapes[Index(LiveWindow::Dxcc)];
+    for (bool okOlInFront : {false, true}) {
+        const LiveWindow back = okOlInFront ? LiveWindow::Om : LiveWindow::OkOl;
+        const LiveWindow front = okOlInFront ? LiveWindow::OkOl : LiveWindow::Om;
+        const WindowShape& b = shapes[Index(back)];
+        const WindowShape& f = shapes[Index(front)];
+        for (int edge : {m, 0}) {
+            Frames& frames = places.frames;
+            frames[Index(back)] = FrameAt(work.left + edge, work.top + edge, b.width, b.height);
+            frames[Index(front)] =
+                FrameAt(work.right - edge - f.width, work.bottom - edge - f.height, f.width, f.height);
+            frames[Index(LiveWindow::Setup)] =
+                FrameAt(work.right - m - setup.width, work.top + m, setup.width, setup.height);
+            const int dxccWidth = std::min(dxcc.width, frames[Index(front)].left - m - (work.left + m));
+            if (dxccWidth < dxcc.minWidth) continue;
+            shapes[Index(LiveWindow::Dxcc)] = NarrowedTo(dxcc, dxccWidth);
+            frames[Index(LiveWindow::Dxcc)] =
+                FrameAt(work.left + m, work.bottom - m - dxcc.height, dxccWidth, dxcc.height);
+            if (ClearOnWorkAreaInOrder(work, frames, shapes, dataWindowsOnTop, okOlInFront)) {
+                places.okOlInFront = okOlInFront;
+                return true;
+            }
+        }
+    }
+    shapes[Index(LiveWindow::Dxcc)] = dxcc;
+    return false;
 }
 
 // The district windows in opposite corners, OK/OL at the top left and OM at
@@ -248,18 +319,25 @@ FirstPlaces PlanFirstPlaces(const PlaceRect& work, const Shapes& shapes, int dpi
     if (AllApartOnWorkArea(work, places.frames, shapes)) return places;
     Shapes narrowed = shapes;
     if (TwoColumns(work, narrowed, dpi, places.frames)) return places;
-    places.overlapping = true;
+    places.layout = Layout::Tucked;
+    narrowed = shapes;
+    if (Tucked(work, narrowed, dpi, dataWindowsOnTop, places)) return places;
+    places.layout = Layout::Corners;
     narrowed = shapes;
     if (Corners(work, narrowed, dpi, dataWindowsOnTop, places.frames)) return places;
+    places.layout = Layout::Cascade;
     places.frames = Cascade(work, shapes, dpi, dataWindowsOnTop);
     return places;
 }
 
 PlaceRect PlaceAmong(const PlaceRect& work, const PlaceRect& wanted, const WindowShape& fullShape,
-                     const std::vector<ShownWindow>& shown, int dpi, bool wantedOverlaps) {
+                     const std::vector<ShownWindow>& shown, int dpi, Layout layout) {
     const WindowShape shape = wanted.Width() < fullShape.width ? NarrowedTo(fullShape, wanted.Width()) : fullShape;
     if (Inside(wanted, work) && ApartFromAll(wanted, shape, shown)) return wanted;
-    if (wantedOverlaps && TitleBarsFree(work, wanted, shape, shown)) return wanted;
+    if (layout == Layout::Tucked && Inside(wanted, work) && ClearInOrder(wanted, shape, shown)) return wanted;
+    if ((layout == Layout::Corners || layout == Layout::Cascade) && TitleBarsFree(work, wanted, shape, shown)) {
+        return wanted;
+    }
     PlaceRect found = wanted;
     if (NearestApart(work, wanted, shape, shown, dpi, found)) return found;
     const int m = Margin(dpi);

@@ -14,6 +14,7 @@
 #include "windows/live_texts.h"
 #include "windows/live_windows_module.h"
 #include "windows/setup_window.h"
+#include "windows/window_placement_win32.h"
 
 namespace {
 using Guard = std::lock_guard<std::mutex>;
@@ -26,9 +27,11 @@ std::vector<DataWindow> OpenAskedForWindows(Setup_CQ_WW& setup, bool ownStationO
         int32_t view;
     };
     // An OK or OM station's district windows open only by hand.
-    const Asked asked[] = {{DataWindow::Dxcc, setup.ViewDxcc},
-                           {DataWindow::OkOl, ownStationOkOm ? 0 : setup.ViewOkDistricts},
-                           {DataWindow::Om, ownStationOkOm ? 0 : setup.ViewOmDistricts}};
+    const Asked okOl{DataWindow::OkOl, ownStationOkOm ? 0 : setup.ViewOkDistricts};
+    const Asked om{DataWindow::Om, ownStationOkOm ? 0 : setup.ViewOmDistricts};
+    // Each opens in front of those before it.
+    const bool omFirst = okOl.view && om.view && OmWindowOpensFirst();
+    const Asked asked[] = {{DataWindow::Dxcc, setup.ViewDxcc}, omFirst ? om : okOl, omFirst ? okOl : om};
     std::vector<DataWindow> opened;
     for (const Asked& a : asked) {
         if (a.view && !IsDataWindowOpen(a.which)) {

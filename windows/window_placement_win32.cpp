@@ -42,7 +42,7 @@ int WidthForLongestTitle() {
     return extent.cx + 2 * caption + 2 * GetSystemMetrics(SM_CXSIZEFRAME) + caption / 2;
 }
 
-// The window's frame, title bar and boxes (its controls shown with it, the
+// The window's frame, title bar and boxes (each control shown with it, the
 // whole client area when it has none) as the system lays them out at this
 // DPI. Works on a hidden window too.
 WindowShape ShapeOf(HWND window) {
@@ -54,17 +54,20 @@ WindowShape ShapeOf(HWND window) {
     shape.width = frame.right - frame.left;
     shape.height = frame.bottom - frame.top;
     shape.titleBottom = client.y - frame.top;
-    RECT boxes{};
+    const auto addBox = [&](const RECT& box) {
+        shape.boxes.push_back(
+            PlaceRect{box.left - frame.left, box.top - frame.top, box.right - frame.left, box.bottom - frame.top});
+    };
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT c{};
-        if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) && GetWindowRect(child, &c)) UnionRect(&boxes, &boxes, &c);
+        if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) && GetWindowRect(child, &c)) addBox(c);
     }
-    if (IsRectEmpty(&boxes)) {
-        GetClientRect(window, &boxes);
-        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&boxes), 2);
+    if (shape.boxes.empty()) {
+        RECT client{};
+        GetClientRect(window, &client);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        addBox(client);
     }
-    shape.boxes =
-        PlaceRect{boxes.left - frame.left, boxes.top - frame.top, boxes.right - frame.left, boxes.bottom - frame.top};
     // A sizing frame: the window may open narrower, to two thirds, as long
     // as its title still shows whole.
     shape.minWidth = (GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME)
@@ -147,19 +150,22 @@ bool TitleBarReachable(const RECT& titleBar) {
     return false;
 }
 
+// The first-time places on the monitor a window opens on (the primary one,
+// as a new window opens at the screen's corner).
+FirstPlaces PlanOn(const PlaceRect& work, const std::array<WindowShape, kLiveWindowCount>& shapes) {
+    return PlanFirstPlaces(work, shapes, SystemDpi(), LiveModule().ui.windowsOnTop != 0);
+}
+
+PlaceRect PrimaryWorkArea() { return WorkAreaOf(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY)); }
+
 }  // namespace
 
 RECT PlaceLiveWindow(HWND window, LiveWindow kind, int savedX, int savedY, bool topmost) {
     std::array<WindowShape, kLiveWindowCount> shapes = TemplateShapes();
     const WindowShape shape = ShapeOf(window);
     shapes[static_cast<int>(kind)] = shape;
-    const int dpi = SystemDpi();
-    const std::vector<ShownWindow> others = OtherLiveWindows(window, topmost);
-
-    // The first-time places on the monitor the window opens on (the
-    // primary one, as a new window opens at the screen's corner).
     const PlaceRect work = WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
-    const FirstPlaces plan = PlanFirstPlaces(work, shapes, dpi, LiveModule().ui.windowsOnTop != 0);
+    const FirstPlaces plan = PlanOn(work, shapes);
     const PlaceRect planned = plan.frames[static_cast<int>(kind)];
     if (savedX != 0 || savedY != 0) {
         // The operator's own place stays exactly where it is while its
@@ -172,5 +178,7 @@ RECT PlaceLiveWindow(HWND window, LiveWindow kind, int savedX, int savedY, bool 
     // No place saved, or one on a monitor that is gone or written by hand:
     // the first-time place, the one that leaves the others' places free,
     // kept clear of the windows open now.
-    return ToRect(PlaceAmong(work, planned, shape, others, dpi, plan.overlapping));
+    return ToRect(PlaceAmong(work, planned, shape, OtherLiveWindows(window, topmost), SystemDpi(), plan.layout));
 }
+
+bool OmWindowOpensFirst() { return PlanOn(PrimaryWorkArea(), TemplateShapes()).okOlInFront; }

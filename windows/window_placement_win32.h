@@ -13,3 +13,8 @@
 // first-time place, a 0 on one takes that axis from it. `topmost`: the window
 // will be a topmost one.
 RECT PlaceLiveWindow(HWND window, LiveWindow kind, int savedX, int savedY, bool topmost);
+
+// On this screen the district windows' first-time places are tucked, the
+// OK/OL window in front of the OM window: a refresh opening both opens the
+// OM window first, so that the OK/OL window, opened after it, is in front.
+bool OmWindowOpensFirst();

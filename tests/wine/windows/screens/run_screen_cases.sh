@@ -3,7 +3,7 @@
 # and checks that the screen is the one asked for (a prefix whose registry
 # Wine did not read as meant would pass the cases on the wrong screen).
 #   run_screen_cases.sh HOST_EXE WIDTHxHEIGHT DPI LAYOUT
-# LAYOUT (apart, corners or cascade) names the expectations of a case that differ
+# LAYOUT (apart, tucked, corners or cascade) names the expectations of a case that differ
 # with the room the screen has: CASE.LAYOUT.expected beside CASE.expected,
 # and CASE.WIDTHxHEIGHT-DPI.expected for one screen alone.
 set -uo pipefail
