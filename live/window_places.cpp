@@ -121,14 +121,18 @@ Frames DesignedPlaces(const PlaceRect& work, const Shapes& shapes, int dpi) {
     return frames;
 }
 
-// Setup over DXCC at the left, OK/OL over OM at the right; the DXCC window
-// narrowed to the room between. False when even that does not fit apart.
+// Setup over DXCC at the left, OK/OL over OM beside them: right after the
+// left column on a wide screen (on two screens the system reports as one,
+// the windows stay together on the first), else at the right edge with the
+// DXCC window narrowed to the room between. False when even that does not
+// fit apart.
 bool TwoColumns(const PlaceRect& work, Shapes& shapes, int dpi, Frames& frames) {
     const int m = Margin(dpi);
     const WindowShape& setup = shapes[Index(LiveWindow::Setup)];
     const WindowShape& okOl = shapes[Index(LiveWindow::OkOl)];
     const WindowShape& om = shapes[Index(LiveWindow::Om)];
-    const int column = work.right - m - std::max(okOl.width, om.width);
+    const int leftColumnEnd = work.left + m + std::max(setup.width, shapes[Index(LiveWindow::Dxcc)].width);
+    const int column = std::min(leftColumnEnd + m, work.right - m - std::max(okOl.width, om.width));
     frames[Index(LiveWindow::OkOl)] = FrameAt(column, work.top + m, okOl.width, okOl.height);
     frames[Index(LiveWindow::Om)] = FrameAt(column, frames[Index(LiveWindow::OkOl)].bottom + m, om.width, om.height);
     frames[Index(LiveWindow::Setup)] = FrameAt(work.left + m, work.top + m, setup.width, setup.height);
@@ -348,4 +352,12 @@ PlaceRect PlaceAmong(const PlaceRect& work, const PlaceRect& wanted, const Windo
         if (TitleBarsFree(work, frame, shape, shown)) return frame;
     }
     return wanted;
+}
+
+bool TitleBarReachable(const PlaceRect& bar, const std::vector<PlaceRect>& workAreas) {
+    for (const PlaceRect& work : workAreas) {
+        const int width = std::min(bar.right, work.right) - std::max(bar.left, work.left);
+        if (width >= kReachableTitleWidth && bar.top >= work.top && bar.bottom <= work.bottom) return true;
+    }
+    return false;
 }

@@ -92,3 +92,9 @@ FirstPlaces PlanFirstPlaces(const PlaceRect& work, const std::array<WindowShape,
 // keeps every title bar uncovered. The result has the wanted frame's size.
 PlaceRect PlaceAmong(const PlaceRect& work, const PlaceRect& wanted, const WindowShape& shape,
                      const std::vector<ShownWindow>& shown, int dpi, Layout layout);
+
+// A saved place is kept while the operator can reach the window there: at
+// least this much of its title bar's width, over the bar's whole height, on
+// one monitor's work area, enough to drag it and to reach its system menu.
+constexpr int kReachableTitleWidth = 40;
+bool TitleBarReachable(const PlaceRect& titleBar, const std::vector<PlaceRect>& workAreas);

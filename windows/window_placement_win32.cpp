@@ -15,11 +15,6 @@
 
 namespace {
 
-// A window is on a screen while this much of its title bar's width, over
-// the bar's whole height, lies inside a monitor's work area: enough to
-// drag it and to reach its system menu.
-constexpr int kReachableTitleWidth = 40;
-
 PlaceRect ToPlace(const RECT& r) { return PlaceRect{r.left, r.top, r.right, r.bottom}; }
 RECT ToRect(const PlaceRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
@@ -136,18 +131,10 @@ BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM context) {
     return TRUE;
 }
 
-bool TitleBarReachable(const RECT& titleBar) {
+std::vector<PlaceRect> WorkAreas() {
     std::vector<PlaceRect> workAreas;
     EnumDisplayMonitors(nullptr, nullptr, &CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
-    for (const PlaceRect& work : workAreas) {
-        RECT inside{};
-        const RECT area = ToRect(work);
-        if (IntersectRect(&inside, &titleBar, &area) && inside.right - inside.left >= kReachableTitleWidth &&
-            inside.top == titleBar.top && inside.bottom == titleBar.bottom) {
-            return true;
-        }
-    }
-    return false;
+    return workAreas;
 }
 
 // The first-time places on the monitor a window opens on (the primary one,
@@ -172,8 +159,8 @@ RECT PlaceLiveWindow(HWND window, LiveWindow kind, int savedX, int savedY, bool 
         // title bar can be reached.
         const int x = savedX != 0 ? savedX : planned.left;
         const int y = savedY != 0 ? savedY : planned.top;
-        const RECT titleBar{x, y, x + shape.width, y + shape.titleBottom};
-        if (TitleBarReachable(titleBar)) return RECT{x, y, x + shape.width, y + shape.height};
+        const PlaceRect titleBar{x, y, x + shape.width, y + shape.titleBottom};
+        if (TitleBarReachable(titleBar, WorkAreas())) return RECT{x, y, x + shape.width, y + shape.height};
     }
     // No place saved, or one on a monitor that is gone or written by hand:
     // the first-time place, the one that leaves the others' places free,

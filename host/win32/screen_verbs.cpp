@@ -35,11 +35,30 @@ void Screen(VerbCall& call) {
                 "dpi", std::to_string(GetDeviceCaps(dc.Get(), LOGPIXELSX)), "work", RectText(WorkAreaOf(nullptr))});
 }
 
-// places: each open live window's frame on the screen (left, top, right,
-// bottom), where its client area begins (the title bar's bottom) and the
-// union of its controls.
-void Places(VerbCall& call) {
+BOOL CALLBACK PrintMonitor(HMONITOR monitor, HDC, RECT*, LPARAM context) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+    reinterpret_cast<VerbCall*>(context)->Print({"monitor", RectText(info.rcMonitor), "work", RectText(info.rcWork),
+                                                 (info.dwFlags & MONITORINFOF_PRIMARY) ? "primary" : "other"});
+    return TRUE;
+}
+
+// monitors: every monitor the system reports to this process, with its work
+// area, in the system's order.
+void Monitors(VerbCall& call) {
     call.ExpectArgs(0);
+    EnumDisplayMonitors(nullptr, nullptr, &PrintMonitor, reinterpret_cast<LPARAM>(&call));
+}
+
+// places [boxes]: each open live window's frame on the screen (left, top,
+// right, bottom), where its client area begins (the title bar's bottom) and
+// the union of its controls; with "boxes", each control too, relative to
+// the frame's top-left corner.
+void Places(VerbCall& call) {
+    call.ExpectArgs(0, 1);
+    if (call.ArgCount() == 1 && call.Word(0) != "boxes") throw ScriptError("places takes nothing or boxes");
+    const bool eachBox = call.ArgCount() == 1;
     const PluginWindows found = FindPluginWindows();
     for (int i = 0; i < kPluginWindowKinds; ++i) {
         RECT r{};
@@ -47,12 +66,19 @@ void Places(VerbCall& call) {
         POINT client{0, 0};
         ClientToScreen(found.byKind[i], &client);
         RECT boxes{};
+        std::vector<RECT> each;
         for (HWND child = GetWindow(found.byKind[i], GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             RECT c{};
-            if (IsWindowVisible(child) && GetWindowRect(child, &c)) UnionRect(&boxes, &boxes, &c);
+            if (!IsWindowVisible(child) || !GetWindowRect(child, &c)) continue;
+            UnionRect(&boxes, &boxes, &c);
+            OffsetRect(&c, -r.left, -r.top);
+            each.push_back(c);
         }
         call.Print({"place", kPluginWindowNames[i], RectText(r), "client-top", std::to_string(client.y), "boxes",
                     RectText(boxes)});
+        if (eachBox) {
+            for (const RECT& c : each) call.Print({"box", kPluginWindowNames[i], RectText(c)});
+        }
     }
 }
 
@@ -62,7 +88,11 @@ void RegisterScreenVerbs(ScriptInterpreter& in) {
     in.RegisterVerb("screen", Screen,
                     "screen                  -> screen WIDTHxHEIGHT dpi DPI work LEFT,TOP,RIGHT,BOTTOM (the\n"
                     "                          primary screen and its work area as this process sees them)");
+    in.RegisterVerb("monitors", Monitors,
+                    "monitors                -> monitor LEFT,TOP,RIGHT,BOTTOM work L,T,R,B primary|other for each\n"
+                    "                          monitor the system reports to this process");
     in.RegisterVerb("places", Places,
-                    "places                  -> place WINDOW L,T,R,B client-top Y boxes L,T,R,B for each open\n"
-                    "                          live window (its frame, title bar's end, controls' union)");
+                    "places [boxes]          -> place WINDOW L,T,R,B client-top Y boxes L,T,R,B for each open\n"
+                    "                          live window (its frame, title bar's end, controls' union); with\n"
+                    "                          boxes, then box WINDOW L,T,R,B for each control (frame-relative)");
 }

@@ -1,8 +1,8 @@
 // The live windows' places on a table of screens, with the windows' sizes as
 // Wine draws them at 96, 120 and 144 DPI (frame, title bar and boxes
-// measured from the running plug-in: each box at 120 DPI, where the district
-// windows fit only tucked over each other's empty row ends; the boxes' outline
-// at 96 and 144 DPI). What is checked is what an operator
+// measured from the running plug-in: each box of the district windows, which
+// fit some screens only tucked over each other's margin and empty row ends;
+// the outline of the setup window's boxes). What is checked is what an operator
 // sees: every title bar whole on the screen and uncovered, and, where the
 // screen has room, no window over another's boxes.
 #include "live/window_places.h"
@@ -27,20 +27,29 @@ WindowShape Shape(int width, int height, int titleBottom, std::vector<PlaceRect>
     return WindowShape{width, height, titleBottom, std::move(boxes), sizable ? width * 2 / 3 : width};
 }
 
-// A district window's boxes: rows of check boxes in eight columns (a row's
-// mark says which columns it fills), and the region labels.
+// A district window's boxes: rows of check boxes in eight columns, the
+// same at every DPI (a row's mark says which columns it fills), and the
+// region labels.
+// clang-format off
+const char* const kOkOlRows[] = {"11111111", "11111111", "11001111", "11111111", "11111111", "00001100", "11110000",
+                                 "11111111", "11001111", "00001110", "11110000", "11111111", "11111111", "11001110"};
+const char* const kOmRows[] = {"11111111", "11111110", "11111111", "11111110", "10000000", "00001111", "11111111",
+                               "11111111", "11101000", "11111111", "11111111", "11101111", "00001000"};
+// clang-format on
+
 struct Wall {
     int columns[8];
     int boxWidth, boxHeight;
-    std::vector<std::pair<int, const char*>> rows;  // top, "11001111"
+    std::vector<int> rowTops;
     std::vector<PlaceRect> labels;
 };
 
-std::vector<PlaceRect> BoxesOfWall(const Wall& wall) {
+std::vector<PlaceRect> BoxesOfWall(const Wall& wall, const char* const* rows) {
     std::vector<PlaceRect> boxes = wall.labels;
-    for (const auto& [top, marks] : wall.rows) {
+    for (size_t r = 0; r < wall.rowTops.size(); ++r) {
+        const int top = wall.rowTops[r];
         for (int c = 0; c < 8; ++c) {
-            if (marks[c] == '1') {
+            if (rows[r][c] == '1') {
                 boxes.push_back({wall.columns[c], top, wall.columns[c] + wall.boxWidth, top + wall.boxHeight});
             }
         }
@@ -48,21 +57,33 @@ std::vector<PlaceRect> BoxesOfWall(const Wall& wall) {
     return boxes;
 }
 
-// The OK/OL and OM windows at 120 DPI, frame-relative, as the test host's
-// places verb reads them.
+// The OK/OL and OM windows' boxes at 96, 120 and 144 DPI, frame-relative, as
+// the test host's "places boxes" reads them.
 // clang-format off
+const Wall kOkOl96{{15, 68, 120, 173, 231, 284, 336, 389}, 50, 15,
+    {46, 63, 79, 117, 133, 150, 171, 187, 204, 220, 241, 258, 274, 291},
+    {{90, 28, 225, 40}, {282, 28, 417, 40}, {69, 99, 204, 111}, {285, 99, 420, 111},
+     {69, 153, 204, 165}, {287, 169, 422, 181}, {71, 223, 206, 235}, {293, 240, 428, 252}}};
+const Wall kOm96{{18, 71, 123, 176, 239, 291, 344, 396}, 50, 15,
+    {46, 63, 100, 117, 133, 154, 171, 187, 204, 241, 258, 274, 291},
+    {{71, 28, 221, 40}, {291, 28, 456, 40}, {77, 82, 227, 94}, {293, 82, 428, 94},
+     {77, 153, 227, 165}, {266, 136, 431, 148}, {78, 223, 228, 235}, {294, 223, 459, 235}}};
 const Wall kOkOl120{{19, 89, 159, 229, 307, 377, 447, 517}, 66, 19,
-    {{57, "11111111"}, {78, "11111111"}, {98, "11001111"}, {145, "11111111"}, {166, "11111111"},
-     {186, "00001100"}, {213, "11110000"}, {233, "11111111"}, {254, "11001111"}, {275, "00001110"},
-     {301, "11110000"}, {321, "11111111"}, {342, "11111111"}, {363, "11001110"}},
+    {57, 78, 98, 145, 166, 186, 213, 233, 254, 275, 301, 321, 342, 363},
     {{119, 35, 299, 50}, {375, 35, 555, 50}, {91, 123, 271, 138}, {379, 123, 559, 138},
      {91, 190, 271, 205}, {381, 211, 561, 226}, {93, 278, 273, 293}, {389, 299, 569, 314}}};
 const Wall kOm120{{23, 93, 163, 233, 317, 387, 457, 527}, 66, 19,
-    {{57, "11111111"}, {78, "11111110"}, {125, "11111111"}, {145, "11111110"}, {166, "10000000"},
-     {192, "00001111"}, {213, "11111111"}, {233, "11111111"}, {254, "11101000"}, {301, "11111111"},
-     {321, "11111111"}, {342, "11101111"}, {363, "00001000"}},
+    {57, 78, 125, 145, 166, 192, 213, 233, 254, 301, 321, 342, 363},
     {{93, 35, 293, 50}, {387, 35, 607, 50}, {101, 102, 301, 117}, {389, 102, 569, 117},
      {353, 170, 573, 185}, {101, 190, 301, 205}, {103, 278, 303, 293}, {391, 278, 611, 293}}};
+const Wall kOkOl144{{21, 100, 179, 257, 345, 424, 503, 581}, 74, 21,
+    {65, 88, 112, 165, 188, 212, 241, 265, 288, 312, 341, 365, 388, 411},
+    {{134, 40, 337, 57}, {422, 40, 625, 57}, {102, 139, 305, 156}, {426, 139, 629, 156},
+     {102, 216, 305, 233}, {428, 239, 631, 256}, {104, 316, 307, 333}, {437, 339, 640, 356}}};
+const Wall kOm144{{26, 104, 183, 262, 356, 435, 514, 593}, 74, 21,
+    {65, 88, 142, 165, 188, 218, 241, 265, 288, 341, 365, 388, 411},
+    {{104, 40, 329, 57}, {435, 40, 683, 57}, {113, 116, 338, 133}, {437, 116, 640, 133},
+     {113, 216, 338, 233}, {397, 193, 645, 210}, {116, 316, 341, 333}, {440, 316, 688, 333}}};
 // clang-format on
 
 // Setup, DXCC (a sizing frame), OK/OL, OM.
@@ -70,13 +91,15 @@ Shapes ShapesAt(int dpi) {
     switch (dpi) {
     case 96:
         return {Shape(242, 96, 22, {{18, 30, 231, 82}}), Shape(397, 225, 23, {{7, 26, 390, 218}}, true),
-                Shape(450, 325, 22, {{15, 28, 439, 306}}), Shape(461, 324, 22, {{18, 28, 459, 306}})};
+                Shape(450, 325, 22, BoxesOfWall(kOkOl96, kOkOlRows)), Shape(461, 324, 22, BoxesOfWall(kOm96, kOmRows))};
     case 120:
         return {Shape(320, 118, 27, {{23, 36, 307, 103}}), Shape(526, 280, 28, {{8, 32, 518, 272}}, true),
-                Shape(598, 405, 27, BoxesOfWall(kOkOl120)), Shape(612, 403, 27, BoxesOfWall(kOm120))};
+                Shape(598, 405, 27, BoxesOfWall(kOkOl120, kOkOlRows)),
+                Shape(612, 403, 27, BoxesOfWall(kOm120, kOmRows))};
     default:
         return {Shape(359, 134, 31, {{26, 42, 346, 117}}), Shape(593, 319, 33, {{10, 37, 584, 309}}, true),
-                Shape(672, 459, 31, {{21, 40, 655, 432}}), Shape(688, 457, 31, {{26, 40, 688, 432}})};
+                Shape(672, 459, 31, BoxesOfWall(kOkOl144, kOkOlRows)),
+                Shape(688, 457, 31, BoxesOfWall(kOm144, kOmRows))};
     }
 }
 
@@ -199,6 +222,7 @@ TEST_P(FirstPlacesOnScreen, ApartWhereThereIsRoomElseOverlappingWithWholeTitleBa
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPlacesOnScreen,
                          ::testing::Values(Screen{683, 512, 96, 30, Layout::Cascade},
                                            Screen{800, 600, 96, 30, Layout::Corners},
+                                           Screen{853, 640, 96, 0, Layout::Tucked},
                                            Screen{800, 600, 144, 30, Layout::Cascade},
                                            Screen{1024, 768, 96, 30, Layout::Apart},
                                            Screen{1024, 768, 120, 0, Layout::Tucked},
@@ -209,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstPlacesOnScreen,
                                            Screen{1280, 1024, 144, 30, Layout::Apart},
                                            Screen{1920, 1080, 96, 30, Layout::Apart},
                                            Screen{1920, 1080, 120, 30, Layout::Apart},
-                                           Screen{1920, 1080, 144, 30, Layout::Apart}),
+                                           Screen{1920, 1080, 144, 30, Layout::Apart},
+                                           Screen{2048, 768, 96, 0, Layout::Apart},
+                                           Screen{2560, 1024, 120, 30, Layout::Apart}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return Name(info.param); });
 // clang-format on
 
@@ -298,6 +324,52 @@ TEST(PlaceAmong, WithNoRoomLeftACascadeStepKeepsEveryTitleBarFree) {
         } else {
             EXPECT_FALSE(Meet(placed, Bar(w.frame, w.shape)));
         }
+    }
+}
+
+// A saved place is kept exactly while its title bar can be reached on one
+// monitor; two heads side by side, of different heights, the second one at
+// the left of the primary (negative coordinates) or above it.
+TEST(SavedPlaces, KeptWhereTheTitleBarIsOnOneMonitorsWorkArea) {
+    const PlaceRect primary{0, 0, 1920, 1040};
+    const PlaceRect right{1920, 0, 3200, 1024};
+    const PlaceRect shortRight{1920, 0, 2944, 768};
+    const PlaceRect left{-1280, 0, 0, 1024};
+    const PlaceRect above{0, -768, 1024, 0};
+    struct Case {
+        const char* what;
+        std::vector<PlaceRect> workAreas;
+        int x, y;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"on the second head", {primary, right}, 2500, 600, true},
+        {"on the head at the left", {primary, left}, -900, 100, true},
+        {"on the head above", {primary, above}, 100, -700, true},
+        {"across both heads", {primary, right}, 1700, 300, true},
+        {"40 pixels on the second head, the rest off it", {primary, right}, 3160, 300, true},
+        {"39 pixels on the second head", {primary, right}, 3161, 300, false},
+        {"below the shorter second head", {primary, shortRight}, 2200, 900, false},
+        {"the second head gone", {primary}, 2500, 600, false},
+        {"above the work area's top", {primary, right}, 100, -5, false},
+        {"into the task bar", {primary}, 100, 1030, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TitleBarReachable({c.x, c.y, c.x + 450, c.y + 22}, c.workAreas), c.kept) << c.what;
+    }
+}
+
+// Two screens the system reports as one: the first-time places keep the
+// windows together on the first of them.
+TEST(FirstPlaces, OnTwoScreensReportedAsOneStayOnTheFirst) {
+    const Screen screens[] = {
+        {2048, 768, 96, 0, Layout::Apart}, {2560, 1024, 120, 30, Layout::Apart}, {3840, 1080, 144, 30, Layout::Apart}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(Name(screen));
+        const PlaceRect work{0, 0, screen.width, screen.height - screen.taskBar};
+        const FirstPlaces places = PlanFirstPlaces(work, ShapesAt(screen.dpi), screen.dpi, false);
+        EXPECT_EQ(places.layout, Layout::Apart);
+        for (int i = 0; i < kLiveWindowCount; ++i) EXPECT_LE(places.frames[i].right, screen.width / 2) << kNames[i];
     }
 }
 

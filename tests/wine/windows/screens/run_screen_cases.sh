@@ -22,6 +22,10 @@ if [ "$seen" != "$size	$dpi" ]; then
 fi
 failed=0
 for script in "$here"/*.script; do
+  # CASE.screens: the screens (WIDTHxHEIGHT-DPI, one a line) the case is
+  # about, where it runs alone.
+  screens="${script%.script}.screens"
+  if [ -f "$screens" ] && ! grep -qx "$size-$dpi" "$screens"; then continue; fi
   "$here/../../run_script_test.sh" "$host" "${script%.script}" "$size-$dpi $layout" || failed=1
 done
 [ "$failed" -eq 0 ] && echo "every case passed on $size at $dpi DPI ($layout)"
