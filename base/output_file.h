@@ -31,6 +31,17 @@ private:
     int m_error = 0;
 };
 
+// Two writers replace a file whole, each a temporary file moved over the
+// target once complete, and they stay two because their rules differ where
+// a user can see them. The session's (ReplaceFileWhole) goes through the
+// FileSystem, so the DLL's files and their "<target>.tmp" stay exactly as
+// the host's folder has always had them, on Win32, POSIX or memory alike.
+// The tools' (ReplaceWholeFile, ReplacingFile) replace a user's file on
+// POSIX: a unique temporary name beside it (never a file of the user's, nor
+// another run's), the earlier file's permissions, symbolic links followed,
+// devices and pipes written directly, and pieces streamed; none of that has
+// a meaning for the DLL's or the memory file system.
+
 // What became of a replacement.
 struct ReplaceOutcome {
     bool replaced = false;
@@ -51,11 +62,12 @@ ReplaceOutcome ReplaceFileWhole(FileSystem& files, const std::string& target, co
 // be created or a write or the close fails.
 bool WriteWholeFile(const std::string& path, const std::string& content, std::string& error);
 
-// The tools' replacement of a user's file (POSIX builds; the session's files
-// go through ReplaceFileWhole above): the bytes go into a new file of a
-// name of its own beside the target, moved over it only once it is whole: a failed write (a full disk) leaves the
-// earlier file as it was. The file gets the earlier file's permissions, or the usual ones for a new file; a symbolic
-// link keeps pointing at it. A device or pipe is written directly.
+// The tools' replacement of a user's file (POSIX builds): the bytes go into
+// a new file of a name of its own beside the target, moved over it only
+// once it is whole, so a failed write (a full disk) leaves the earlier file
+// as it was. The file gets the earlier file's permissions, or the usual
+// ones for a new file; a symbolic link keeps pointing at it. A device or
+// pipe is written directly.
 bool ReplaceWholeFile(const std::string& path, const std::string& content, std::string& error);
 
 // ReplaceWholeFile a piece at a time, for a file too big to make in memory
