@@ -23,7 +23,7 @@ export STATS_WINEPREFIX ?= $(abspath $(BUILD))/wineprefix
 # No "Entering directory" lines from the builds below: they tell nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps format native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-check bench-accuracy bench-robot demo clean \
+.PHONY: all deps format native win32 web bench-web test test-native test-win32 test-sanitize fuzz fuzz-smoke bench bench-host bench-check bench-accuracy bench-robot demo clean \
 	dist deb install test-package test-reproducible test-deb-install test-cycles
 
 all: native win32
@@ -103,6 +103,14 @@ fuzz-smoke:
 BENCH_QSOS ?= 10000
 bench: native win32
 	@scripts/bench.sh $(BUILD) $(BENCH_QSOS) $(BENCH_ARGS)
+
+# The host calls under Wine as docs/performance.md gives them: three runs of
+# each replay size, each in a new work folder on tmpfs, the load beside each
+# (a benchmark: nothing fails on time).
+BENCH_HOST_QSOS ?= 10000 100000
+BENCH_HOST_RUNS ?= 3
+bench-host: native win32
+	@for n in $(BENCH_HOST_QSOS); do scripts/bench-host.sh $(BUILD) $$n $(BENCH_HOST_RUNS) || exit 1; done
 
 # okom-check over simulated contests of growing size, beside a warm cat of
 # the same logs (a benchmark: nothing fails on time).

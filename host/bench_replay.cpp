@@ -98,6 +98,13 @@ void MakeUpLog(BenchSession& session, size_t n) {
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// A moment just past on the system clock, in seconds since 1970: read for
+// a slow call only, after its QSO's calls are timed.
+double UnixSecondsAt(Clock::time_point moment) {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch() - (Clock::now() - moment);
+    return std::chrono::duration<double>(sinceEpoch).count();
+}
+
 }  // namespace
 
 bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
@@ -149,11 +156,12 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
                      0, 0, "", "", "", "", "", q.band.c_str(), q.band.c_str(), buffer, nullptr);
         Clock::time_point checked = Clock::now();
         auto keep = [i, &report](const char* name, double& slowest, size_t& at, double& total, size_t& over2Ms,
-                                 double ms) {
+                                 double ms, Clock::time_point ended) {
             total += ms;
             if (ms >= 2.0) {
                 ++over2Ms;
-                if (report.slowCalls.size() < BenchReport::kMaxSlowCalls) report.slowCalls.push_back({name, i, ms});
+                if (report.slowCalls.size() < BenchReport::kMaxSlowCalls)
+                    report.slowCalls.push_back({name, i, ms, UnixSecondsAt(ended)});
             }
             if (ms > slowest) {
                 slowest = ms;
@@ -161,11 +169,11 @@ bool RunBenchReplay(const ExportTable& x, std::string_view script, size_t n,
             }
         };
         keep("AddData0", report.slowestAddMs, report.slowestAddAt, report.totalAddMs, report.addsOver2Ms,
-             Milliseconds(added - t));
+             Milliseconds(added - t), added);
         keep("GetResult0", report.slowestResultMs, report.slowestResultAt, report.totalResultMs, report.resultsOver2Ms,
-             Milliseconds(scored - added));
+             Milliseconds(scored - added), scored);
         keep("CheckCall0", report.slowestCheckMs, report.slowestCheckAt, report.totalCheckMs, report.checksOver2Ms,
-             Milliseconds(checked - scored));
+             Milliseconds(checked - scored), checked);
         if (i % 256 == 0) report.peakMemory = std::max(report.peakMemory, memoryInUse());
     }
     report.totalSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
@@ -201,7 +209,8 @@ std::string FormatBenchReport(const BenchReport& r) {
                   static_cast<unsigned long long>(r.peakMemory), perQso);
     std::string out = text;
     for (const BenchReport::SlowCall& c : r.slowCalls) {
-        std::snprintf(text, sizeof text, "slow-call %s at-qso %zu ms %.3f\n", c.exportName, c.at, c.ms);
+        std::snprintf(text, sizeof text, "slow-call %s at-qso %zu ms %.3f ended-unix %.3f\n", c.exportName, c.at, c.ms,
+                      c.endedUnixSeconds);
         out += text;
     }
     return out;

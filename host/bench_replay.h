@@ -26,13 +26,17 @@ struct BenchReport {
     uint64_t memoryAfter = 0;                                          // bytes in use after the last QSO
     uint64_t peakMemory = 0;
     // The single calls of 2 ms or more, in order, the first kMaxSlowCalls:
-    // where a slow call falls says what it waited for.
+    // where a slow call falls says what it waited for. Its end on the
+    // system clock lines it up with what else happened on the machine then
+    // (scripts/bench-host.sh matches it with the Wine server's registry
+    // saves, which stop every process's system calls while they last).
     struct SlowCall {
         const char* exportName;
         size_t at;  // which QSO, from 0
         double ms;
+        double endedUnixSeconds;
     };
-    static constexpr size_t kMaxSlowCalls = 200;
+    static constexpr size_t kMaxSlowCalls = 1000;
     std::vector<SlowCall> slowCalls;
 };
 
