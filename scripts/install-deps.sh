@@ -3,7 +3,7 @@
 # Runs as root, non-interactively; does nothing when all are present.
 set -euo pipefail
 packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev clang clang-format
-          g++-mingw-w64-i686 wine wine32:i386 xvfb xauth hamradio-files
+          g++-mingw-w64-i686 wine wine32:i386 xvfb xserver-xephyr xauth hamradio-files
           imagemagick x11-utils libclang-rt-14-dev
           zip unzip help2man dpkg-dev nlohmann-json3-dev
           python3-jsonschema chromium

@@ -2,7 +2,7 @@
 # Runs every case of this folder on the screen with_screen.sh has set up,
 # and checks that the screen is the one asked for (a prefix whose registry
 # Wine did not read as meant would pass the cases on the wrong screen).
-#   run_screen_cases.sh HOST_EXE WIDTHxHEIGHT DPI LAYOUT
+#   run_screen_cases.sh HOST_EXE WIDTHxHEIGHT[+WIDTHxHEIGHT] DPI LAYOUT
 # LAYOUT (apart, tucked, corners or cascade) names the expectations of a case that differ
 # with the room the screen has: CASE.LAYOUT.expected beside CASE.expected,
 # and CASE.WIDTHxHEIGHT-DPI.expected for one screen alone.
@@ -14,10 +14,13 @@ dpi="$3"
 layout="$4"
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/stats-screen.XXXXXX")"
 trap 'rm -rf "$tmp"' EXIT
-printf 'screen\n' >"$tmp/screen.script"
-seen="$(cd "$tmp" && "$here/../../../../cmake/wine-run.sh" "$host" --dir 'Z:\' screen.script | grep '^screen' | cut -f2,4)"
-if [ "$seen" != "$size	$dpi" ]; then
-  echo "the screen is $seen, not $size at $dpi DPI"
+printf 'screen\nmonitors\n' >"$tmp/screen.script"
+told="$(cd "$tmp" && "$here/../../../../cmake/wine-run.sh" "$host" --dir 'Z:\' screen.script)"
+seen="$(grep '^screen' <<<"$told" | cut -f2,4)"
+# Two heads: the first is the primary screen.
+heads="$(grep -c '^monitor' <<<"$told")"
+if [ "$seen" != "${size%%+*}	$dpi" ] || [ "$heads" != "$(($(tr -cd + <<<"$size" | wc -c) + 1))" ]; then
+  echo "the screen is $seen on $heads monitors, not $size at $dpi DPI"
   exit 1
 fi
 failed=0

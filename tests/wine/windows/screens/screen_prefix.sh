@@ -1,8 +1,8 @@
 #!/bin/bash
 # Makes (once) and prints the Wine prefix of one screen: the build's own
-# prefix copied, with the virtual desktop's size and the DPI set in its
-# registry where the system keeps them.
-#   screen_prefix.sh WIDTHxHEIGHT DPI
+# prefix copied, with the virtual desktop's size (or, for two heads, none)
+# and the DPI set in its registry where the system keeps them.
+#   screen_prefix.sh WIDTHxHEIGHT[+WIDTHxHEIGHT] DPI
 # The copy shares the build prefix's files by hard links (Wine only reads
 # them; the registry, which it rewrites, is copied), so a new screen costs a
 # fraction of a second instead of a whole wineboot.
@@ -30,7 +30,16 @@ fi
     export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     unset DISPLAY
     {
-      wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f
+      if [[ "$size" == *+* ]]; then
+        # Two heads: a virtual desktop is one monitor, so none; Wine then
+        # takes the monitors from Xinerama (not from RandR, which sees one
+        # screen) and, with no window manager, draws the frames itself.
+        wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+      else
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f
+      fi
       # Where Windows keeps the DPI; Wine 8 reads the first and falls back
       # on the second (checked: either alone gives the DPI, the first wins).
       wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
