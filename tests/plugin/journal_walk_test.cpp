@@ -54,7 +54,9 @@ TEST_P(JournalWalk, FileIsWhatAFreshSessionWrites) {
                 continue;
             }
             logged.erase(removed);
-            if (logged.empty()) ASSERT_TRUE(state.WorkedBands.empty());
+            if (logged.empty()) {
+                ASSERT_TRUE(state.WorkedBands.empty());
+            }
         }
         SessionState fresh;
         StartJournal(fresh, "fresh.txt");
