@@ -39,7 +39,9 @@ bool ProfileSettingsStore::WriteText(const std::string& key, const std::string& 
     const DWORD attributes = GetFileAttributesA(m_path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
 
-    const ReplaceOutcome outcome = ReplaceFileWhole(m_files, m_path, WithIniValue(text, m_section, key, stored));
+    const std::string newText = WithIniValue(text, m_section, key, stored);
+    if (read == FileRead::Absent && WriteNewFile(newText)) return true;
+    const ReplaceOutcome outcome = ReplaceFileWhole(m_files, m_path, newText);
     if (outcome.replaced) return true;
     // A folder that lets us change the file but not create one beside it:
     // the system's write in place is all there is. It may cut the file on a
@@ -50,6 +52,18 @@ bool ProfileSettingsStore::WriteText(const std::string& key, const std::string& 
         return WriteInPlace(key, value, stored);
     }
     m_diagnostics.Report(std::string("settings file ") + m_path + " not replaced: " + outcome.reason);
+    return false;
+}
+
+bool ProfileSettingsStore::WriteNewFile(const std::string& text) {
+    // No earlier file to keep whole, so the file is written in its own
+    // place: the move over it would cost the Wine server a round trip more,
+    // a sixth of the session start in a new folder. A write that fails
+    // leaves no file cut short; the caller then tries the usual way, which
+    // notices and names the fault.
+    const FileWrite write = m_files.WriteFile(m_path, text, WriteMode::Create);
+    if (write.written) return true;
+    if (!write.notOpened) m_files.RemoveFile(m_path);
     return false;
 }
 

@@ -2,6 +2,7 @@
 // that they, the host and a text editor read it as before. It is written
 // whole: the new text goes to a file beside it that replaces it in one step
 // only when complete, so a full disk or a crash never cuts or empties it.
+// The first write, with no file yet, makes the file itself.
 #pragma once
 
 #include <mutex>
@@ -18,6 +19,7 @@ public:
     bool WriteText(const std::string& key, const std::string& value) override;
 
 private:
+    bool WriteNewFile(const std::string& text);
     bool WriteInPlace(const std::string& key, const std::string& value, const std::string& stored);
 
     const char* m_path;
