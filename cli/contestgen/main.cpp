@@ -2,6 +2,7 @@
 // and writes every station's log, with planted errors, and the truth about
 // them: LOGS in OUT/logs, the truth in OUT/truth.csv.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,12 +25,16 @@ using Rates = std::vector<double ContestSimOptions::*>;
 const Rates kErrorKinds = {&ContestSimOptions::bustedCallPercent, &ContestSimOptions::bustedExchangePercent,
                            &ContestSimOptions::missingPercent, &ContestSimOptions::wrongBandPercent};
 
+// More stations, QSOs or per cent than any contest has: a mistyped number.
+constexpr double kLargestCount = 1e9;
+
 // An option with a number, and what the number sets.
 struct NumberOption {
     const char* name;
     const char* valueName;
     const char* help;
     std::function<void(ContestSimOptions&, double, const std::string&)> set;
+    double largest = kLargestCount;
 };
 
 std::function<void(ContestSimOptions&, double, const std::string&)> SetRates(const Rates& rates) {
@@ -49,7 +54,8 @@ const std::vector<NumberOption>& NumberOptions() {
         {"--qsos", "N", "QSOs played, each logged by both sides (default 6000)",
          [](O& o, double x, const std::string&) { o.qsos = static_cast<size_t>(x); }},
         {"--seed", "N", "random seed (default 20241214)",
-         [](O& o, double, const std::string& text) { o.seed = std::strtoull(text.c_str(), nullptr, 10); }},
+         [](O& o, double, const std::string& text) { o.seed = std::strtoull(text.c_str(), nullptr, 10); },
+         18446744073709551615.0},
         {"--no-log", "P", "per cent of stations that send no log (default 5)", SetRates({&O::noLogPercent})},
         {"--errors", "P", "P per cent of each error kind below (default 0)", SetRates(kErrorKinds)},
         {"--busted-call", "P", "calls miscopied by one or two characters", SetRates({&O::bustedCallPercent})},
@@ -143,10 +149,12 @@ std::string UsageText() {
            "both send a log, and may have decimals (0.5).\n";
 }
 
-bool Number(const std::string& text, double& value) {
+bool Number(const std::string& text, double largest, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0' && value >= 0;
+    // "inf", "nan" and numbers past the option's largest are refused:
+    // converting them to a count would be undefined.
+    return !text.empty() && end && *end == '\0' && std::isfinite(value) && value >= 0 && value <= largest;
 }
 
 // False with the reason on a usage error; an empty reason: no OUTDIR, and
@@ -168,7 +176,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
             if (option != raw.numberOptions[i]) continue;
             const std::string& text = raw.numbers[i][taken[i]++];
             double x = 0;
-            if (!Number(text, x)) {
+            if (!Number(text, NumberOptions()[i].largest, x)) {
                 error = "bad option " + option->get_name() + " " + text + kHelpHint;
                 return false;
             }
