@@ -94,6 +94,23 @@ WindowShape NarrowedTo(const WindowShape& shape, int width) {
     return narrowed;
 }
 
+// The DXCC window between the work area's left edge and `right` (a window
+// beside it), `top` down: its full width a margin from both where it fits,
+// else narrowed to all the room there, margins included, so that as much of
+// its title shows as can ("... of 338" at its end). False when even that is
+// narrower than it may be.
+bool DxccBeside(const PlaceRect& work, int right, int top, int m, WindowShape& dxcc, PlaceRect& frame) {
+    const int room = right - work.left;
+    if (room - 2 * m >= dxcc.width) {
+        frame = FrameAt(work.left + m, top, dxcc.width, dxcc.height);
+        return true;
+    }
+    if (room < dxcc.minWidth) return false;
+    dxcc = NarrowedTo(dxcc, room);
+    frame = FrameAt(work.left, top, room, dxcc.height);
+    return true;
+}
+
 using Frames = std::array<PlaceRect, kLiveWindowCount>;
 using Shapes = std::array<WindowShape, kLiveWindowCount>;
 
@@ -136,12 +153,10 @@ bool TwoColumns(const PlaceRect& work, Shapes& shapes, int dpi, Frames& frames) 
     frames[Index(LiveWindow::OkOl)] = FrameAt(column, work.top + m, okOl.width, okOl.height);
     frames[Index(LiveWindow::Om)] = FrameAt(column, frames[Index(LiveWindow::OkOl)].bottom + m, om.width, om.height);
     frames[Index(LiveWindow::Setup)] = FrameAt(work.left + m, work.top + m, setup.width, setup.height);
-    WindowShape& dxcc = shapes[Index(LiveWindow::Dxcc)];
-    const int dxccWidth = std::min(dxcc.width, column - m - (work.left + m));
-    if (dxccWidth < dxcc.minWidth) return false;
-    dxcc = NarrowedTo(dxcc, dxccWidth);
-    frames[Index(LiveWindow::Dxcc)] =
-        FrameAt(work.left + m, frames[Index(LiveWindow::Setup)].bottom + m, dxcc.width, dxcc.height);
+    if (!DxccBeside(work, column, frames[Index(LiveWindow::Setup)].bottom + m, m, shapes[Index(LiveWindow::Dxcc)],
+                    frames[Index(LiveWindow::Dxcc)])) {
+        return false;
+    }
     return AllApartOnWorkArea(work, frames, shapes);
 }
 
@@ -234,11 +249,11 @@ bool Tucked(const PlaceRect& work, Shapes& shapes, int dpi, bool dataWindowsOnTo
                 FrameAt(work.right - edge - f.width, work.bottom - edge - f.height, f.width, f.height);
             frames[Index(LiveWindow::Setup)] =
                 FrameAt(work.right - m - setup.width, work.top + m, setup.width, setup.height);
-            const int dxccWidth = std::min(dxcc.width, frames[Index(front)].left - m - (work.left + m));
-            if (dxccWidth < dxcc.minWidth) continue;
-            shapes[Index(LiveWindow::Dxcc)] = NarrowedTo(dxcc, dxccWidth);
-            frames[Index(LiveWindow::Dxcc)] =
-                FrameAt(work.left + m, work.bottom - m - dxcc.height, dxccWidth, dxcc.height);
+            shapes[Index(LiveWindow::Dxcc)] = dxcc;
+            if (!DxccBeside(work, frames[Index(front)].left, work.bottom - m - dxcc.height, m,
+                            shapes[Index(LiveWindow::Dxcc)], frames[Index(LiveWindow::Dxcc)])) {
+                continue;
+            }
             if (ClearOnWorkAreaInOrder(work, frames, shapes, dataWindowsOnTop, okOlInFront)) {
                 places.okOlInFront = okOlInFront;
                 return true;
@@ -263,10 +278,10 @@ bool Corners(const PlaceRect& work, Shapes& shapes, int dpi, bool dataWindowsOnT
         FrameAt(work.right - m - om.width, work.bottom - m - om.height, om.width, om.height);
     frames[Index(LiveWindow::Setup)] = FrameAt(work.right - m - setup.width, work.top + m, setup.width, setup.height);
     WindowShape& dxcc = shapes[Index(LiveWindow::Dxcc)];
-    const int dxccWidth = std::min(dxcc.width, frames[Index(LiveWindow::Om)].left - m - (work.left + m));
-    if (dxccWidth < dxcc.minWidth) return false;
-    dxcc = NarrowedTo(dxcc, dxccWidth);
-    frames[Index(LiveWindow::Dxcc)] = FrameAt(work.left + m, work.bottom - m - dxcc.height, dxcc.width, dxcc.height);
+    if (!DxccBeside(work, frames[Index(LiveWindow::Om)].left, work.bottom - m - dxcc.height, m, dxcc,
+                    frames[Index(LiveWindow::Dxcc)])) {
+        return false;
+    }
     return TitleBarsFreeInOrder(work, frames, shapes, dataWindowsOnTop);
 }
 

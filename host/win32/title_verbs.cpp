@@ -202,9 +202,53 @@ void TitleDrawn(VerbCall& call) {
     call.Print({"title-drawn", call.Word(0), match >= kSameText ? "yes" : "no"});
 }
 
+// title-fits WINDOW TITLE: would TITLE (code page 1251) show whole in the
+// window's title bar? Its width in the caption font against the room the
+// system leaves it, as it lays out a caption: inside the frame's borders,
+// after the icon, before the close box and the other caption buttons (so
+// that a case needs no log that makes the longest title).
+void TitleFits(VerbCall& call) {
+    call.ExpectArgs(2);
+    HWND window = RequirePluginWindow(call.Word(0));
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        throw ScriptError("cannot read the caption font");
+    }
+    UniqueAny<HFONT, &DeleteObject> font(CreateFontIndirectW(&metrics.lfCaptionFont));
+    const std::wstring title = WideFrom1251(call.Word(1));
+    SIZE extent{};
+    {
+        ScopedReleaseDC screen(nullptr);
+        ScopedSelectObject selected(screen.Get(), font.Get());
+        GetTextExtentPoint32W(screen.Get(), title.c_str(), static_cast<int>(title.size()), &extent);
+    }
+    RECT frame{}, client{};
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    int room = client.right - client.left;  // the frame less its borders
+    if (style & WS_SYSMENU) {
+        room -= GetSystemMetrics(SM_CXSIZE) + 1;     // the icon
+        room -= GetSystemMetrics(SM_CYCAPTION) - 1;  // the close box
+        if (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) room -= 2 * (GetSystemMetrics(SM_CXSIZE) + 1);
+    }
+    room -= 2;  // the text's gap before the buttons
+    if (extent.cx <= room) {
+        call.Print({"title-fits", call.Word(0), "yes"});
+    } else {
+        call.Print({"title-fits", call.Word(0), "no", std::to_string(extent.cx) + ">" + std::to_string(room)});
+    }
+}
+
 }  // namespace
 
 void RegisterTitleVerbs(ScriptInterpreter& in) {
+    in.RegisterVerb("title-fits", TitleFits,
+                    "title-fits WINDOW TITLE would TITLE (code page 1251) show whole in the window's title bar,\n"
+                    "                          in the caption font between its icon and its buttons?\n"
+                    "                          -> title-fits WINDOW yes, or no WIDTH>ROOM");
     in.RegisterVerb("title-drawn", TitleDrawn,
                     "title-drawn WINDOW TITLE\n"
                     "                          does the title bar show TITLE (code page 1251), drawn in the\n"
