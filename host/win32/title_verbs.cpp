@@ -108,25 +108,32 @@ constexpr double kSameText = 0.8;
 
 COLORREF ToColorRef(uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-// How well the text, drawn in the caption font and the bar's colours (so
-// that smoothed edges come out alike), matches the bar's ink at its best
-// place: shared ink over all ink of both, 0 to 1.
-double BestMatch(const TitleBarInk& drawn, const std::wstring& title) {
-    const std::vector<std::vector<bool>>& barInk = drawn.ink;
+UniqueAny<HFONT, &DeleteObject> CaptionFont() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
         throw ScriptError("cannot read the caption font");
     }
-    UniqueAny<HFONT, &DeleteObject> font(CreateFontIndirectW(&metrics.lfCaptionFont));
+    return UniqueAny<HFONT, &DeleteObject>(CreateFontIndirectW(&metrics.lfCaptionFont));
+}
+
+SIZE ExtentIn(HFONT font, const std::wstring& text) {
+    SIZE extent{};
+    ScopedReleaseDC screen(nullptr);
+    ScopedSelectObject selected(screen.Get(), font);
+    GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent;
+}
+
+// How well the text, drawn in the caption font and the bar's colours (so
+// that smoothed edges come out alike), matches the bar's ink at its best
+// place: shared ink over all ink of both, 0 to 1.
+double BestMatch(const TitleBarInk& drawn, const std::wstring& title) {
+    const std::vector<std::vector<bool>>& barInk = drawn.ink;
+    const UniqueAny<HFONT, &DeleteObject> font = CaptionFont();
     const int barHeight = static_cast<int>(barInk.size());
     const int barWidth = barHeight ? static_cast<int>(barInk[0].size()) : 0;
-    SIZE extent{};
-    {
-        ScopedReleaseDC screen(nullptr);
-        ScopedSelectObject selected(screen.Get(), font.Get());
-        GetTextExtentPoint32W(screen.Get(), title.c_str(), static_cast<int>(title.size()), &extent);
-    }
+    const SIZE extent = ExtentIn(font.Get(), title);
     if (extent.cx <= 0 || extent.cy <= 0 || extent.cx > barWidth || extent.cy > barHeight + 4) return 0.0;
     Bitmap text(extent.cx, extent.cy);
     {
@@ -210,19 +217,7 @@ void TitleDrawn(VerbCall& call) {
 void TitleFits(VerbCall& call) {
     call.ExpectArgs(2);
     HWND window = RequirePluginWindow(call.Word(0));
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        throw ScriptError("cannot read the caption font");
-    }
-    UniqueAny<HFONT, &DeleteObject> font(CreateFontIndirectW(&metrics.lfCaptionFont));
-    const std::wstring title = WideFrom1251(call.Word(1));
-    SIZE extent{};
-    {
-        ScopedReleaseDC screen(nullptr);
-        ScopedSelectObject selected(screen.Get(), font.Get());
-        GetTextExtentPoint32W(screen.Get(), title.c_str(), static_cast<int>(title.size()), &extent);
-    }
+    const SIZE extent = ExtentIn(CaptionFont().Get(), WideFrom1251(call.Word(1)));
     RECT frame{}, client{};
     GetWindowRect(window, &frame);
     GetClientRect(window, &client);
