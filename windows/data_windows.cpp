@@ -5,6 +5,7 @@
 #include "windows/district_window.h"
 #include "windows/dxcc_window.h"
 #include "windows/live_windows_module.h"
+#include "windows/window_placement_win32.h"
 
 namespace {
 // Shown without taking the keyboard from the host's call field, where the
@@ -12,6 +13,27 @@ namespace {
 template <typename Window>
 void Show(const std::unique_ptr<Window>& slot) {
     if (slot && slot->Hwnd() && !IsWindowVisible(slot->Hwnd())) ShowWindow(slot->Hwnd(), SW_SHOWNOACTIVATE);
+}
+
+// Brings the OK/OL window forward, once; a timer's call.
+void CALLBACK RaiseOkOl(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    UiThreadState& ui = LiveModule().ui;
+    if (ui.okOlWindow && ui.okOlWindow->Hwnd())
+        SetWindowPos(ui.okOlWindow->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Where the district windows are tucked, the OK/OL window in front of the
+// OM window, an OM window opened while the OK/OL window is open goes behind
+// it: the OK/OL window is brought forward (without activating it) a moment
+// after the OM window shows. Sooner does not hold: the system puts a window
+// it has just shown in front again once it is on the screen (under Wine even
+// one placed behind another), after the call that showed it.
+void KeepTuckedOrder() {
+    UiThreadState& ui = LiveModule().ui;
+    if (!ui.okOlWindow || !ui.okOlWindow->Hwnd() || !ui.omWindow || !ui.omWindow->Hwnd()) return;
+    if (!OmWindowOpensFirst()) return;
+    SetTimer(nullptr, 0, 100, &RaiseOkOl);
 }
 
 template <typename Window>
@@ -78,7 +100,10 @@ void OpenDataWindow(DataWindow which, Showing showing) {
     switch (which) {
     case DataWindow::Dxcc: Open(ui.dxccWindow, showing); break;
     case DataWindow::OkOl: Open(ui.okOlWindow, showing); break;
-    case DataWindow::Om: Open(ui.omWindow, showing); break;
+    case DataWindow::Om:
+        Open(ui.omWindow, showing);
+        if (showing == Showing::Now) KeepTuckedOrder();
+        break;
     }
 }
 
@@ -87,7 +112,10 @@ void ShowDataWindow(DataWindow which) {
     switch (which) {
     case DataWindow::Dxcc: Show(ui.dxccWindow); break;
     case DataWindow::OkOl: Show(ui.okOlWindow); break;
-    case DataWindow::Om: Show(ui.omWindow); break;
+    case DataWindow::Om:
+        Show(ui.omWindow);
+        KeepTuckedOrder();
+        break;
     }
 }
 

@@ -96,9 +96,9 @@ const std::array<WindowShape, kLiveWindowCount>& TemplateShapes() {
 
 // The other live windows that exist (opened, shown or about to be shown by
 // the refresh that opened them), and whether each is in front of the window
-// being placed: a topmost one when that is not topmost; any other is behind,
-// as the new window goes in front of its band.
-std::vector<ShownWindow> OtherLiveWindows(HWND placing, bool placingTopmost) {
+// being placed: `keptInFront`; a topmost one when that is not topmost; any
+// other is behind, as the new window goes in front of its band.
+std::vector<ShownWindow> OtherLiveWindows(HWND placing, bool placingTopmost, HWND keptInFront) {
     UiThreadState& ui = LiveModule().ui;
     const HWND all[] = {ui.setupWindow ? ui.setupWindow->Hwnd() : nullptr,
                         ui.dxccWindow ? ui.dxccWindow->Hwnd() : nullptr,
@@ -108,7 +108,8 @@ std::vector<ShownWindow> OtherLiveWindows(HWND placing, bool placingTopmost) {
         RECT frame{};
         if (!window || window == placing || !GetWindowRect(window, &frame)) continue;
         const bool topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-        others.push_back(ShownWindow{ToPlace(frame), ShapeOf(window), topmost && !placingTopmost});
+        others.push_back(
+            ShownWindow{ToPlace(frame), ShapeOf(window), window == keptInFront || (topmost && !placingTopmost)});
     }
     return others;
 }
@@ -165,7 +166,13 @@ RECT PlaceLiveWindow(HWND window, LiveWindow kind, int savedX, int savedY, bool 
     // No place saved, or one on a monitor that is gone or written by hand:
     // the first-time place, the one that leaves the others' places free,
     // kept clear of the windows open now.
-    return ToRect(PlaceAmong(work, planned, shape, OtherLiveWindows(window, topmost), SystemDpi(), plan.layout));
+    // An OM window opening after the OK/OL window where they are tucked goes
+    // behind it (data_windows.cpp).
+    UiThreadState& ui = LiveModule().ui;
+    const HWND okOl = ui.okOlWindow ? ui.okOlWindow->Hwnd() : nullptr;
+    const HWND keptInFront = kind == LiveWindow::Om && plan.okOlInFront ? okOl : nullptr;
+    return ToRect(
+        PlaceAmong(work, planned, shape, OtherLiveWindows(window, topmost, keptInFront), SystemDpi(), plan.layout));
 }
 
 bool OmWindowOpensFirst() { return PlanOn(PrimaryWorkArea(), TemplateShapes()).okOlInFront; }
