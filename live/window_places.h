@@ -69,11 +69,13 @@ struct FirstPlaces {
 // the first of these that fits:
 // - Apart: the places the windows have always had on a 1024 x 768 screen at
 //   96 DPI (scaled to the DPI); else the setup and DXCC windows in a column
-//   at the left and the district windows in one at the right, the DXCC
-//   window narrowed to the room left;
+//   at the left and the district windows in one beside it (at the right
+//   edge, the DXCC window narrowed to the room left, where the screen is
+//   narrow);
 // - Tucked: the district windows in opposite corners, the one in front over
 //   the other only where that has no box (the empty end of its short last
 //   row, its margin), the setup and DXCC windows in the other two corners;
+//   a narrowed DXCC window takes its margins too, for its title's sake;
 // - Corners: the same four corners where they keep every title bar free;
 // - Cascade.
 // `dataWindowsOnTop`: the data windows are topmost (and so in front of the
