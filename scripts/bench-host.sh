@@ -17,6 +17,13 @@
 # watch the files and print a "wine-registry-saved FILE UNIX-TIME" line for
 # each save, and mark a slow call that was under way while one finished
 # with "waited-for wine-registry-save".
+#
+# Stats.dll and stats-host.exe run from copies without their debug sections,
+# as the release zip ships the DLL. Wine maps a section of an image from its
+# file only when the section's place in the file falls on a page boundary
+# and reads every other one into memory: the 8-12 MB .debug_info of each
+# RelWithDebInfo image counted in the working set, or not, by where the link
+# happened to put it (44 or 56 MB at 10 000 QSOs, two builds of main).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$here/build}" && pwd)"
@@ -29,6 +36,11 @@ work=""
 trap 'rm -rf "$log" ${work:+"$work"}' EXIT
 "$build/native/okom-samplegen" --qsos 10000 --dupes 3 --bad 1 --out "$log/log.cbr"
 "$build/native/okom-score" --host-script "$log/log.script" "$log/log.cbr" >/dev/null
+
+mkdir "$log/bin"
+for image in Stats.dll stats-host.exe; do
+  i686-w64-mingw32-strip --strip-debug -o "$log/bin/$image" "$build/win32/$image"
+done
 
 export STATS_WINEPREFIX="${STATS_WINEPREFIX:-$build/wineprefix}"
 for run in $(seq "$runs"); do
@@ -52,7 +64,7 @@ while True:
     time.sleep(0.005)
 WATCH
   watcher=$!
-  "$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$build/win32/stats-host.exe" \
+  "$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$log/bin/stats-host.exe" \
     --dir "Z:$work/dir" --bench "$qsos" "Z:$work/log.script" >"$work/report"
   kill "$watcher"
   wait "$watcher" 2>/dev/null || true
