@@ -135,7 +135,8 @@ void ContestLog::Append(const CInfo& record) {
     AppendStaggered(m_keys, k, 7);
     AppendStaggered(m_texts, t, 6);
     AppendStaggered(m_ids, id, 5);
-    AppendStaggered(m_positionOf, position, 4);
+    // Full: the vector's own doubling, which comes after the three above.
+    AppendStaggered(m_positionOf, position, 8);
     if (m_recordsOnBand.size() <= static_cast<size_t>(k.band)) m_recordsOnBand.resize(m_bands.size());
     // A rejected QSO works nothing on its band: the call check never counts it.
     if (!k.bad) CountOnBand(k);
