@@ -16,9 +16,16 @@ mkdir -p "$work/dir/Plugins"
 printf '[Quor]\r\nQuor=2.18\r\n' > "$work/dir/Quor2.ini"
 "$build/native/okom-samplegen" --qsos "$qsos" --dupes 3 --bad 1 --out "$work/log.cbr"
 "$build/native/okom-score" --host-script "$work/log.script" "$work/log.cbr" >/dev/null
+# Stripped copies, as the zip ships the DLL: Wine reads an image's debug
+# sections into memory when the link puts them off a page boundary, which
+# would count in the peak working set by chance.
+mkdir "$work/bin"
+for image in Stats.dll stats-host.exe; do
+  i686-w64-mingw32-strip --strip-debug -o "$work/bin/$image" "$build/win32/$image"
+done
 echo
 echo "Stats.dll under Wine, $qsos QSOs (AddData0, GetResult0 and CheckCall0 for each):"
-"$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$build/win32/stats-host.exe" \
+"$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$work/bin/stats-host.exe" \
   --dir "Z:$work/dir" --bench "$qsos" "Z:$work/log.script"
 
 # The live refresh on a log of 5 000 QSOs, the windows open and a call of
@@ -38,5 +45,5 @@ typed=$(awk -F'\t' '$1 == "add" { print $3; exit }' "$work/windows.script")
 } > "$work/windows-bench.script"
 echo
 echo "Live refresh under Wine, $window_qsos QSOs, windows open, $typed typed (ms):"
-"$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$build/win32/stats-host.exe" \
+"$here/scripts/with-display.sh" "$here/cmake/wine-run.sh" "$work/bin/stats-host.exe" \
   --dir "Z:$work/windows" "Z:$work/windows-bench.script" | grep '^bench-refresh'
