@@ -134,11 +134,47 @@ bool InFront(HWND front, HWND window) {
     return false;
 }
 
+// The live windows once their order and places on the screen have settled.
+// The system brings a window it has just shown to the front once it is on
+// the screen, after the call that showed it: a check made at once could see
+// the order of a moment, which on a loaded machine is not the one the
+// operator then sees. Settled: unchanged over kSteadyMs, waited for up to
+// kSettleLimitMs.
+PluginWindows SettledPluginWindows() {
+    constexpr DWORD kSteadyMs = 400, kSettleLimitMs = 4000, kPollMs = 20;
+    const auto lookOf = [](const PluginWindows& found) {
+        std::vector<LONG> look;
+        for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT)) {
+            for (int i = 0; i < kPluginWindowKinds; ++i) {
+                RECT r{};
+                if (found.byKind[i] != h || !GetWindowRect(h, &r)) continue;
+                look.insert(look.end(), {i, r.left, r.top, r.right, r.bottom});
+            }
+        }
+        return look;
+    };
+    PluginWindows found = FindPluginWindows();
+    std::vector<LONG> look = lookOf(found);
+    const DWORD start = GetTickCount();
+    DWORD steadySince = start;
+    while (GetTickCount() - steadySince < kSteadyMs && GetTickCount() - start < kSettleLimitMs) {
+        Sleep(kPollMs);
+        PluginWindows now = FindPluginWindows();
+        std::vector<LONG> nowLook = lookOf(now);
+        if (nowLook != look) {
+            found = now;
+            look = std::move(nowLook);
+            steadySince = GetTickCount();
+        }
+    }
+    return found;
+}
+
 // titles: every open live window's title bar lies whole inside a monitor's
 // work area, and no other live window in front of it covers any of it.
 void Titles(VerbCall& call) {
     call.ExpectArgs(0);
-    const PluginWindows found = FindPluginWindows();
+    const PluginWindows found = SettledPluginWindows();
     std::vector<RECT> workAreas;
     EnumDisplayMonitors(nullptr, nullptr, &CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
     std::vector<std::vector<std::string>> faults;
@@ -169,7 +205,7 @@ void Titles(VerbCall& call) {
 // (its visible controls: check boxes, labels, the DXCC table).
 void BoxesClear(VerbCall& call) {
     call.ExpectArgs(0);
-    const PluginWindows found = FindPluginWindows();
+    const PluginWindows found = SettledPluginWindows();
     std::vector<std::vector<std::string>> faults;
     int count = 0;
     for (int i = 0; i < kPluginWindowKinds; ++i) {
@@ -256,7 +292,8 @@ void RegisterLayoutVerbs(ScriptInterpreter& in) {
     in.RegisterVerb("titles", Titles,
                     "titles                  every open live window's title bar whole on a screen and covered by\n"
                     "                          no other live window in front of it -> titles WINDOWS FAULTS, then\n"
-                    "                          off-screen WINDOW or covered WINDOW OTHER for each fault");
+                    "                          off-screen WINDOW or covered WINDOW OTHER for each fault (both\n"
+                    "                          verbs look once the windows' order and places have settled)");
     in.RegisterVerb("boxes-clear", BoxesClear,
                     "boxes-clear             no live window covers a box (control) of one behind it -> boxes-clear\n"
                     "                          WINDOWS FAULTS, then box-covered WINDOW OTHER for each fault");
