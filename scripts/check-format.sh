@@ -7,7 +7,7 @@ set -eu
 tree=${1:-.}
 mode=${2:-}
 cd "$tree"
-if [ -d .git ] || git rev-parse --git-dir >/dev/null 2>&1; then
+if git rev-parse --git-dir >/dev/null 2>&1; then
     list=$(git ls-files -- '*.cpp' '*.h' '*.hpp' '*.c' | grep -v '^tests/layers/fixture/' || true)
 else
     list=$(find . -path ./build -prune -o -path ./tests/layers/fixture -prune -o \
@@ -17,7 +17,13 @@ if [ "$mode" = --fix ]; then
     echo "$list" | xargs clang-format -i
     exit 0
 fi
-found=$(echo "$list" | xargs clang-format --dry-run 2>&1 || true)
+# Out-of-style lines are warnings; a failure of clang-format itself (a file
+# it cannot read, a broken .clang-format) must not pass for a clean tree.
+if ! found=$(echo "$list" | xargs clang-format --dry-run 2>&1); then
+    printf '%s\n' "$found" | head -60 >&2
+    echo "clang-format could not check the sources" >&2
+    exit 1
+fi
 bad=$(printf '%s\n' "$found" | grep -c 'warning:' || true)
 if [ "$bad" -gt 0 ]; then
     printf '%s\n' "$found" | head -60 >&2
